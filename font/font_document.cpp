@@ -1,0 +1,45 @@
+#include "font/font_document.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tobrin {
+
+std::string TextOf(const TextField& field) {
+  const auto end = std::find(field.begin(), field.end(), '\0');
+  return std::string(field.begin(), end);
+}
+
+FontDocument& ProgramDocument() {
+  static FontDocument document;
+  return document;
+}
+
+void ClearGlyphTable(FontDocument& doc) {
+  for (GlyphRecord& record : doc.Glyphs) record.Pixels.fill(kPaper);
+}
+
+void MeasureGlyph(GlyphRecord& record, int cellWidth, int cellHeight) {
+  const int columns = std::clamp(cellWidth, 0, kGlyphSide);
+  const int rows = std::clamp(cellHeight, 0, kGlyphSide);
+  int right = 0;
+  int bottom = 0;
+  for (int x = 0; x < columns; ++x) {
+    for (int y = 0; y < rows; ++y) {
+      if (record.IsInk(x, y)) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  record.Width = static_cast<std::uint8_t>(right == 0 ? 0 : right + 1);
+  record.Height = static_cast<std::uint8_t>(bottom == 0 ? 0 : bottom + 1);
+}
+
+void StoreText(TextField& field, std::string_view text) {
+  const std::size_t length = std::min(text.size(), kMaxTextLength);
+  std::memcpy(field.data(), text.data(), length);
+  field[length] = '\0';
+}
+
+}  // namespace tobrin

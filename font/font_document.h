@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "font/glyph_record.h"
+
+namespace tobrin {
+
+// Six signed 32-bit values, kept and stored in this order.
+struct FontParams {
+  std::int32_t CellWidth = 32;   // W of every character cell, 1..32
+  std::int32_t CellHeight = 32;  // H of every character cell, 1..32
+  std::int32_t FontSize = 0;     // points of the imported font
+  std::int32_t Bold = 0;         // 0 or 1
+  std::int32_t Italic = 0;       // 0 or 1
+  std::int32_t Charset = 0;      // character-set number 0..255
+};
+
+inline constexpr std::size_t kTextFieldSize = 256;
+inline constexpr std::size_t kMaxTextLength = 250;
+
+// A zero-terminated 8-bit text in a fixed 256-byte buffer, as the .tbrn file holds it.
+using TextField = std::array<char, kTextFieldSize>;
+
+// The text up to the first zero byte, never past the end of the field.
+std::string TextOf(const TextField& field);
+
+// The whole font document. The program has one (ProgramDocument()); tests make fresh ones.
+// It holds a pointer into itself, so it is neither copied nor moved.
+struct FontDocument {
+  GlyphTable Glyphs{};
+  FontParams Params{};
+  TextField FontName{};
+  TextField OutFileName{};
+  GlyphRecord* CurrentGlyph = &Glyphs[0];
+  GlyphRecord UndoGlyph{};       // the current record before the last undoable edit
+  GlyphRecord ClipboardGlyph{};  // filled by Copy only; zero bytes (all ink) until then
+
+  FontDocument() = default;
+  FontDocument(const FontDocument&) = delete;
+  FontDocument& operator=(const FontDocument&) = delete;
+
+  GlyphRecord& Glyph(int code) { return Glyphs[static_cast<std::size_t>(code)]; }
+  const GlyphRecord& Glyph(int code) const { return Glyphs[static_cast<std::size_t>(code)]; }
+  int CurrentCode() const { return static_cast<int>(CurrentGlyph - Glyphs.data()); }
+  void SelectGlyph(int code) { CurrentGlyph = &Glyph(code); }
+};
+
+// The document the window works on, zero-filled at start like every static object.
+FontDocument& ProgramDocument();
+
+// Every pixel of every record becomes paper; Width, Height and marker stay.
+void ClearGlyphTable(FontDocument& doc);
+
+// The extent rule over columns 0..cellWidth-1 and rows 0..cellHeight-1 (both clamped to
+// 0..32): Width is one more than the rightmost ink column and Height one more than the
+// lowest ink row, except that a largest column or row of 0 gives 0.
+void MeasureGlyph(GlyphRecord& record, int cellWidth, int cellHeight);
+inline void MeasureGlyph(const FontDocument& doc, GlyphRecord& record) {
+  MeasureGlyph(record, doc.Params.CellWidth, doc.Params.CellHeight);
+}
+
+// Fills a text field: at most 250 bytes of text followed by a zero byte. The bytes after
+// the terminating zero are left as they were.
+void StoreText(TextField& field, std::string_view text);
+
+}  // namespace tobrin

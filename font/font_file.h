@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "font/font_document.h"
+#include "font/safe_file_writer.h"
+
+namespace tobrin {
+
+// The .tbrn file: signature, face name, output name, six parameters, the glyph table.
+inline constexpr std::size_t kSignatureSize = 64;
+inline constexpr std::size_t kSignatureTestSize = 33;  // the 32 characters and one zero byte
+inline constexpr std::size_t kFontFileSize = 263768;
+extern const std::array<char, kSignatureSize> FileSignature;
+
+enum class ReadResult { Read, CannotOpen, NotFontFile };
+
+// Reads the whole file and only then replaces FontName, OutFileName, FontParams and the
+// glyph table. A file that fails the signature test, ends before the glyph table is complete
+// or holds a cell width or height outside 1..32 is not a font file; the document is then
+// left exactly as it was. Bytes after the glyph table are ignored.
+ReadResult ReadFontFile(FontDocument& doc, const std::filesystem::path& path);
+
+// Takes outputName into OutFileName (cut at 250 bytes, the rest of the buffer kept) and
+// writes the document, replacing any file at path only once all of it is on disk.
+WriteResult WriteFontFile(FontDocument& doc, const std::filesystem::path& path,
+                          std::string_view outputName);
+
+// The exact bytes WriteFontFile writes for the document as it stands.
+std::vector<std::byte> SerializeFontFile(const FontDocument& doc);
+
+}  // namespace tobrin

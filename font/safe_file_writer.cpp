@@ -1,0 +1,62 @@
+#include "font/safe_file_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+namespace tobrin {
+namespace {
+
+thread_local std::optional<std::size_t> t_bytesBeforeFailure;
+
+bool WriteAll(int fd, std::span<const std::byte> content) {
+  std::size_t limit = content.size();
+  bool injectFailure = false;
+  if (t_bytesBeforeFailure && *t_bytesBeforeFailure < limit) {
+    limit = *t_bytesBeforeFailure;
+    injectFailure = true;
+  }
+  std::size_t done = 0;
+  while (done < limit) {
+    const ssize_t n = ::write(fd, content.data() + done, limit - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return !injectFailure;
+}
+
+}  // namespace
+
+ScopedWriteFault::ScopedWriteFault(std::size_t bytesBeforeFailure) {
+  t_bytesBeforeFailure = bytesBeforeFailure;
+}
+ScopedWriteFault::~ScopedWriteFault() { t_bytesBeforeFailure.reset(); }
+
+WriteResult WriteFileSafely(const std::filesystem::path& path, std::span<const std::byte> content) {
+  const std::filesystem::path folder =
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return WriteResult::CannotOpen;
+  // mkstemp creates the file 0600; a saved font should get the usual permissions.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+
+  const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || std::rename(pattern.c_str(), path.c_str()) != 0) {
+    ::unlink(pattern.c_str());
+    return WriteResult::WriteFailed;
+  }
+  return WriteResult::Written;
+}
+
+}  // namespace tobrin

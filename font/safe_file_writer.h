@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+
+namespace tobrin {
+
+enum class WriteResult {
+  Written,
+  CannotOpen,   // the file could not be created
+  WriteFailed,  // created, but the bytes did not all reach the disk; the old file is intact
+};
+
+// Writes the whole content to a temporary file in the target's folder, flushes it to disk
+// and renames it over the target, so a failed write never destroys the file it replaces.
+WriteResult WriteFileSafely(const std::filesystem::path& path, std::span<const std::byte> content);
+
+// While one of these lives, WriteFileSafely on this thread writes only the first
+// `bytesBeforeFailure` bytes and then behaves as a full disk does. Used by tests.
+class ScopedWriteFault {
+ public:
+  explicit ScopedWriteFault(std::size_t bytesBeforeFailure);
+  ~ScopedWriteFault();
+  ScopedWriteFault(const ScopedWriteFault&) = delete;
+  ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
+
+}  // namespace tobrin

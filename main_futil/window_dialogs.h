@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/text_render/glyph_renderer.h"
+
+class QWidget;
+
+namespace tobrin {
+
+// Every modal dialog the main window opens goes through this one interface, so tests can
+// answer them without a person. The program uses QtWindowDialogs; tests put in their own.
+class WindowDialogs {
+ public:
+  enum class Answer { Yes, No, Cancel };
+
+  virtual ~WindowDialogs() = default;
+
+  // A path, or nothing when the user cancels. filter uses Qt's "Name (*.ext);;..." form.
+  virtual std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) = 0;
+  virtual std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialPath,
+                                                 const QString& filter) = 0;
+  // A question in a box captioned "Warning" with the warning icon: Yes/No, or
+  // Yes/No/Cancel with Yes the default. Closing the box answers Cancel (or No).
+  virtual Answer AskWarning(QWidget* parent, const QString& text, bool withCancel) = 0;
+  // A plain message: one OK button, no icon, the application title as caption.
+  virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  // The font dialog; nothing when the user cancels.
+  virtual std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) = 0;
+};
+
+}  // namespace tobrin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tobrin {
+
+// What the user picks in the font dialog.
+struct FontChoice {
+  std::string Family;   // a family fontconfig lists, e.g. "DejaVu Sans"
+  int PointSize = 8;    // drawn at round(points * 96 / 72) pixels per em
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+  int Charset = 0;      // Windows character-set number: 0 Western, 204 Cyrillic, ...
+  bool operator==(const FontChoice&) const = default;
+};
+
+// The 32 x 32 drawing surface the import reads: one byte a pixel, row by row,
+// 0 black (ink) and 255 white.
+struct GlyphSurface {
+  static constexpr int kSide = 32;
+  std::array<std::uint8_t, kSide * kSide> Pixels{};
+  std::uint8_t* Row(int y) { return Pixels.data() + y * kSide; }
+  const std::uint8_t* Row(int y) const { return Pixels.data() + y * kSide; }
+};
+
+// Installed families, sorted, without duplicates.
+std::vector<std::string> ListFontFamilies();
+
+// The installed family the system uses for a requested name ("MS Sans Serif" -> ...).
+std::string SubstituteFamily(const std::string& requested);
+
+// Draws single 8-bit codes of one font, monochrome with full hinting, black on white,
+// the character cell's top-left at (0, 0). No Qt.
+class GlyphRenderer {
+ public:
+  // Fails (nullptr, with a message in *error) when the family is not installed.
+  static std::unique_ptr<GlyphRenderer> Open(const FontChoice& choice, std::string* error);
+  virtual ~GlyphRenderer() = default;
+  // Clears the surface to white and draws code as a byte of the choice's code page.
+  virtual void DrawCode(std::uint8_t code, GlyphSurface& surface) = 0;
+};
+
+}  // namespace tobrin
