@@ -13,6 +13,7 @@ namespace tobrin {
 // - every edit of the text by the user raises OnChange;
 // - leaving the field with a number outside the range sets it again, clamped;
 // - the arrows and the up/down keys step by 1 within the range.
+// When Minimum() equals Maximum() nothing is clamped.
 // OnChange is the change handler: set it to nullptr to detach it.
 class TCSpinEdit : public QSpinBox {
   Q_OBJECT
@@ -27,6 +28,27 @@ class TCSpinEdit : public QSpinBox {
   void SetMaximum(int value);
 
   std::function<void()> OnChange;
+
+ protected:
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+  int valueFromText(const QString& text) const override;
+  QString textFromValue(int value) const override;
+  void stepBy(int steps) override;
+  StepEnabled stepEnabled() const override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void UserEditedText(const QString& text);
+  int Clamped(int value) const;
+  // Shows `value` and raises OnChange when that changes the text.
+  void Show(int value);
+  // Widens QSpinBox's own range, which only limits typing, so that it never clamps ours.
+  void CoverInQtRange(int value);
+  void RaiseChange();
+
+  int min_ = 0;
+  int max_ = 0;
 };
 
 }  // namespace tobrin

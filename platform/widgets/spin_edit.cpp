@@ -1,0 +1,124 @@
+#include "platform/widgets/spin_edit.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace tobrin {
+
+namespace {
+
+// Typed numbers are accepted up to this many, whatever our own range, so that a number
+// can pass through values outside the range while it is being typed.
+constexpr int kTypingLimit = 999;
+
+}  // namespace
+
+TCSpinEdit::TCSpinEdit(QWidget* parent) : QSpinBox(parent) {
+  setRange(0, kTypingLimit);
+  setValue(0);
+  // textEdited comes only from the user, never from setText.
+  connect(lineEdit(), &QLineEdit::textEdited, this, &TCSpinEdit::UserEditedText);
+}
+
+int TCSpinEdit::Value() const {
+  bool ok = false;
+  const int number = text().toInt(&ok);
+  return ok ? number : min_;
+}
+
+void TCSpinEdit::SetValue(int value) { Show(Clamped(value)); }
+
+int TCSpinEdit::Minimum() const { return min_; }
+int TCSpinEdit::Maximum() const { return max_; }
+
+void TCSpinEdit::SetMinimum(int value) {
+  min_ = value;
+  CoverInQtRange(value);
+}
+
+void TCSpinEdit::SetMaximum(int value) {
+  max_ = value;
+  CoverInQtRange(value);
+}
+
+QValidator::State TCSpinEdit::validate(QString& input, int& /*pos*/) const {
+  if (input.isEmpty() || (input == "-" && minimum() < 0)) return QValidator::Intermediate;
+  bool ok = false;
+  const int number = input.toInt(&ok);
+  const bool digitsOnly = std::all_of(input.begin() + (input.startsWith('-') ? 1 : 0),
+                                      input.end(), [](QChar c) { return c.isDigit(); });
+  if (!ok || !digitsOnly || number < minimum() || number > maximum())
+    return QValidator::Invalid;
+  return QValidator::Acceptable;
+}
+
+void TCSpinEdit::fixup(QString& /*input*/) const {
+  // A text that is no number is replaced by the minimum as soon as it is typed, so there
+  // is nothing left to repair here.
+}
+
+int TCSpinEdit::valueFromText(const QString& text) const {
+  bool ok = false;
+  const int number = text.toInt(&ok);
+  return ok ? number : min_;
+}
+
+QString TCSpinEdit::textFromValue(int value) const { return QString::number(value); }
+
+void TCSpinEdit::stepBy(int steps) {
+  SetValue(Value() + steps);
+  selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TCSpinEdit::stepEnabled() const {
+  if (isReadOnly()) return StepNone;
+  if (min_ == max_) return StepUpEnabled | StepDownEnabled;
+  StepEnabled enabled = StepNone;
+  if (Value() < max_) enabled |= StepUpEnabled;
+  if (Value() > min_) enabled |= StepDownEnabled;
+  return enabled;
+}
+
+void TCSpinEdit::focusOutEvent(QFocusEvent* event) {
+  QSpinBox::focusOutEvent(event);
+  const int value = Value();
+  if (Clamped(value) != value) SetValue(value);
+}
+
+void TCSpinEdit::UserEditedText(const QString& text) {
+  RaiseChange();
+  bool ok = false;
+  text.toInt(&ok);
+  if (!ok) Show(min_);
+}
+
+int TCSpinEdit::Clamped(int value) const {
+  if (min_ == max_) return value;
+  return std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+}
+
+void TCSpinEdit::Show(int value) {
+  const QString shown = QString::number(value);
+  if (shown == text()) return;
+  CoverInQtRange(value);
+  setValue(value);
+  // QSpinBox leaves the text alone when its value does not change.
+  if (text() != shown) lineEdit()->setText(shown);
+  RaiseChange();
+}
+
+void TCSpinEdit::CoverInQtRange(int value) {
+  if (value < minimum()) setMinimum(value);
+  if (value > maximum()) setMaximum(value);
+}
+
+void TCSpinEdit::RaiseChange() {
+  if (OnChange) {
+    // Copy, so that a handler may replace or detach itself while it runs.
+    auto handler = OnChange;
+    handler();
+  }
+}
+
+}  // namespace tobrin
