@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "export/c_names.h"
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
 
+// The font as a C source file for the emWin (uC/GUI) library: one bitmap array for each code
+// 32..255, a GUI_CHARINFO table, one GUI_FONT_PROP and the GUI_FONT the firmware uses.
+// Every line ends in CR LF; the fixed comment texts are Windows-1251.
 namespace tobrin {
 
-// The width rounded up to whole bytes, in bits: 8, 16, 24 or 32 (8 also for 0).
+// The width rounded up to whole bytes, in bits: 8, 16, 24 or 32 (8 also for 0 and below).
 int ByteWidthBits(int width);
 
 // The tick count in upper-case hex, at least four digits.
@@ -20,15 +24,23 @@ std::string FormatExportTag(std::uint32_t tickCount);
 // "ac" + FontName + FontSize + "_" + tag + "_" + code as four hex digits, as a C identifier.
 std::string GlyphArrayName(const FontDocument& doc, int code, std::string_view tag);
 
-// Appends the CellHeight row lines of one record, each ending in CR LF.
+// The distance the library moves on after the glyph: Width + 1, or for an empty glyph (and
+// one whose ink is only in column 0) a third of the cell width, at least 1.
+int GlyphAdvance(const FontDocument& doc, const GlyphRecord& record);
+
+// Appends the CellHeight row lines of one record, each ending in CR LF: "X" for ink, "_"
+// for any other value, ByteWidthBits(Width) columns in groups of eight, each group followed
+// by ",", then " // " and the row number.
 void WriteGlyphRows(const FontDocument& doc, const GlyphRecord& record, std::string& out);
 
-// The whole C source for the given output name, tag and time stamp.
+// The whole C source for the given output name, tag and time stamp. The document is read
+// only.
 std::string BuildCSource(const FontDocument& doc, std::string_view outputName,
                          std::string_view exportTag, std::string_view timeStamp);
 
-// Writes the C source to path through WriteFileSafely. Without tickCount the tag comes from
-// the millisecond tick counter; the time stamp is the local date and time.
+// Writes the C source to path through WriteFileSafely, so a failed write leaves any previous
+// file as it was. Without tickCount the tag comes from the millisecond tick counter; the time
+// stamp is the local date and time.
 WriteResult WriteCSource(const FontDocument& doc, const std::filesystem::path& path,
                          std::string_view outputName,
                          std::optional<std::uint32_t> tickCount = std::nullopt);

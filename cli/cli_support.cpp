@@ -1,0 +1,51 @@
+#include "cli/cli_support.h"
+
+#include <iostream>
+
+#include "cli/commands.h"
+
+namespace tobrin::cli {
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: tobrin-cli export FONT.tbrn [OUT.c] [--tag HEX]\n"
+         "       tobrin-cli info FONT.tbrn\n"
+         "       tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]"
+         " [--strikeout] [--charset N] -o FONT.tbrn\n";
+}
+
+int UsageError(std::string_view message) {
+  std::cerr << "tobrin-cli: " << message << '\n';
+  PrintUsage(std::cerr);
+  return kExitUsage;
+}
+
+int Failure(std::string_view path, std::string_view message) {
+  std::cerr << "tobrin-cli: " << path << ": " << message << '\n';
+  return kExitFailure;
+}
+
+std::string_view ReadFailureText(ReadResult result) {
+  switch (result) {
+    case ReadResult::Read: return {};
+    case ReadResult::CannotOpen: return "Can't open file for read";
+    case ReadResult::NotFontFile: return "File format not supported";
+  }
+  return "File format not supported";
+}
+
+std::string_view WriteFailureText(WriteResult result) {
+  switch (result) {
+    case WriteResult::Written: return {};
+    case WriteResult::CannotOpen: return "Can't open file for write";
+    case WriteResult::WriteFailed: return "Can't write file";
+  }
+  return "Can't write file";
+}
+
+std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path) {
+  const ReadResult result = ReadFontFile(doc, path);
+  if (result == ReadResult::Read) return std::nullopt;
+  return Failure(path, ReadFailureText(result));
+}
+
+}  // namespace tobrin::cli

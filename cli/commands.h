@@ -1,0 +1,27 @@
+#pragma once
+
+// The commands of tobrin-cli. main.cpp dispatches on the first word of the command line to
+// one of these; each lives in its own <name>_command.cpp.
+//
+// Every command gets its own arguments: argv[0] is the command word ("export"), argv[1] to
+// argv[argc-1] follow it. It prints its results to stdout, its errors to stderr, and returns
+// the process exit code below.
+
+namespace tobrin::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // a file could not be read or written
+inline constexpr int kExitUsage = 2;    // the command line itself is wrong
+
+// tobrin-cli export FONT.tbrn [OUT.c] [--tag HEX]
+int RunExportCommand(int argc, char** argv);
+
+// tobrin-cli info FONT.tbrn
+int RunInfoCommand(int argc, char** argv);
+
+// tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]
+//                   [--strikeout] [--charset N] -o FONT.tbrn
+// Built only when cli/import_command.cpp is present (TOBRIN_CLI_HAS_IMPORT).
+int RunImportCommand(int argc, char** argv);
+
+}  // namespace tobrin::cli

@@ -1,0 +1,33 @@
+// tobrin-cli: the font document's commands without the window, for scripts and firmware builds.
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+
+using namespace tobrin::cli;
+
+int main(int argc, char** argv) {
+  if (argc < 2) return UsageError("no command given");
+  const std::string_view command = argv[1];
+  const int commandArgc = argc - 1;
+  char** commandArgv = argv + 1;
+
+  if (command == "export") return RunExportCommand(commandArgc, commandArgv);
+  if (command == "info") return RunInfoCommand(commandArgc, commandArgv);
+  if (command == "import") {
+#ifdef TOBRIN_CLI_HAS_IMPORT
+    return RunImportCommand(commandArgc, commandArgv);
+#else
+    std::cerr << "tobrin-cli: import is not available in this build\n";
+    return kExitFailure;
+#endif
+  }
+  if (command == "help" || command == "--help" || command == "-h") {
+    PrintUsage(std::cout);
+    return kExitOk;
+  }
+  return UsageError("unknown command '" + std::string(command) + "'");
+}

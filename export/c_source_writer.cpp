@@ -1,0 +1,219 @@
+#include "export/c_source_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+#include <vector>
+
+#include "export/c_source_texts.h"
+#include "export/export_stamp.h"
+
+namespace tobrin {
+namespace {
+
+constexpr int kFirstCode = 32;
+constexpr int kLastCode = 255;
+constexpr std::string_view kLineEnd = "\r\n";
+
+void AppendNumber(std::string& out, long long value) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, result.ptr);
+}
+
+void AppendLine(std::string& out, std::string_view text) {
+  out += text;
+  out += kLineEnd;
+}
+
+std::string CodeHex(int code) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  return {kHex[(code >> 12) & 15], kHex[(code >> 8) & 15], kHex[(code >> 4) & 15], kHex[code & 15]};
+}
+
+// Only rows that exist in the 32 x 32 block are ever read, whatever CellHeight says.
+int RowCount(const FontDocument& doc) { return std::clamp(doc.Params.CellHeight, 0, kGlyphSide); }
+
+// A Width above 32 cannot come from measuring; the library must never be told to read more
+// columns than the bitmap holds.
+int EntryWidth(const GlyphRecord& record) { return std::min<int>(record.Width, kGlyphSide); }
+
+void AppendOpeningComment(const FontDocument& doc, std::string_view outputName,
+                          std::string_view timeStamp, std::string& out) {
+  using namespace c_texts;
+  AppendLine(out, "/*");
+  AppendLine(out, kGeneratedLine);
+  out += kTimeLabel;
+  AppendLine(out, CommentText(timeStamp));
+  AppendLine(out, "");
+  AppendLine(out, "Made with Tobrin, the bitmap font editor");
+  AppendLine(out, "");
+  AppendLine(out, "Author: the Tobrin developers");
+  AppendLine(out, "Contact: https://tobrin.invalid/contact");
+  AppendLine(out, "");
+  out += kFileLabel;
+  out += CommentText(outputName);
+  AppendLine(out, kDefaultSuffix);
+  out += kFontLabel;
+  AppendLine(out, CommentText(TextOf(doc.FontName)));
+  out += kSizeLabel;
+  AppendNumber(out, doc.Params.FontSize);
+  out += kLineEnd;
+  out += kHeightLabel;
+  AppendNumber(out, doc.Params.CellHeight);
+  out += kLineEnd;
+  AppendLine(out, "*/");
+}
+
+void AppendPreamble(std::string_view baseName, std::string& out) {
+  using namespace c_texts;
+  AppendLine(out, "");
+  AppendLine(out, "#include \"GUI.H\"");
+  AppendLine(out, "#ifndef GUI_FLASH");
+  AppendLine(out, "#define GUI_FLASH");
+  AppendLine(out, "#endif");
+  AppendLine(out, "");
+  AppendLine(out, kIncludeAdvice1);
+  AppendLine(out, kIncludeAdvice2);
+  AppendLine(out, "");
+  out += "extern const GUI_FONT ";
+  out += baseName;
+  AppendLine(out, ";");
+  AppendLine(out, "");
+}
+
+void AppendBitmapBlock(const FontDocument& doc, int code, std::string_view arrayName,
+                       std::string& out) {
+  const GlyphRecord& record = doc.Glyph(code);
+  out += "GUI_FLASH  const unsigned char ";
+  out += arrayName;
+  out += '[';
+  AppendNumber(out, ByteWidthBits(record.Width) / 8 * RowCount(doc));
+  out += "]=";
+  out += c_texts::kCodeComment;
+  AppendLine(out, CodeHex(code));
+  WriteGlyphRows(doc, record, out);
+  AppendLine(out, "};");
+  AppendLine(out, "");
+}
+
+void AppendCharInfoEntry(const FontDocument& doc, int code, std::string_view arrayName,
+                         std::string& out) {
+  const GlyphRecord& record = doc.Glyph(code);
+  out += "   { ";
+  AppendNumber(out, EntryWidth(record));
+  out += ", ";
+  AppendNumber(out, GlyphAdvance(doc, record));
+  out += ", ";
+  AppendNumber(out, ByteWidthBits(record.Width) / 8);
+  out += ", (void GUI_FLASH *)&";
+  out += arrayName;
+  AppendLine(out, " },");
+}
+
+void AppendFontRecords(const FontDocument& doc, std::string_view baseName, std::string_view tag,
+                       std::string& out) {
+  using namespace c_texts;
+  const std::string charInfo = std::string(baseName) + "_" + std::string(tag);
+  const std::string prop = std::string(baseName) + "Prop_" + std::string(tag);
+  AppendLine(out, "};");
+  AppendLine(out, "GUI_FLASH const GUI_FONT_PROP " + prop + "= {");
+  AppendLine(out, kFirstChar);
+  AppendLine(out, kLastChar);
+  out += "&" + charInfo;
+  AppendLine(out, kFirstCharAddress);
+  AppendLine(out, kNextProp);
+  AppendLine(out, "");
+  AppendLine(out, "GUI_FLASH const GUI_FONT " + std::string(baseName) + " = {");
+  AppendLine(out, kFontType);
+  AppendNumber(out, doc.Params.CellHeight);
+  AppendLine(out, kFontHeight);
+  AppendNumber(out, doc.Params.CellHeight);
+  AppendLine(out, kYSpace);
+  AppendLine(out, kXMag);
+  AppendLine(out, kYMag);
+  AppendLine(out, "(void GUI_FLASH *)&" + prop + " };");
+}
+
+}  // namespace
+
+int ByteWidthBits(int width) {
+  if (width > 24) return 32;
+  if (width > 16) return 24;
+  if (width > 8) return 16;
+  return 8;
+}
+
+std::string FormatExportTag(std::uint32_t tickCount) {
+  char digits[9];
+  const auto result = std::to_chars(digits, digits + sizeof digits, tickCount, 16);
+  std::string tag(digits, result.ptr);
+  std::transform(tag.begin(), tag.end(), tag.begin(),
+                 [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; });
+  if (tag.size() < 4) tag.insert(0, 4 - tag.size(), '0');
+  return tag;
+}
+
+std::string GlyphArrayName(const FontDocument& doc, int code, std::string_view tag) {
+  std::string name = "ac" + TextOf(doc.FontName);
+  AppendNumber(name, doc.Params.FontSize);
+  name += '_';
+  name += tag;
+  name += '_';
+  name += CodeHex(code);
+  return CIdentifier(name);
+}
+
+int GlyphAdvance(const FontDocument& doc, const GlyphRecord& record) {
+  const int width = EntryWidth(record);
+  if (width > 0) return width + 1;
+  return std::max(1, std::clamp(doc.Params.CellWidth, 0, kGlyphSide) / 3);
+}
+
+void WriteGlyphRows(const FontDocument& doc, const GlyphRecord& record, std::string& out) {
+  const int columns = ByteWidthBits(record.Width);
+  const int rows = RowCount(doc);
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      out += record.IsInk(x, y) ? 'X' : '_';
+      if ((x + 1) % 8 == 0) out += ',';
+    }
+    out += " // ";
+    AppendNumber(out, y);
+    out += kLineEnd;
+  }
+}
+
+std::string BuildCSource(const FontDocument& doc, std::string_view outputName,
+                         std::string_view exportTag, std::string_view timeStamp) {
+  const std::string baseName = OutBaseName(outputName);
+  std::string out;
+  out.reserve(4096 + static_cast<std::size_t>(kLastCode - kFirstCode + 1) *
+                         (200 + static_cast<std::size_t>(RowCount(doc)) * 48));
+
+  AppendOpeningComment(doc, outputName, timeStamp, out);
+  AppendPreamble(baseName, out);
+
+  std::vector<std::string> arrayNames;
+  arrayNames.reserve(kLastCode - kFirstCode + 1);
+  for (int code = kFirstCode; code <= kLastCode; ++code) {
+    arrayNames.push_back(GlyphArrayName(doc, code, exportTag));
+    AppendBitmapBlock(doc, code, arrayNames.back(), out);
+  }
+
+  out += "GUI_FLASH const GUI_CHARINFO " + baseName + "_" + std::string(exportTag);
+  AppendLine(out, "_CharInfo[224] = {");
+  for (int code = kFirstCode; code <= kLastCode; ++code)
+    AppendCharInfoEntry(doc, code, arrayNames[static_cast<std::size_t>(code - kFirstCode)], out);
+  AppendFontRecords(doc, baseName, exportTag, out);
+  return out;
+}
+
+WriteResult WriteCSource(const FontDocument& doc, const std::filesystem::path& path,
+                         std::string_view outputName, std::optional<std::uint32_t> tickCount) {
+  const std::string tag = FormatExportTag(tickCount ? *tickCount : ExportTickCount());
+  const std::string source = BuildCSource(doc, outputName, tag, LocalTimeStamp());
+  return WriteFileSafely(path, std::as_bytes(std::span(source.data(), source.size())));
+}
+
+}  // namespace tobrin
