@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "font/font_document.h"
@@ -28,5 +29,28 @@ std::string ComposeOutFileName(const FontDocument& doc);
 
 // The document name an import gives: the output name followed by ".tBRN".
 std::string ImportDocumentName(const std::string& outFileName);
+
+// The cell-size spin edits' lower limits; both go up to 32.
+inline constexpr int kMinCellWidth = 5;
+inline constexpr int kMinCellHeight = 7;
+
+// What the cell-size spin edits show, and so what setting them can change.
+struct ShownCellSize {
+  int Width = 32;
+  int Height = 32;
+};
+
+// Sets the spin edits to the derived size the way the window does after an import: each
+// value is clamped to its limits; where that changes the number shown, the change handler
+// stores the clamped number in CellWidth (CellHeight); where the number shown stays, nothing
+// runs and the derived value stays. Expects CellWidth/CellHeight to hold the derived size
+// and returns what the spin edits show afterwards.
+ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, ShownCellSize shown);
+
+// The whole import as a new window runs it (spin edits showing 32): draw the table, settle
+// the cell size, record the identity. Returns the composed output name, or nothing (with a
+// message in *error and the document untouched) when the font cannot be opened.
+std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choice,
+                                      std::string* error);
 
 }  // namespace tobrin

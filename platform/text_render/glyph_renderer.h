@@ -9,6 +9,8 @@
 
 namespace tobrin {
 
+struct MatchedFont;
+
 // What the user picks in the font dialog.
 struct FontChoice {
   std::string Family;   // a family fontconfig lists, e.g. "DejaVu Sans"
@@ -30,6 +32,13 @@ struct GlyphSurface {
   const std::uint8_t* Row(int y) const { return Pixels.data() + y * kSide; }
 };
 
+// The pixels per em a point size is drawn at: round(points * 96 / 72).
+int EmPixels(int points);
+
+// What the font dialog offers first: the installed family for "MS Sans Serif", 8 points,
+// regular, Western.
+FontChoice DefaultFontChoice();
+
 // Installed families, sorted, without duplicates.
 std::vector<std::string> ListFontFamilies();
 
@@ -42,9 +51,17 @@ class GlyphRenderer {
  public:
   // Fails (nullptr, with a message in *error) when the family is not installed.
   static std::unique_ptr<GlyphRenderer> Open(const FontChoice& choice, std::string* error);
+  // Opens a given face file with the given synthetic styles instead of asking fontconfig;
+  // the choice supplies size, underline, strike-out and script. Fails when FreeType cannot
+  // load the file.
+  static std::unique_ptr<GlyphRenderer> OpenMatched(const MatchedFont& font,
+                                                    const FontChoice& choice, std::string* error);
   virtual ~GlyphRenderer() = default;
-  // Clears the surface to white and draws code as a byte of the choice's code page.
+  // Clears the surface to white and draws code as a byte of the choice's code page. A code
+  // the font lacks draws the font's missing-glyph shape.
   virtual void DrawCode(std::uint8_t code, GlyphSurface& surface) = 0;
+  // The same for a Unicode character, whatever the script.
+  virtual void DrawCodePoint(char32_t codePoint, GlyphSurface& surface) = 0;
 };
 
 }  // namespace tobrin

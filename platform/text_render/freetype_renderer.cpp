@@ -1,0 +1,232 @@
+// The glyph renderer over FreeType: one face kept open for the renderer's life, glyphs loaded
+// with full monochrome hinting and copied into the 32 x 32 surface.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_BITMAP_H
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text_render/code_pages.h"
+#include "platform/text_render/font_matcher.h"
+#include "platform/text_render/glyph_renderer.h"
+
+namespace tobrin {
+namespace {
+
+constexpr int kSide = GlyphSurface::kSide;
+constexpr int kMaxPointSize = 500;
+
+// Rows [Top, Top + Height) of a horizontal line drawn across the advance.
+struct LineRows {
+  int Top = 0;
+  int Height = 0;
+};
+
+int Round(double value) { return static_cast<int>(std::lround(value)); }
+
+class FreeTypeRenderer final : public GlyphRenderer {
+ public:
+  FreeTypeRenderer(FT_Library library, FT_Face face, const MatchedFont& font,
+                   const FontChoice& choice)
+      : library_(library), face_(face), font_(font), choice_(choice) {}
+
+  ~FreeTypeRenderer() override {
+    FT_Done_Face(face_);
+    FT_Done_FreeType(library_);
+  }
+
+  // Sizes the face and works out everything that is the same for all codes.
+  bool Prepare(std::string* error) {
+    const int pixels = EmPixels(choice_.PointSize);
+    if (!SetPixelSize(pixels)) {
+      *error = "Font \"" + choice_.Family + "\" cannot be drawn at " +
+               std::to_string(choice_.PointSize) + " points";
+      return false;
+    }
+    FindCharmaps();
+    MeasureLines(pixels);
+    for (int code = 0; code < 256; ++code) {
+      codeGlyphs_[code] = GlyphOfCode(static_cast<std::uint8_t>(code));
+    }
+    return true;
+  }
+
+  void DrawCode(std::uint8_t code, GlyphSurface& surface) override {
+    DrawGlyph(codeGlyphs_[code], surface);
+  }
+
+  void DrawCodePoint(char32_t codePoint, GlyphSurface& surface) override {
+    FT_UInt glyph = 0;
+    if (unicodeMap_ != nullptr) {
+      FT_Set_Charmap(face_, unicodeMap_);
+      glyph = FT_Get_Char_Index(face_, codePoint);
+    }
+    DrawGlyph(glyph, surface);
+  }
+
+ private:
+  bool SetPixelSize(int pixels) {
+    if (FT_IS_SCALABLE(face_)) return FT_Set_Pixel_Sizes(face_, 0, pixels) == 0;
+    // A bitmap-only face is drawn at its strike nearest to the size asked for.
+    if (face_->num_fixed_sizes <= 0) return false;
+    int best = 0;
+    for (int i = 1; i < face_->num_fixed_sizes; ++i) {
+      const auto distance = [&](int k) {
+        return std::abs(static_cast<int>(face_->available_sizes[k].y_ppem >> 6) - pixels);
+      };
+      if (distance(i) < distance(best)) best = i;
+    }
+    return FT_Select_Size(face_, best) == 0;
+  }
+
+  void FindCharmaps() {
+    for (int i = 0; i < face_->num_charmaps; ++i) {
+      FT_CharMap map = face_->charmaps[i];
+      if (map->encoding == FT_ENCODING_UNICODE && unicodeMap_ == nullptr) unicodeMap_ = map;
+      if (map->encoding == FT_ENCODING_MS_SYMBOL && symbolMap_ == nullptr) symbolMap_ = map;
+    }
+  }
+
+  // The glyph index a code stands for in the chosen script; 0 (the missing glyph) when the
+  // font has no glyph for it. Symbol fonts keep their characters at U+F000 + code.
+  FT_UInt GlyphOfCode(std::uint8_t code) {
+    const bool useSymbol =
+        symbolMap_ != nullptr && (choice_.Charset == kSymbolCharset || unicodeMap_ == nullptr);
+    if (useSymbol) {
+      FT_Set_Charmap(face_, symbolMap_);
+      FT_UInt glyph = FT_Get_Char_Index(face_, 0xF000 + code);
+      return glyph != 0 ? glyph : FT_Get_Char_Index(face_, code);
+    }
+    if (unicodeMap_ != nullptr) {
+      FT_Set_Charmap(face_, unicodeMap_);
+      return FT_Get_Char_Index(face_, CodePageToUnicode(choice_.Charset, code));
+    }
+    if (face_->charmap != nullptr) return FT_Get_Char_Index(face_, code);
+    return 0;
+  }
+
+  // Baseline, underline and strike-out rows from the font's own metrics.
+  void MeasureLines(int pixels) {
+    const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    const bool hasOs2 = os2 != nullptr && os2->version != 0xFFFF;
+    if (!FT_IS_SCALABLE(face_)) {
+      ascent_ = static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
+      underline_ = {ascent_ + 1, 1};
+      strikeOut_ = {ascent_ - std::max(1, ascent_ / 3), 1};
+      return;
+    }
+    const double scale = static_cast<double>(pixels) / face_->units_per_EM;
+    ascent_ = hasOs2 ? Round(os2->usWinAscent * scale)
+                     : static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
+    // FreeType gives the underline's centre, below the baseline when negative.
+    const int underlineHeight = std::max(1, Round(face_->underline_thickness * scale));
+    underline_ = {ascent_ - Round(face_->underline_position * scale) - underlineHeight / 2,
+                  underlineHeight};
+    if (hasOs2 && os2->yStrikeoutSize > 0) {
+      // The strike-out position is the top of its stroke above the baseline.
+      strikeOut_ = {ascent_ - Round(os2->yStrikeoutPosition * scale),
+                    std::max(1, Round(os2->yStrikeoutSize * scale))};
+    } else {
+      strikeOut_ = {ascent_ - Round(face_->units_per_EM * 0.26 * scale), underlineHeight};
+    }
+  }
+
+  void DrawGlyph(FT_UInt glyph, GlyphSurface& surface) {
+    surface.Pixels.fill(255);
+    FT_GlyphSlot slot = face_->glyph;
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return;
+    if (font_.HasTransform() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      const FT_Matrix matrix{static_cast<FT_Fixed>(std::lround(font_.Xx * 65536.0)),
+                             static_cast<FT_Fixed>(std::lround(font_.Xy * 65536.0)),
+                             static_cast<FT_Fixed>(std::lround(font_.Yx * 65536.0)),
+                             static_cast<FT_Fixed>(std::lround(font_.Yy * 65536.0))};
+      FT_Outline_Transform(&slot->outline, &matrix);
+    }
+    if (font_.Embolden) FT_GlyphSlot_Embolden(slot);
+    const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) {
+      return;
+    }
+    CopyBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top, surface);
+    if (choice_.Underline) DrawLine(underline_, advance, surface);
+    if (choice_.StrikeOut) DrawLine(strikeOut_, advance, surface);
+  }
+
+  // Black where the bitmap has ink; a grey embedded bitmap counts from half intensity.
+  static void CopyBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphSurface& surface) {
+    const int rows = static_cast<int>(bitmap.rows);
+    const int width = static_cast<int>(bitmap.width);
+    const int pitch = bitmap.pitch;
+    for (int r = 0; r < rows; ++r) {
+      const int y = top + r;
+      if (y < 0 || y >= kSide) continue;
+      // A negative pitch stores the rows bottom-up.
+      const unsigned char* source =
+          bitmap.buffer + static_cast<std::ptrdiff_t>(pitch >= 0 ? r : rows - 1 - r) * std::abs(pitch);
+      std::uint8_t* target = surface.Row(y);
+      const int first = std::max(0, -left);
+      const int last = std::min(width, kSide - left);
+      for (int c = first; c < last; ++c) {
+        bool ink = false;
+        switch (bitmap.pixel_mode) {
+          case FT_PIXEL_MODE_MONO: ink = (source[c >> 3] >> (7 - (c & 7))) & 1; break;
+          case FT_PIXEL_MODE_GRAY: ink = source[c] >= 128; break;
+          case FT_PIXEL_MODE_BGRA: ink = source[c * 4 + 3] >= 128; break;
+          default: break;
+        }
+        if (ink) target[left + c] = 0;
+      }
+    }
+  }
+
+  static void DrawLine(LineRows line, int advance, GlyphSurface& surface) {
+    const int top = std::max(0, line.Top);
+    const int bottom = std::min(kSide, line.Top + line.Height);
+    const int right = std::min(kSide, advance);
+    for (int y = top; y < bottom; ++y) std::fill(surface.Row(y), surface.Row(y) + right, 0);
+  }
+
+  FT_Library library_;
+  FT_Face face_;
+  MatchedFont font_;
+  FontChoice choice_;
+  FT_CharMap unicodeMap_ = nullptr;
+  FT_CharMap symbolMap_ = nullptr;
+  int ascent_ = 0;
+  LineRows underline_;
+  LineRows strikeOut_;
+  std::array<FT_UInt, 256> codeGlyphs_{};
+};
+
+}  // namespace
+
+std::unique_ptr<GlyphRenderer> GlyphRenderer::OpenMatched(const MatchedFont& font,
+                                                          const FontChoice& choice,
+                                                          std::string* error) {
+  std::string ignored;
+  if (error == nullptr) error = &ignored;
+  if (choice.PointSize < 1 || choice.PointSize > kMaxPointSize) {
+    *error = "Font size must be 1 to " + std::to_string(kMaxPointSize) + " points";
+    return nullptr;
+  }
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) {
+    *error = "FreeType cannot be started";
+    return nullptr;
+  }
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, font.File.c_str(), font.Index, &face) != 0) {
+    FT_Done_FreeType(library);
+    *error = "Font file \"" + font.File + "\" cannot be read";
+    return nullptr;
+  }
+  auto renderer = std::make_unique<FreeTypeRenderer>(library, face, font, choice);
+  if (!renderer->Prepare(error)) return nullptr;
+  return renderer;
+}
+
+}  // namespace tobrin
