@@ -90,7 +90,11 @@ void TCSpinEdit::UserEditedText(const QString& text) {
   RaiseChange();
   bool ok = false;
   text.toInt(&ok);
-  if (!ok) Show(min_);
+  if (!ok) {
+    Show(min_);
+    // Selected, so that the next digit typed replaces it.
+    selectAll();
+  }
 }
 
 int TCSpinEdit::Clamped(int value) const {
