@@ -18,7 +18,6 @@ namespace tobrin {
 namespace {
 
 constexpr int kSide = GlyphSurface::kSide;
-constexpr int kMaxPointSize = 500;
 
 // Rows [Top, Top + Height) of a horizontal line drawn across the advance.
 struct LineRows {
@@ -209,8 +208,8 @@ std::unique_ptr<GlyphRenderer> GlyphRenderer::OpenMatched(const MatchedFont& fon
                                                           std::string* error) {
   std::string ignored;
   if (error == nullptr) error = &ignored;
-  if (choice.PointSize < 1 || choice.PointSize > kMaxPointSize) {
-    *error = "Font size must be 1 to " + std::to_string(kMaxPointSize) + " points";
+  if (choice.PointSize < kMinPointSize || choice.PointSize > kMaxPointSize) {
+    *error = "Font size must be " + std::to_string(kMinPointSize) + " to " + std::to_string(kMaxPointSize) + " points";
     return nullptr;
   }
   FT_Library library = nullptr;

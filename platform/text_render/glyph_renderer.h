@@ -32,6 +32,10 @@ struct GlyphSurface {
   const std::uint8_t* Row(int y) const { return Pixels.data() + y * kSide; }
 };
 
+// The sizes a renderer opens: 1 to 500 points.
+inline constexpr int kMinPointSize = 1;
+inline constexpr int kMaxPointSize = 500;
+
 // The pixels per em a point size is drawn at: round(points * 96 / 72).
 int EmPixels(int points);
 
