@@ -22,9 +22,11 @@ constexpr std::size_t kParamsOffset = 576;
 constexpr std::size_t kGlyphTableOffset = 600;
 static_assert(kGlyphTableOffset + sizeof(GlyphTable) == kFontFileSize);
 
-std::int32_t ReadInt32(const std::vector<char>& bytes, std::size_t offset) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + offset);
-  const std::uint32_t value = p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
+std::int32_t ReadInt32(std::span<const std::byte> bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    value |= std::to_integer<std::uint32_t>(bytes[offset + i]) << (8 * i);
+  }
   return static_cast<std::int32_t>(value);
 }
 
@@ -47,16 +49,21 @@ ReadResult ReadFontFile(FontDocument& doc, const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return ReadResult::CannotOpen;
   // Read no more than a complete font: anything after the glyph table is ignored.
-  std::vector<char> bytes(kFontFileSize);
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::vector<std::byte> bytes(kFontFileSize);
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (file.bad()) return ReadResult::CannotOpen;
   const auto got = static_cast<std::size_t>(file.gcount());
+  return ReadFontBytes(doc, std::span(bytes).first(got));
+}
 
-  if (got < kSignatureTestSize ||
+ReadResult ReadFontBytes(FontDocument& doc, std::span<const std::byte> bytes) {
+  // Only bytes that are really there take part in the signature test.
+  if (bytes.size() < kSignatureTestSize ||
       std::memcmp(bytes.data(), FileSignature.data(), kSignatureTestSize) != 0) {
     return ReadResult::NotFontFile;
   }
-  if (got < kFontFileSize) return ReadResult::NotFontFile;
+  // A file cut short would leave part of the document as it was: take all of it or nothing.
+  if (bytes.size() < kFontFileSize) return ReadResult::NotFontFile;
 
   FontParams params;
   params.CellWidth = ReadInt32(bytes, kParamsOffset);
@@ -65,6 +72,7 @@ ReadResult ReadFontFile(FontDocument& doc, const std::filesystem::path& path) {
   params.Bold = ReadInt32(bytes, kParamsOffset + 12);
   params.Italic = ReadInt32(bytes, kParamsOffset + 16);
   params.Charset = ReadInt32(bytes, kParamsOffset + 20);
+  // Cell sizes outside the 32 x 32 block would make the drawing code read past the records.
   if (!IsCellSize(params.CellWidth) || !IsCellSize(params.CellHeight)) {
     return ReadResult::NotFontFile;
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,10 @@ enum class ReadResult { Read, CannotOpen, NotFontFile };
 // or holds a cell width or height outside 1..32 is not a font file; the document is then
 // left exactly as it was. Bytes after the glyph table are ignored.
 ReadResult ReadFontFile(FontDocument& doc, const std::filesystem::path& path);
+
+// The same test and copy on a file's bytes already in memory (ReadFontFile reads the file
+// and hands its bytes here). Gives Read or NotFontFile.
+ReadResult ReadFontBytes(FontDocument& doc, std::span<const std::byte> bytes);
 
 // Takes outputName into OutFileName (cut at 250 bytes, the rest of the buffer kept) and
 // writes the document, replacing any file at path only once all of it is on disk.
