@@ -1,0 +1,121 @@
+// Runs the built tobrin-cli import and compares what it writes with the import done in process.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "font/font_file.h"
+#include "main_futil/import_core/font_import.h"
+
+namespace tobrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int ExitCode = -1;
+  std::string Output;  // stdout and stderr together
+};
+
+CliRun RunCli(const std::string& arguments) {
+  const std::string command = std::string(TOBRIN_BINARY_DIR) + "/cli/tobrin-cli " + arguments + " 2>&1";
+  CliRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.Output += buffer;
+  const int status = pclose(pipe);
+  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::vector<std::byte> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::byte> bytes(chars.size());
+  std::memcpy(bytes.data(), chars.data(), chars.size());
+  return bytes;
+}
+
+class CliImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tobrin_cli_import_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(CliImport, WritesTheSameFontAsTheWindowsImport) {
+  const fs::path out = dir_ / "font.tbrn";
+  const CliRun run = RunCli("import --family 'dejavu sans' --size 9 --bold --italic --underline "
+                         "--charset 204 -o '" + out.string() + "'");
+  ASSERT_EQ(run.ExitCode, 0) << run.Output;
+
+  auto expected = std::make_unique<FontDocument>();
+  FontChoice choice;
+  choice.Family = "DejaVu Sans";  // stored as the installed family spells it
+  choice.PointSize = 9;
+  choice.Bold = choice.Italic = choice.Underline = true;
+  choice.Charset = 204;
+  std::string error;
+  const auto name = ImportFont(*expected, choice, &error);
+  ASSERT_TRUE(name) << error;
+  StoreText(expected->OutFileName, *name);
+  EXPECT_EQ(ReadBytes(out), SerializeFontFile(*expected));
+
+  auto written = std::make_unique<FontDocument>();
+  ASSERT_EQ(ReadFontFile(*written, out), ReadResult::Read);
+  EXPECT_EQ(TextOf(written->OutFileName),
+            "GUI_FontDejaVu_Sans_" + std::to_string(written->Params.CellHeight) + "BI_204.c");
+  EXPECT_GE(written->Params.CellWidth, kMinCellWidth);
+  EXPECT_GE(written->Params.CellHeight, kMinCellHeight);
+}
+
+TEST_F(CliImport, UnknownFamilyFailsNamingItAndWritesNothing) {
+  const fs::path out = dir_ / "none.tbrn";
+  const CliRun run = RunCli("import --family 'Tobrin Absent Face' --size 12 -o '" + out.string() + "'");
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Output.find("Tobrin Absent Face"), std::string::npos) << run.Output;
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CliImport, UnwritableOutputFails) {
+  const CliRun run = RunCli("import --family 'DejaVu Sans' --size 12 -o '" +
+                         (dir_ / "no" / "such" / "dir.tbrn").string() + "'");
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Output.find("Can't open file for write"), std::string::npos) << run.Output;
+}
+
+class CliImportUsage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CliImportUsage, ExitsWithUsageError) {
+  const CliRun run = RunCli(std::string("import ") + GetParam());
+  EXPECT_EQ(run.ExitCode, 2) << run.Output;
+  EXPECT_NE(run.Output.find("usage"), std::string::npos) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadCommandLines, CliImportUsage,
+    ::testing::Values("--size 12 -o x.tbrn", "--family 'DejaVu Sans' -o x.tbrn",
+                      "--family 'DejaVu Sans' --size 12",
+                      "--family 'DejaVu Sans' --size twelve -o x.tbrn",
+                      "--family 'DejaVu Sans' --size 0 -o x.tbrn",
+                      "--family 'DejaVu Sans' --size 12 --charset 7 -o x.tbrn",
+                      "--family 'DejaVu Sans' --size 12 --charset -o x.tbrn",
+                      "--family 'DejaVu Sans' --size 12 --heavy -o x.tbrn",
+                      "--family 'DejaVu Sans' --size 12 -o"));
+
+}  // namespace
+}  // namespace tobrin
