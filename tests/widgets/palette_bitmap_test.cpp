@@ -56,6 +56,8 @@ struct DrawCase {
   Picture expected;  // on a 6 by 5 white bitmap
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
 class PaletteBitmapDrawing : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(PaletteBitmapDrawing, ExcludesRightAndBottomEdgesAndClips) {

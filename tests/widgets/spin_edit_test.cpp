@@ -66,6 +66,8 @@ struct TypingCase {
   std::vector<int> seenAfterLeaving;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
 class SpinEditTyping : public SpinEditTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(SpinEditTyping, ReportsEveryEditAndClampsWhenTheFieldIsLeft) {
@@ -104,6 +106,8 @@ struct SetCase {
   std::vector<int> seen;
 };
 
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
+
 class SpinEditSetValue : public SpinEditTest, public ::testing::WithParamInterface<SetCase> {};
 
 TEST_P(SpinEditSetValue, ClampsAndReportsOnlyAChangedText) {
@@ -133,6 +137,8 @@ struct StepCase {
   const char* shown;
   std::vector<int> seen;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class SpinEditStep : public SpinEditTest, public ::testing::WithParamInterface<StepCase> {};
 
