@@ -26,18 +26,24 @@ int Failure(std::string_view path, std::string_view message) {
 
 std::string_view ReadFailureText(ReadResult result) {
   switch (result) {
-    case ReadResult::Read: return {};
-    case ReadResult::CannotOpen: return "Can't open file for read";
-    case ReadResult::NotFontFile: return "File format not supported";
+    case ReadResult::Read:
+      return {};
+    case ReadResult::CannotOpen:
+      return "Can't open file for read";
+    case ReadResult::NotFontFile:
+      return "File format not supported";
   }
   return "File format not supported";
 }
 
 std::string_view WriteFailureText(WriteResult result) {
   switch (result) {
-    case WriteResult::Written: return {};
-    case WriteResult::CannotOpen: return "Can't open file for write";
-    case WriteResult::WriteFailed: return "Can't write file";
+    case WriteResult::Written:
+      return {};
+    case WriteResult::CannotOpen:
+      return "Can't open file for write";
+    case WriteResult::WriteFailed:
+      return "Can't write file";
   }
   return "Can't write file";
 }

@@ -148,8 +148,9 @@ std::string FormatExportTag(std::uint32_t tickCount) {
   char digits[9];
   const auto result = std::to_chars(digits, digits + sizeof digits, tickCount, 16);
   std::string tag(digits, result.ptr);
-  std::transform(tag.begin(), tag.end(), tag.begin(),
-                 [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; });
+  std::transform(tag.begin(), tag.end(), tag.begin(), [](char c) {
+    return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+  });
   if (tag.size() < 4) tag.insert(0, 4 - tag.size(), '0');
   return tag;
 }
