@@ -40,6 +40,10 @@ ScopedWriteFault::ScopedWriteFault(std::size_t bytesBeforeFailure) {
 ScopedWriteFault::~ScopedWriteFault() { t_bytesBeforeFailure.reset(); }
 
 WriteResult WriteFileSafely(const std::filesystem::path& path, std::span<const std::byte> content) {
+  // A folder in the target's place cannot be opened as a file: say so before writing anything
+  // rather than failing at the rename.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return WriteResult::CannotOpen;
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();

@@ -267,11 +267,13 @@ TEST_F(FontFileTest, FailedWritesChangeNothing) {
   const Bytes old = FontImage(7);
   const fs::path target = Write("font.tbrn", old);
   Write("plain", {1, 2, 3});
+  fs::create_directory(dir_ / "folder");
   StoreText(doc_->OutFileName, "before.c");
   const Bytes before = Snapshot(*doc_);
 
   EXPECT_EQ(WriteFontFile(*doc_, dir_ / "no" / "such" / "f.tbrn", "x.c"), WriteResult::CannotOpen);
   EXPECT_EQ(WriteFontFile(*doc_, dir_ / "plain" / "f.tbrn", "x.c"), WriteResult::CannotOpen);
+  EXPECT_EQ(WriteFontFile(*doc_, dir_ / "folder", "x.c"), WriteResult::CannotOpen);
   for (std::size_t bytesWritten : {std::size_t{0}, std::size_t{1000}, kFontFileSize - 1}) {
     ScopedWriteFault fault(bytesWritten);
     EXPECT_EQ(WriteFontFile(*doc_, target, "x.c"), WriteResult::WriteFailed) << bytesWritten;
@@ -279,7 +281,7 @@ TEST_F(FontFileTest, FailedWritesChangeNothing) {
 
   EXPECT_TRUE(Snapshot(*doc_) == before);
   EXPECT_TRUE(Load(target) == old);
-  EXPECT_EQ(Entries().size(), 2u) << "a temporary file was left behind";
+  EXPECT_EQ(Entries().size(), 3u) << "a temporary file was left behind";
 }
 
 TEST_F(FontFileTest, WriteReplacesALongerFileWhole) {
