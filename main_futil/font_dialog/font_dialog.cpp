@@ -1,0 +1,195 @@
+#include "main_futil/font_dialog/font_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "main_futil/font_dialog/font_preview.h"
+#include "platform/text_render/code_pages.h"
+
+namespace tobrin {
+namespace {
+
+constexpr int kListedSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+QListWidgetItem* FindFamily(QListWidget* list, const QString& family, Qt::MatchFlags how) {
+  const QList<QListWidgetItem*> found = list->findItems(family, how);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+}  // namespace
+
+FontDialog::FontDialog(const FontChoice& initial, QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Font");
+  BuildWidgets();
+  ShowChoice(initial.Family.empty() ? DefaultFontChoice() : initial);
+}
+
+void FontDialog::BuildWidgets() {
+  familyEdit_ = new QLineEdit;
+  familyList_ = new QListWidget;
+  for (const std::string& family : ListFontFamilies()) {
+    familyList_->addItem(QString::fromStdString(family));
+  }
+  auto* familyColumn = new QVBoxLayout;
+  familyColumn->addWidget(new QLabel("&Font:"));
+  familyColumn->addWidget(familyEdit_);
+  familyColumn->addWidget(familyList_);
+  qobject_cast<QLabel*>(familyColumn->itemAt(0)->widget())->setBuddy(familyEdit_);
+
+  bold_ = new QCheckBox("&Bold");
+  italic_ = new QCheckBox("&Italic");
+  underline_ = new QCheckBox("&Underline");
+  strikeOut_ = new QCheckBox("Stri&keout");
+  auto* styleBox = new QGroupBox("Font style");
+  auto* styleColumn = new QVBoxLayout(styleBox);
+  styleColumn->addWidget(bold_);
+  styleColumn->addWidget(italic_);
+  auto* effectsBox = new QGroupBox("Effects");
+  auto* effectsColumn = new QVBoxLayout(effectsBox);
+  effectsColumn->addWidget(underline_);
+  effectsColumn->addWidget(strikeOut_);
+  auto* middleColumn = new QVBoxLayout;
+  middleColumn->addWidget(styleBox);
+  middleColumn->addWidget(effectsBox);
+  middleColumn->addStretch();
+
+  size_ = new QComboBox;
+  size_->setEditable(true);
+  size_->setInsertPolicy(QComboBox::NoInsert);
+  size_->setValidator(new QIntValidator(kMinPointSize, kMaxPointSize, size_));
+  for (int points : kListedSizes) size_->addItem(QString::number(points));
+  auto* sizeLabel = new QLabel("&Size:");
+  sizeLabel->setBuddy(size_);
+  auto* sizeColumn = new QVBoxLayout;
+  sizeColumn->addWidget(sizeLabel);
+  sizeColumn->addWidget(size_);
+  sizeColumn->addStretch();
+
+  auto* choiceRow = new QHBoxLayout;
+  choiceRow->addLayout(familyColumn, 3);
+  choiceRow->addLayout(middleColumn, 2);
+  choiceRow->addLayout(sizeColumn, 1);
+
+  preview_ = new FontPreview;
+  auto* sampleBox = new QGroupBox("Sample");
+  auto* sampleLayout = new QVBoxLayout(sampleBox);
+  sampleLayout->addWidget(preview_, 0, Qt::AlignCenter);
+
+  script_ = new QComboBox;
+  for (const Script& script : Scripts()) script_->addItem(script.Name, script.Charset);
+  auto* scriptLabel = new QLabel("Sc&ript:");
+  scriptLabel->setBuddy(script_);
+  auto* scriptRow = new QHBoxLayout;
+  scriptRow->addWidget(scriptLabel);
+  scriptRow->addWidget(script_, 1);
+
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(choiceRow);
+  layout->addWidget(sampleBox);
+  layout->addLayout(scriptRow);
+  layout->addWidget(buttons_);
+
+  connect(familyEdit_, &QLineEdit::textEdited, this, &FontDialog::FamilyTyped);
+  connect(familyList_, &QListWidget::currentTextChanged, this, [this](const QString& family) {
+    familyEdit_->setText(family);
+    UpdatePreview();
+  });
+  for (QCheckBox* box : {bold_, italic_, underline_, strikeOut_}) {
+    connect(box, &QCheckBox::toggled, this, &FontDialog::UpdatePreview);
+  }
+  connect(size_, &QComboBox::currentTextChanged, this, &FontDialog::SizeTyped);
+  connect(script_, &QComboBox::currentIndexChanged, this, &FontDialog::UpdatePreview);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void FontDialog::ShowChoice(const FontChoice& choice) {
+  QString family = QString::fromStdString(choice.Family);
+  if (FindFamily(familyList_, family, Qt::MatchFixedString) == nullptr) {
+    family = QString::fromStdString(SubstituteFamily(choice.Family));
+  }
+  {
+    // One preview at the end instead of one for every widget set here.
+    const QSignalBlocker blockSize(size_), blockScript(script_);
+    const QSignalBlocker blockBold(bold_), blockItalic(italic_), blockUnder(underline_),
+        blockStrike(strikeOut_), blockList(familyList_);
+    SelectFamily(family);
+    bold_->setChecked(choice.Bold);
+    italic_->setChecked(choice.Italic);
+    underline_->setChecked(choice.Underline);
+    strikeOut_->setChecked(choice.StrikeOut);
+    points_ = std::clamp(choice.PointSize, kMinPointSize, kMaxPointSize);
+    size_->setEditText(QString::number(points_));
+    const int script = script_->findData(choice.Charset);
+    script_->setCurrentIndex(script >= 0 ? script : 0);
+  }
+  UpdatePreview();
+}
+
+void FontDialog::SelectFamily(const QString& family) {
+  QListWidgetItem* item = FindFamily(familyList_, family, Qt::MatchFixedString);
+  if (item == nullptr) return;
+  familyList_->setCurrentItem(item);
+  familyList_->scrollToItem(item);
+  familyEdit_->setText(item->text());
+}
+
+// Type-ahead: the first family starting with what is typed becomes current, while the edit
+// keeps the typed text.
+void FontDialog::FamilyTyped(const QString& text) {
+  QListWidgetItem* item = text.isEmpty() ? nullptr : FindFamily(familyList_, text, Qt::MatchStartsWith);
+  if (item == nullptr) return;
+  {
+    const QSignalBlocker block(familyList_);
+    familyList_->setCurrentItem(item);
+  }
+  familyList_->scrollToItem(item);
+  UpdatePreview();
+}
+
+void FontDialog::SizeTyped(const QString& text) {
+  bool ok = false;
+  const int points = text.toInt(&ok);
+  if (!ok || points < kMinPointSize || points > kMaxPointSize) return;
+  points_ = points;
+  UpdatePreview();
+}
+
+FontChoice FontDialog::Choice() const {
+  FontChoice choice;
+  if (const QListWidgetItem* item = familyList_->currentItem()) choice.Family = item->text().toStdString();
+  choice.PointSize = points_;
+  choice.Bold = bold_->isChecked();
+  choice.Italic = italic_->isChecked();
+  choice.Underline = underline_->isChecked();
+  choice.StrikeOut = strikeOut_->isChecked();
+  choice.Charset = script_->currentData().toInt();
+  return choice;
+}
+
+void FontDialog::UpdatePreview() {
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(familyList_->currentItem() != nullptr);
+  preview_->ShowFont(Choice());
+}
+
+std::optional<FontChoice> RunFontDialog(QWidget* parent, const FontChoice& initial) {
+  FontDialog dialog(initial, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
+}
+
+}  // namespace tobrin

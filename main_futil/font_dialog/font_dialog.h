@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "platform/text_render/glyph_renderer.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLineEdit;
+class QListWidget;
+
+namespace tobrin {
+
+class FontPreview;
+
+// dlgFont: picks an installed family, bold/italic, underline/strike-out, a size in points
+// and a script, with a live preview drawn by the glyph renderer. Enter accepts, Esc cancels.
+// The widgets are reachable so tests can drive the dialog as a user does.
+class FontDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // An initial choice without a family starts on DefaultFontChoice(); a family that is not
+  // installed starts on the installed family the system puts in its place.
+  explicit FontDialog(const FontChoice& initial, QWidget* parent = nullptr);
+
+  // What the widgets show now.
+  FontChoice Choice() const;
+
+  QLineEdit* FamilyEdit() const { return familyEdit_; }
+  QListWidget* FamilyList() const { return familyList_; }
+  QCheckBox* BoldBox() const { return bold_; }
+  QCheckBox* ItalicBox() const { return italic_; }
+  QCheckBox* UnderlineBox() const { return underline_; }
+  QCheckBox* StrikeOutBox() const { return strikeOut_; }
+  QComboBox* SizeBox() const { return size_; }
+  QComboBox* ScriptBox() const { return script_; }
+  FontPreview* Preview() const { return preview_; }
+  QDialogButtonBox* Buttons() const { return buttons_; }
+
+ private:
+  void BuildWidgets();
+  void ShowChoice(const FontChoice& choice);
+  void SelectFamily(const QString& family);
+  void FamilyTyped(const QString& text);
+  void SizeTyped(const QString& text);
+  void UpdatePreview();
+
+  QLineEdit* familyEdit_ = nullptr;
+  QListWidget* familyList_ = nullptr;
+  QCheckBox* bold_ = nullptr;
+  QCheckBox* italic_ = nullptr;
+  QCheckBox* underline_ = nullptr;
+  QCheckBox* strikeOut_ = nullptr;
+  QComboBox* size_ = nullptr;
+  QComboBox* script_ = nullptr;
+  FontPreview* preview_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
+  int points_ = 8;  // the last valid size typed or picked
+};
+
+// Shows the dialog modally; the chosen font, or nothing when the user cancels.
+std::optional<FontChoice> RunFontDialog(QWidget* parent, const FontChoice& initial);
+
+}  // namespace tobrin

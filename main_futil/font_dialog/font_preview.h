@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+#include "platform/text_render/glyph_renderer.h"
+
+namespace tobrin {
+
+// A few characters of a font drawn by the glyph renderer exactly as the import draws them:
+// one 32 x 32 block per code side by side, shown enlarged so that single pixels show.
+class FontPreview : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The codes shown, as bytes of the chosen script: Latin letters and two letters of the
+  // upper half, where the scripts differ.
+  static constexpr std::string_view kCodes = "AaBbYyZz\xC0\xE0";
+  static constexpr int kZoom = 2;
+
+  explicit FontPreview(QWidget* parent = nullptr);
+
+  // Draws the choice; a font that cannot be opened leaves an empty picture and the reason.
+  void ShowFont(const FontChoice& choice);
+
+  // The blocks at their real size: 8-bit grey, 0 ink and 255 paper, code i at x = 32 * i.
+  const QImage& Picture() const { return picture_; }
+  const QString& Problem() const { return problem_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+  QString problem_;
+};
+
+}  // namespace tobrin
