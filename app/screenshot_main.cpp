@@ -1,0 +1,84 @@
+// Draws the README's picture of the window: the real main window with a font in it,
+// grabbed and written as a PNG.
+//   tobrin-screenshot OUT.png [FONT.tbrn]
+// Without a font file it draws DejaVu Sans at 12 points into the document, as an import
+// does. Run it under a display (xvfb-run -a) so the window is drawn by the real platform.
+#include <QLineEdit>
+#include <QPixmap>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <string>
+
+#include "app/tobrin_application.h"
+#include "font/font_file.h"
+#include "main_futil/import_core/font_import.h"
+#include "main_futil/main_form.h"
+#include "main_futil/qt_window_dialogs.h"
+#include "platform/widgets/spin_edit.h"
+
+namespace {
+
+// Fills the document and returns the document's name, or nothing on failure.
+std::optional<QString> LoadDocument(tobrin::FontDocument& doc, int argc, char** argv,
+                                    QString* outputName) {
+  if (argc > 2) {
+    if (tobrin::ReadFontFile(doc, argv[2]) != tobrin::ReadResult::Read) return std::nullopt;
+    *outputName = QString::fromStdString(tobrin::TextOf(doc.OutFileName));
+    return QString::fromLocal8Bit(argv[2]).section(QLatin1Char('/'), -1);
+  }
+  tobrin::FontChoice choice;
+  choice.Family = "DejaVu Sans";
+  choice.PointSize = 12;
+  std::string error;
+  const auto name = tobrin::ImportFont(doc, choice, &error);
+  if (!name) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return std::nullopt;
+  }
+  *outputName = QString::fromStdString(*name);
+  return QString::fromStdString(tobrin::ImportDocumentName(*name));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: tobrin-screenshot OUT.png [FONT.tbrn]\n");
+    return 2;
+  }
+  tobrin::TobrinApplication app(argc, argv);
+  tobrin::QtWindowDialogs dialogs;
+  auto doc = std::make_unique<tobrin::FontDocument>();
+  tobrin::TMainForm window(*doc, dialogs);
+
+  QString outputName;
+  const auto documentName = LoadDocument(*doc, argc, argv, &outputName);
+  if (!documentName) return 1;
+
+  // The spin edits show the loaded size without changing it, as opening a file does.
+  const int width = doc->Params.CellWidth;
+  const int height = doc->Params.CellHeight;
+  auto onW = std::exchange(window.seW->OnChange, nullptr);
+  auto onH = std::exchange(window.seH->OnChange, nullptr);
+  window.seW->SetValue(width);
+  window.seH->SetValue(height);
+  window.seW->OnChange = onW;
+  window.seH->OnChange = onH;
+
+  window.edtOutFont->setText(outputName);
+  window.EnterFontLoaded();
+  tobrin::DocumentName = *documentName;
+  window.SetModified(false);
+  window.show();
+  app.processEvents();
+  window.SelectCell(1, 4);  // the letter A
+  app.processEvents();
+
+  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,125 @@
+// Window creation, the two document states and the switch between them, the cell-size
+// spin edits and the output-name field.
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "component_control_lib/component_control.h"
+#include "main_futil/main_form.h"
+#include "main_futil/surface_widgets.h"
+#include "platform/widgets/spin_edit.h"
+
+namespace tobrin {
+
+namespace {
+
+constexpr int kMinCellWidth = 5;
+constexpr int kMinCellHeight = 7;
+constexpr QRgb kNoFontGrey = 0xDFDFDF;
+
+}  // namespace
+
+void TMainForm::FormCreate(QObject*) {
+  ClearGlyphTable(doc_);
+  doc_.Params.CellWidth = kGlyphSide;
+  doc_.Params.CellHeight = kGlyphSide;
+
+  DetachSpinHandlers();
+  seW->SetValue(doc_.Params.CellWidth);
+  seH->SetValue(doc_.Params.CellHeight);
+  seW->SetMaximum(kGlyphSide);
+  seH->SetMaximum(kGlyphSide);
+  seW->SetMinimum(kMinCellWidth);
+  seH->SetMinimum(kMinCellHeight);
+  AttachSpinHandlers();
+
+  // imgABC's picture is an 8-bit palette bitmap from the start.
+  ArrangePanels();
+
+  // Sized for the largest cell once; a smaller cell uses their top-left part.
+  imgCharX1->resize(2 * CellW(), 2 * CellH());
+  imgCharX1->Picture().SetSize(2 * CellW(), 2 * CellH());
+  imgTmp.SetSize(15 * CellW() + 1, 15 * CellH() + 1);
+
+  doc_.SelectGlyph(0);
+  SelectCell(0, 0);
+
+  // Every widget is composed off screen and copied in one step already: Qt double buffers.
+  tbNewClick(nullptr);
+  Modified = false;
+}
+
+void TMainForm::tbNewClick(QObject*) {
+  ClearGlyphTable(doc_);
+  FillImage(imgABC, kNoFontGrey);
+  imgABC->OnClick = nullptr;
+
+  // Centred across, but with its top (not its middle) on the middle row.
+  PaletteBitmap& map = imgABC->Picture();
+  const QString text = QStringLiteral("FONT NOT LOAD");
+  const QFont surfaceFont(QStringLiteral("MS Sans Serif"), 8);
+  map.DrawText((map.Width() - PaletteBitmap::TextWidth(text, surfaceFont)) / 2, map.Height() / 2,
+               text, surfaceFont, kInk, PaletteBitmap::IndexOf(kNoFontGrey));
+  imgABC->RepaintNow();
+
+  pbChar->OnClick = nullptr;
+  pbChar->OnPaint = nullptr;
+  pbChar->hide();
+  imgCharX1->setEnabled(false);
+  DisableTagged(MainForm, FontGroupTag);
+  DocumentName = QStringLiteral("NONE");
+  SetModified(false);
+}
+
+void TMainForm::AttachEditorHandlers() {
+  imgABC->OnClick = [this] { imgABCClick(imgABC); };
+  pbChar->OnClick = [this] { pbCharClick(pbChar); };
+  pbChar->OnPaint = [this] { pbCharPaint(pbChar); };
+  pbChar->show();
+  imgCharX1->setEnabled(true);
+}
+
+void TMainForm::EnterFontLoaded() {
+  AttachEditorHandlers();
+  ArrangePanels();
+  EnableTagged(MainForm, FontGroupTag);
+  SelectCell(0, 0);
+}
+
+void TMainForm::AttachSpinHandlers() {
+  seW->OnChange = [this] { seWChange(seW); };
+  seH->OnChange = [this] { seHChange(seH); };
+}
+
+void TMainForm::DetachSpinHandlers() {
+  seW->OnChange = nullptr;
+  seH->OnChange = nullptr;
+}
+
+// A number below the lower limit, as it passes while the user types, is ignored; one above
+// 32 is stored as 32, since no cell may outgrow the 32 x 32 pixel block. The field itself
+// brings its text into range when it is left.
+void TMainForm::seWChange(QObject*) {
+  const int value = seW->Value();
+  if (value < kMinCellWidth) return;
+  doc_.Params.CellWidth = std::min(value, kGlyphSide);
+  ArrangePanels();
+  pbChar->RepaintNow();
+}
+
+void TMainForm::seHChange(QObject*) {
+  const int value = seH->Value();
+  if (value < kMinCellHeight) return;
+  doc_.Params.CellHeight = std::min(value, kGlyphSide);
+  ArrangePanels();
+  pbChar->RepaintNow();
+}
+
+void TMainForm::edtOutFontExit(QObject*) {
+  QString text = edtOutFont->text();
+  text.replace(QLatin1Char(' '), QLatin1Char('_'));
+  setWindowTitle(QStringLiteral("FONT : ") + text);
+  edtOutFont->setText(text);
+}
+
+}  // namespace tobrin

@@ -1,0 +1,44 @@
+// Placing the panels for the cell size, and the title with the unsaved-changes star.
+#include <QFrame>
+#include <QGroupBox>
+#include <QStatusBar>
+
+#include "main_futil/main_form.h"
+#include "main_futil/surface_widgets.h"
+
+namespace tobrin {
+
+void TMainForm::ArrangePanels() {
+  imgABC->setGeometry(4, 4, 512, 512);
+  imgABC->Picture().SetSize(512, 512);  // the same size again keeps the map's contents
+
+  panelABC->setGeometry(4, panelABC->y(), imgABC->width() + 8, imgABC->height() + 8);
+  panelChar->setGeometry(panelABC->x() + panelABC->width() + 4, panelABC->y(), 486, 517);
+
+  const int boxWidth = 15 * CellW() + 1;
+  const int boxHeight = 15 * CellH() + 1;
+  pbChar->setGeometry((panelChar->width() - boxWidth) / 2, (panelChar->height() - boxHeight) / 2,
+                      boxWidth, boxHeight);
+
+  panelCharCtrl->move(panelChar->x() + panelChar->width() + 4, panelChar->y());
+  gbCharInfo->setGeometry(panelChar->x(), gbFontProp->y(),
+                          panelChar->width() + panelCharCtrl->width() + 4, gbCharInfo->height());
+
+  // The window is exactly as wide as the panels need; the bars along the top and the
+  // bottom follow its width.
+  const int width = panelCharCtrl->x() + panelCharCtrl->width() + 8;
+  client_->setFixedWidth(width);
+  setFixedSize(width, height());
+  CoolBar1->resize(width, CoolBar1->height());
+  StatusBar1->resize(width, StatusBar1->height());
+
+  gbFontProp->setGeometry(imgABC->x(), gbFontProp->y(), panelABC->width(), gbFontProp->height());
+}
+
+void TMainForm::SetModified(bool flag) {
+  setWindowTitle(kApplicationTitle + (flag ? QStringLiteral("* : '") : QStringLiteral(" : '")) +
+                 DocumentName + QStringLiteral("'"));
+  Modified = flag;
+}
+
+}  // namespace tobrin

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "font/font_document.h"
+#include "main_futil/window_dialogs.h"
+#include "platform/widgets/palette_bitmap.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace tobrin {
+
+class ImageView;
+class PaintBox;
+class TCSpinEdit;
+
+inline const QString kApplicationTitle = QStringLiteral("Tobrin v.1.0");
+
+// The Tag of every control and menu item that is usable only while a font is loaded.
+inline constexpr int FontGroupTag = 100;
+
+class TMainForm;
+
+// The main window, stored as soon as it is being built (valid inside FormCreate too).
+extern TMainForm* MainForm;
+// The document's name in the title: empty at start, "NONE" after New, the file's or the
+// generated name after an open, a save or an import.
+extern QString DocumentName;
+
+// How the close handler answers a request to close the window.
+enum class CloseAction { Close, None };
+
+// The editor's main window. Its controls are public members named as in the design, so
+// the commands in the files beside this one and the tests reach them directly.
+// The window works on `doc` and asks every modal question through `dialogs`.
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  TMainForm(FontDocument& doc, WindowDialogs& dialogs, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  FontDocument& Document() { return doc_; }
+  WindowDialogs& Dialogs() { return dialogs_; }
+
+  // --- controls ---
+  QStatusBar* StatusBar1 = nullptr;
+  PaletteBitmap imgTmp;  // the editor's off-screen surface, 481 x 481 from FormCreate on
+  QFrame* panelChar = nullptr;
+  PaintBox* pbChar = nullptr;
+  ImageView* imgABC = nullptr;
+  QFrame* panelCharCtrl = nullptr;
+  QToolButton* sbUp = nullptr;
+  QToolButton* sbRight = nullptr;
+  QToolButton* sbLeft = nullptr;
+  QToolButton* sbDown = nullptr;
+  QFrame* panelABC = nullptr;
+  QMenuBar* menuMain = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QAction* Loadfont1 = nullptr;
+  QAction* Loadfromfile1 = nullptr;
+  QAction* Savetofile1 = nullptr;
+  QMenu* Convert1 = nullptr;
+  QGroupBox* gbCharInfo = nullptr;
+  QLabel* lSymSX = nullptr;
+  QLabel* lSymSY = nullptr;
+  QLabel* lCharCode = nullptr;
+  QWidget* CoolBar1 = nullptr;
+  QToolBar* ToolBar1 = nullptr;
+  QToolButton* tbOpenFile = nullptr;
+  QToolButton* tbSaveFile = nullptr;
+  QWidget* ToolButton3 = nullptr;
+  QToolButton* tbImportFont = nullptr;
+  QToolButton* tbExportToC = nullptr;
+  QToolButton* tbNew = nullptr;
+  QAction* New1 = nullptr;
+  QAction* ExporttoCfile1 = nullptr;
+  QAction* ExporttoBMP1 = nullptr;
+  QAction* About1 = nullptr;
+  QGroupBox* gbFontProp = nullptr;
+  QLabel* Label3 = nullptr;
+  QLineEdit* edtOutFont = nullptr;
+  QLabel* Label4 = nullptr;
+  TCSpinEdit* seW = nullptr;
+  QLabel* Label5 = nullptr;
+  TCSpinEdit* seH = nullptr;
+  QToolButton* sbClear = nullptr;
+  QToolButton* sbCut = nullptr;
+  QToolButton* sbCopy = nullptr;
+  QToolButton* sbPaste = nullptr;
+  QToolButton* sbUndo = nullptr;
+  QFrame* Panel1 = nullptr;
+  ImageView* imgCharX1 = nullptr;
+  QToolButton* sbInvertChar = nullptr;
+  QToolButton* sbInvertABC = nullptr;
+
+  // --- fields ---
+  int SelCol = 0;
+  int SelRow = 0;
+  bool Modified = false;
+
+  // --- window, layout and title (layout.cpp, main_form.cpp) ---
+  void SetModified(bool flag);
+  void ArrangePanels();
+  void FormKeyDown(QObject* Sender, int key);
+  void Exit1Click(QObject* Sender = nullptr);
+  void About1Click(QObject* Sender = nullptr);
+
+  // --- document state (document_state.cpp) ---
+  void FormCreate(QObject* Sender = nullptr);
+  void tbNewClick(QObject* Sender = nullptr);
+  void AttachEditorHandlers();
+  void seWChange(QObject* Sender = nullptr);
+  void seHChange(QObject* Sender = nullptr);
+  void edtOutFontExit(QObject* Sender = nullptr);
+  // The end of every successful open and import: handlers attached, panels laid out,
+  // the tagged controls enabled and cell (0, 0) selected.
+  void EnterFontLoaded();
+
+  // --- character map (char_map.cpp) ---
+  void RedrawCharMap();
+  void DrawGlyphIntoMap(int code, int col, int row);
+  void SelectCell(int col, int row);
+  void ShowSelection();
+  void imgABCClick(QObject* Sender = nullptr);
+  void FillImage(ImageView* image, QRgb colour);
+
+  // --- glyph editor (glyph_editor.cpp) ---
+  void RedrawEditor();
+  void pbCharPaint(QObject* Sender = nullptr);
+  void pbCharClick(QObject* Sender = nullptr);
+
+  // --- glyph editing commands (edit_commands.cpp) ---
+  void btnUndoClick(QObject* Sender = nullptr);
+  void btnClearClick(QObject* Sender = nullptr);
+  void sbCutClick(QObject* Sender = nullptr);
+  void btnCopyClick(QObject* Sender = nullptr);
+  void btnPasteClick(QObject* Sender = nullptr);
+  void sbInvertCharClick(QObject* Sender = nullptr);
+  void sbUpClick(QObject* Sender = nullptr);
+  void sbLeftClick(QObject* Sender = nullptr);
+  void sbRightClick(QObject* Sender = nullptr);
+  void sbDownClick(QObject* Sender = nullptr);
+  void sbInvertABCClick(QObject* Sender = nullptr);
+
+  // --- open, save and close (file_commands.cpp) ---
+  void tbOpenFileClick(QObject* Sender = nullptr);
+  void tbSaveFileClick(QObject* Sender = nullptr);
+  void FormClose(QObject* Sender, CloseAction& Action);
+
+  // --- C export (export_command.cpp) ---
+  void Convert1Click(QObject* Sender = nullptr);
+
+  // --- system font import (font_import.cpp) ---
+  void btnFontImportClick(QObject* Sender = nullptr);
+  void RenderSystemFont();
+
+  // The cell size as drawing and clicks use it: never outside 1..32.
+  int CellW() const;
+  int CellH() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void BuildToolBar();
+  void BuildCharCtrlPanel();
+  void BuildPropertyBoxes();
+  void ConnectHandlers();
+  void AttachSpinHandlers();
+  void DetachSpinHandlers();
+
+  FontDocument& doc_;
+  WindowDialogs& dialogs_;
+  QWidget* client_ = nullptr;  // everything below the menu bar
+};
+
+}  // namespace tobrin

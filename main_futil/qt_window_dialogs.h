@@ -1,0 +1,22 @@
+#pragma once
+
+#include "main_futil/window_dialogs.h"
+
+namespace tobrin {
+
+// The program's real dialogs: Qt file dialogs and message boxes.
+class QtWindowDialogs : public WindowDialogs {
+ public:
+  std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) override;
+  std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialPath,
+                                         const QString& filter) override;
+  Answer AskWarning(QWidget* parent, const QString& text, bool withCancel) override;
+  void ShowMessage(QWidget* parent, const QString& text) override;
+  std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) override;
+
+ private:
+  // The dialogs remember the last folder and file for the rest of the run.
+  QString lastOpenPath_;
+};
+
+}  // namespace tobrin

@@ -1,0 +1,66 @@
+#include "main_futil/surface_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace tobrin {
+
+ClickableSurface::ClickableSurface(QWidget* parent) : QWidget(parent) {}
+
+void ClickableSurface::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QWidget::mousePressEvent(event);
+}
+
+void ClickableSurface::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) {
+    clickPos_ = event->position().toPoint();
+    if (OnClick) OnClick();
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+ImageView::ImageView(QWidget* parent) : ClickableSurface(parent) {}
+
+void ImageView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_.Image());
+}
+
+PaintBox::PaintBox(QWidget* parent) : ClickableSurface(parent) {}
+
+void PaintBox::RepaintNow() {
+  if (OnPaint) OnPaint();
+  update();
+}
+
+void PaintBox::CopyFrom(const PaletteBitmap& source, const QRect& rect) {
+  if (canvas_.size() != size() || canvas_.format() != QImage::Format_Indexed8) {
+    canvas_ = QImage(size(), QImage::Format_Indexed8);
+    canvas_.setColorTable(source.Image().colorTable());
+    canvas_.fill(PaletteBitmap::IndexOf(qRgb(255, 255, 255)));
+  }
+  const QRect area = rect.intersected(source.Image().rect()).intersected(canvas_.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    std::memcpy(canvas_.scanLine(y) + area.left(), source.Row(y) + area.left(),
+                static_cast<std::size_t>(area.width()));
+  }
+  canvasFresh_ = true;
+  if (!painting_) update();
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+  painting_ = true;
+  if (!canvasFresh_ && OnPaint) OnPaint();
+  painting_ = false;
+  canvasFresh_ = false;
+  QPainter painter(this);
+  painter.drawImage(0, 0, canvas_);
+}
+
+}  // namespace tobrin

@@ -1,0 +1,78 @@
+// The application object: an exception escaping an event handler is reported with a full
+// stop where needed, and the event loop goes on.
+#include <QEvent>
+#include <QTimer>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "app/tobrin_application.h"
+#include "main_futil/error_box.h"
+
+namespace tobrin::testing {
+namespace {
+
+struct ErrorTextCase {
+  const char* message;
+  const char* shown;
+};
+
+class ErrorBoxTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
+
+TEST_P(ErrorBoxTextTest, AppendsAFullStopAfterCharactersThatSortAfterIt) {
+  EXPECT_EQ(ErrorBoxText(QString::fromUtf8(GetParam().message)),
+            QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LastCharacters, ErrorBoxTextTest,
+    ::testing::Values(ErrorTextCase{"Disk full", "Disk full."},
+                      ErrorTextCase{"Error 42", "Error 42."},
+                      ErrorTextCase{"Already said.", "Already said."},
+                      ErrorTextCase{"Why?", "Why?."},  // '?' sorts after '.'
+                      ErrorTextCase{"Stop!", "Stop!"},  // '!' sorts before '.'
+                      ErrorTextCase{"list,", "list,"}, ErrorTextCase{"", ""}));
+
+// Throws from its event handler for every user event it gets.
+class ThrowingObject : public QObject {
+ public:
+  int handled = 0;
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::runtime_error("Disk full");
+    if (event->type() == QEvent::Type(QEvent::User + 1)) {
+      ++handled;
+      return true;
+    }
+    return QObject::event(event);
+  }
+};
+
+TobrinApplication& App() {
+  static int argc = 1;
+  static char name[] = "tobrin_application_test";
+  static char* argv[] = {name, nullptr};
+  static TobrinApplication app(argc, argv);
+  return app;
+}
+
+TEST(TobrinApplicationTest, ReportsAnEscapingExceptionAndTheLoopGoesOn) {
+  TobrinApplication& app = App();
+  QStringList reported;
+  app.ReportError = [&](const QString& message) { reported << ErrorBoxText(message); };
+  ThrowingObject target;
+
+  QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+  QCoreApplication::postEvent(&target, new QEvent(QEvent::Type(QEvent::User + 1)));
+  QTimer::singleShot(0, &app, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(app.exec(), 7) << "the loop ran on to its normal end";
+
+  EXPECT_EQ(reported, QStringList{"Disk full."});
+  EXPECT_EQ(target.handled, 1) << "the event after the failing one is still delivered";
+}
+
+TEST(TobrinApplicationTest, CarriesTheApplicationTitle) {
+  EXPECT_EQ(App().applicationName(), "Tobrin v.1.0");
+}
+
+}  // namespace
+}  // namespace tobrin::testing

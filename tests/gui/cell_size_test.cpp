@@ -1,0 +1,84 @@
+// The cell-size fields W and H as the user types into them and leaves them: numbers below
+// the lower limit wait for the field to be left, numbers above 32 never reach the cell size.
+#include <QLineEdit>
+
+#include "main_futil/surface_widgets.h"
+#include "platform/widgets/spin_edit.h"
+#include "tests/gui/gui_test_support.h"
+
+namespace tobrin::testing {
+namespace {
+
+struct TypingCase {
+  const char* name;
+  bool height;         // the H field, else W
+  int startValue;      // set in the field before typing
+  const char* typed;   // typed over the selected text; '\b' is Backspace
+  const char* shownWhileTyping;
+  int cellWhileTyping;
+  const char* shownAfterLeaving;
+  int cellAfterLeaving;
+};
+
+class CellSizeTypingTest : public WindowTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(CellSizeTypingTest, AppliesWhatTheFieldShows) {
+  const TypingCase& c = GetParam();
+  LoadFont(32, 32);
+  ShowActive();
+  TCSpinEdit* field = c.height ? window->seH : window->seW;
+  const std::int32_t& cell = c.height ? doc->Params.CellHeight : doc->Params.CellWidth;
+  field->SetValue(c.startValue);
+  ASSERT_EQ(cell, c.startValue);
+
+  field->setFocus();
+  ASSERT_TRUE(field->hasFocus());
+  const QString title = window->windowTitle();
+  field->selectAll();
+  QTest::keyClicks(field, QString::fromLatin1(c.typed));
+  EXPECT_EQ(field->text(), c.shownWhileTyping);
+  EXPECT_EQ(cell, c.cellWhileTyping);
+
+  window->edtOutFont->setFocus();
+  EXPECT_EQ(field->text(), c.shownAfterLeaving);
+  EXPECT_EQ(cell, c.cellAfterLeaving);
+
+  const QRect editor = window->pbChar->geometry();
+  if (c.height) {
+    EXPECT_EQ(editor.height(), 15 * c.cellAfterLeaving + 1);
+    EXPECT_EQ(editor.top(), (517 - editor.height()) / 2);
+  } else {
+    EXPECT_EQ(editor.width(), 15 * c.cellAfterLeaving + 1);
+    EXPECT_EQ(editor.left(), (486 - editor.width()) / 2);
+  }
+  EXPECT_FALSE(window->Modified) << "a cell size is no change to the glyphs";
+  EXPECT_EQ(window->windowTitle(), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, CellSizeTypingTest,
+    ::testing::Values(
+        TypingCase{"BelowTheLimitWaitsForLeaving", false, 32, "3", "3", 32, "5", 5},
+        TypingCase{"TwelveAppliesAtOnce", false, 32, "12", "12", 12, "12", 12},
+        TypingCase{"DeletingAllShowsTheMinimum", false, 32, "\b", "5", 5, "5", 5},
+        TypingCase{"AboveThirtyTwoNeverReachesTheCell", false, 12, "40", "40", 32, "32", 32},
+        TypingCase{"HeightBelowItsLimit", true, 32, "6", "6", 32, "7", 7},
+        TypingCase{"HeightAboveThirtyTwo", true, 16, "99", "99", 32, "32", 32}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using CellSizeTest = WindowTest;
+
+TEST_F(CellSizeTest, SettingTheShownNumberRunsNoHandler) {
+  LoadFont(32, 32);
+  doc->Params.CellWidth = 20;  // as an open leaves it, with the field still showing 32
+  window->seW->SetValue(32);
+  EXPECT_EQ(doc->Params.CellWidth, 20);
+
+  window->seW->SetValue(2);  // below the range: shows 5, and the handler applies it
+  EXPECT_EQ(window->seW->text(), "5");
+  EXPECT_EQ(doc->Params.CellWidth, 5);
+  EXPECT_EQ(window->pbChar->width(), 76);
+}
+
+}  // namespace
+}  // namespace tobrin::testing

@@ -1,0 +1,81 @@
+#pragma once
+
+// Shared by the window's tests: an application object, dialogs that never open, a window
+// on a fresh document, and a document filled with recognisable glyphs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "font/font_document.h"
+#include "main_futil/main_form.h"
+#include "main_futil/window_dialogs.h"
+
+namespace tobrin::testing {
+
+inline void EnsureApplication() {
+  if (QApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "tobrin_gui_test";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives for the whole test program
+}
+
+// Answers every dialog as a cancel; a test that needs a question answered says so.
+class NoDialogs : public WindowDialogs {
+ public:
+  std::optional<QString> GetOpenFileName(QWidget*, const QString&) override { return {}; }
+  std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override {
+    return {};
+  }
+  Answer AskWarning(QWidget*, const QString&, bool) override { return Answer::Cancel; }
+  void ShowMessage(QWidget*, const QString&) override {}
+  std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override { return {}; }
+};
+
+// Pixel (x, y) of glyph c gets a byte that differs from glyph to glyph and from place to
+// place, ink (0) included, so a misplaced or altered byte shows.
+inline std::uint8_t PatternByte(int code, int x, int y) {
+  return static_cast<std::uint8_t>((code * 7 + x * 3 + y * 11) % 256);
+}
+
+inline void FillPattern(FontDocument& doc) {
+  for (int code = 0; code < kGlyphCount; ++code) {
+    for (int x = 0; x < kGlyphSide; ++x) {
+      for (int y = 0; y < kGlyphSide; ++y) doc.Glyph(code).Pixel(x, y) = PatternByte(code, x, y);
+    }
+  }
+}
+
+// A window built on its own document, as the program builds it at start.
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() {
+    EnsureApplication();
+    doc = std::make_unique<FontDocument>();
+    window = std::make_unique<TMainForm>(*doc, dialogs);
+  }
+
+  // What open and import do once the document holds a font: cell size, then the shared
+  // sequence that enters the state with a font.
+  void LoadFont(int cellWidth, int cellHeight, void (*fill)(FontDocument&) = FillPattern) {
+    fill(*doc);
+    doc->Params.CellWidth = cellWidth;
+    doc->Params.CellHeight = cellHeight;
+    window->EnterFontLoaded();
+  }
+
+  void ShowActive() {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  std::unique_ptr<FontDocument> doc;
+  NoDialogs dialogs;
+  std::unique_ptr<TMainForm> window;
+};
+
+}  // namespace tobrin::testing
