@@ -26,9 +26,9 @@ std::optional<std::uint32_t> ParseTag(std::string_view text) {
   return value;
 }
 
-// The name part of a path as the window takes it: everything after the last "/", "\" or ":".
-// A stored output name is only ever a file name in the current folder.
-std::string NamePart(std::string_view path) {
+// A stored output name is only ever a file name in the current folder: like the window, take
+// what follows the last "/", "\" or ":", so a name from a crafted file cannot point elsewhere.
+std::string StoredFileName(std::string_view path) {
   const std::size_t cut = path.find_last_of("/\\:");
   return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
@@ -60,10 +60,10 @@ int RunExportCommand(int argc, char** argv) {
   std::string outputName;
   if (files.size() == 2) {
     outPath = files[1];
-    outputName = NamePart(outPath);
+    outputName = std::filesystem::path(outPath).filename().string();
     if (outputName.empty()) return UsageError("'" + outPath + "' names no file");
   } else {
-    outputName = NamePart(TextOf(doc->OutFileName));
+    outputName = StoredFileName(TextOf(doc->OutFileName));
     if (outputName.empty() || outputName == "." || outputName == "..")
       return Failure(files[0], "no output name stored; give OUT.c");
     outPath = outputName;

@@ -1,5 +1,6 @@
 // tobrin-cli: the font document's commands without the window, for scripts and firmware builds.
 
+#include <clocale>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 using namespace tobrin::cli;
 
 int main(int argc, char** argv) {
+  std::setlocale(LC_TIME, "");  // the export's time stamp in the user's date and time format
   if (argc < 2) return UsageError("no command given");
   const std::string_view command = argv[1];
   const int commandArgc = argc - 1;
