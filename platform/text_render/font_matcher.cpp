@@ -129,3 +129,9 @@ std::optional<MatchedFont> MatchFont(const FontChoice& choice, std::string* erro
 }
 
 }  // namespace tobrin
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig loses a few bytes while it parses its configuration, once a process; the leak
+// checker of sanitizer builds is told to leave that alone.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -57,7 +57,7 @@ class CliImport : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(CliImport, WritesTheSameFontAsTheWindowsImport) {
+TEST_F(CliImport, WritesTheSameFontAsTheInProcessImport) {
   const fs::path out = dir_ / "font.tbrn";
   const CliRun run = RunCli("import --family 'dejavu sans' --size 9 --bold --italic --underline "
                          "--charset 204 -o '" + out.string() + "'");
