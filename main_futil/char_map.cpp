@@ -25,12 +25,19 @@ void TMainForm::RedrawCharMap() {
     for (int col = 0; col < kCellsPerSide; ++col) DrawGlyphIntoMap(code++, col, row);
   }
 
-  // Drawn over the glyphs: each glyph's column 0 and row 0 lie under a grid line.
+  // Drawn over the glyphs: each glyph's column 0 and row 0 lie under a grid line. Horizontal
+  // lines first, then vertical ones, which go straight into the rows, one row pointer a row.
+  // A line at x = 512 or y = 512 falls outside the bitmap.
   const int w = CellW();
   const int h = CellH();
   const std::uint8_t grey = PaletteBitmap::IndexOf(kGridGrey);
-  for (int k = 0; k <= kCellsPerSide; ++k) map.Line(0, k * h, kCellsPerSide * w, k * h, grey);
-  for (int k = 0; k <= kCellsPerSide; ++k) map.Line(k * w, 0, k * w, kCellsPerSide * h, grey);
+  for (int k = 0; k <= kCellsPerSide; ++k) {
+    map.FillRect(0, k * h, kCellsPerSide * w, k * h + 1, grey);
+  }
+  for (int y = 0; y < kCellsPerSide * h; ++y) {
+    std::uint8_t* line = map.Row(y);
+    for (int k = 0; k <= kCellsPerSide && k * w < kMapSide; ++k) line[k * w] = grey;
+  }
   imgABC->RepaintNow();
 }
 
@@ -41,8 +48,11 @@ void TMainForm::DrawGlyphIntoMap(int code, int col, int row) {
   PaletteBitmap& map = imgABC->Picture();
   const int w = CellW();
   const int h = CellH();
+  // The bitmap's rows lie one stride apart: one row pointer for the whole cell.
+  const qsizetype stride = map.Image().bytesPerLine();
+  std::uint8_t* cell = map.Row(row * h) + col * w;
   for (int y = 0; y < h; ++y) {
-    std::uint8_t* line = map.Row(row * h + y) + col * w;
+    std::uint8_t* line = cell + y * stride;
     for (int x = 0; x < w; ++x) line[x] = glyph.Pixel(x, y);
   }
 }

@@ -34,23 +34,28 @@ void TMainForm::RedrawEditor() {
       }
     }
   }
+  // The preview and the vertical grid lines go straight into the rows: one row pointer a
+  // row instead of a call a pixel.
   for (int y = 0; y < h; ++y) {
+    std::uint8_t* top = preview.Row(2 * y);
+    std::uint8_t* bottom = preview.Row(2 * y + 1);
     for (int x = 0; x < w; ++x) {
       const std::uint8_t colour = glyph.IsInk(x, y) ? kInk : kPaper;
-      preview.SetPixel(2 * x, 2 * y, colour);
-      preview.SetPixel(2 * x + 1, 2 * y, colour);
-      preview.SetPixel(2 * x, 2 * y + 1, colour);
-      preview.SetPixel(2 * x + 1, 2 * y + 1, colour);
+      top[2 * x] = top[2 * x + 1] = bottom[2 * x] = bottom[2 * x + 1] = colour;
     }
   }
 
+  // Lines at multiples of 8 are dark. Vertical lines first, from row 0 to 15 * H; then the
+  // horizontal ones over them, from column 0 to 15 * W.
   const std::uint8_t dark = PaletteBitmap::IndexOf(kDarkGrid);
   const std::uint8_t light = PaletteBitmap::IndexOf(kLightGrid);
-  for (int k = 0; k <= w; ++k) {
-    imgTmp.Line(kZoom * k, 0, kZoom * k, kZoom * h + 1, k % 8 == 0 ? dark : light);
+  auto lineColour = [&](int k) { return k % 8 == 0 ? dark : light; };
+  for (int y = 0; y <= kZoom * h; ++y) {
+    std::uint8_t* row = imgTmp.Row(y);
+    for (int k = 0; k <= w; ++k) row[kZoom * k] = lineColour(k);
   }
   for (int k = 0; k <= h; ++k) {
-    imgTmp.Line(0, kZoom * k, kZoom * w + 1, kZoom * k, k % 8 == 0 ? dark : light);
+    imgTmp.FillRect(0, kZoom * k, kZoom * w + 1, kZoom * k + 1, lineColour(k));
   }
 
   pbChar->CopyFrom(imgTmp, QRect(0, 0, kZoom * w + 1, kZoom * h + 1));

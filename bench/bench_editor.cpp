@@ -1,0 +1,78 @@
+// One click in the glyph editor on a 32 x 32 cell, as the window runs it: the undo copy,
+// the pixel toggle, the editor, preview and the whole character map drawn again, the glyph
+// measured and the title rewritten. Target: below 1 ms a click. Runs offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <memory>
+
+#include "font/font_document.h"
+#include "main_futil/main_form.h"
+#include "main_futil/surface_widgets.h"
+#include "main_futil/window_dialogs.h"
+
+namespace {
+
+class NoDialogs : public tobrin::WindowDialogs {
+ public:
+  std::optional<QString> GetOpenFileName(QWidget*, const QString&) override { return {}; }
+  std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override {
+    return {};
+  }
+  Answer AskWarning(QWidget*, const QString&, bool) override { return Answer::Cancel; }
+  void ShowMessage(QWidget*, const QString&) override {}
+  std::optional<tobrin::FontChoice> ChooseFont(QWidget*, const tobrin::FontChoice&) override {
+    return {};
+  }
+};
+
+void EnsureApplication() {
+  if (QApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "bench_editor";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+void Click(QWidget* target, QPoint at) {
+  const QPointF local(at);
+  const QPointF global(target->mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+void BM_EditorClick(benchmark::State& state) {
+  EnsureApplication();
+  auto doc = std::make_unique<tobrin::FontDocument>();
+  NoDialogs dialogs;
+  tobrin::TMainForm window(*doc, dialogs);
+  for (int code = 0; code < tobrin::kGlyphCount; ++code) {
+    for (int x = 0; x < tobrin::kGlyphSide; ++x) {
+      for (int y = 0; y < tobrin::kGlyphSide; ++y) {
+        doc->Glyph(code).Pixel(x, y) = (x * y + code) % 3 == 0 ? tobrin::kInk : tobrin::kPaper;
+      }
+    }
+  }
+  window.EnterFontLoaded();
+  window.SelectCell(1, 4);
+
+  const QPoint pixel(15 * 17 + 7, 15 * 9 + 7);
+  const std::uint8_t before = doc->CurrentGlyph->Pixel(17, 9);
+  for (auto _ : state) {
+    Click(window.pbChar, pixel);
+  }
+  if (doc->CurrentGlyph->Pixel(17, 9) == before && state.iterations() % 2 == 1) {
+    state.SkipWithError("the click did not toggle the pixel");
+  }
+  state.SetLabel("32 x 32 cell, offscreen");
+}
+BENCHMARK(BM_EditorClick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
