@@ -5,6 +5,7 @@
 // does. Run it under a display (xvfb-run -a) so the window is drawn by the real platform.
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScreen>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -76,7 +77,12 @@ int main(int argc, char** argv) {
   window.SelectCell(1, 4);  // the letter A
   app.processEvents();
 
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+  // What the screen shows; grab() would paint the window once more, and a repaint of the
+  // editor redraws the map without the selection frame.
+  QPixmap picture;
+  if (QScreen* screen = window.screen()) picture = screen->grabWindow(window.winId());
+  if (picture.isNull()) picture = window.grab();
+  if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }
