@@ -4,6 +4,7 @@
 
 #include "app/tobrin_application.h"
 #include "about_unit/about_box.h"
+#include "artwork/artwork.h"
 #include "font/font_document.h"
 #include "main_futil/error_box.h"
 #include "main_futil/main_form.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   tobrin::DocumentName.clear();
   tobrin::TobrinApplication app(argc, argv);
+  app.setWindowIcon(tobrin::ArtworkIcon(QStringLiteral("app")));
   try {
     tobrin::QtWindowDialogs dialogs;
     tobrin::TMainForm window(tobrin::ProgramDocument(), dialogs);

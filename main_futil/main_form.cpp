@@ -80,6 +80,13 @@ TMainForm::TMainForm(FontDocument& doc, WindowDialogs& dialogs, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+  // Nothing of this window may run while its controls are being torn down.
+  edtOutFont->removeEventFilter(this);
+  imgABC->OnClick = nullptr;
+  pbChar->OnClick = nullptr;
+  pbChar->OnPaint = nullptr;
+  seW->OnChange = nullptr;
+  seH->OnChange = nullptr;
   if (MainForm == this) MainForm = nullptr;
 }
 

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <set>
 
+#include "about_unit/about_box.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
 #include "tests/gui/gui_test_support.h"
@@ -290,6 +292,20 @@ TEST_F(MainWindowTest, LeavingTheOutputNameTidiesItIntoTheTitle) {
   DocumentName = QStringLiteral("NONE");
   QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(7, 7));
   EXPECT_EQ(window->windowTitle(), "Tobrin v.1.0* : 'NONE'") << "the next edit brings the star";
+}
+
+TEST_F(MainWindowTest, AboutShowsTheAboutBoxModally) {
+  TFormAbout about;
+  FormAbout = &about;
+  bool shownModal = false;
+  QTimer::singleShot(0, &about, [&] {
+    shownModal = about.isVisible() && about.isModal();
+    about.accept();
+  });
+  window->About1->trigger();
+  FormAbout = nullptr;
+  EXPECT_TRUE(shownModal);
+  EXPECT_FALSE(about.isVisible());
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
