@@ -296,7 +296,9 @@ TEST(MatchFont, StyleWithoutItsOwnFaceIsSynthesised) {
     EXPECT_NE(boldFace, bold->Embolden) << family;
     const bool italicFace = italic->File != regular->File || italic->Index != regular->Index;
     EXPECT_NE(italicFace, italic->HasTransform()) << family;
-    if (!italicFace) EXPECT_GT(italic->Xy, 0) << family;
+    if (!italicFace) {
+      EXPECT_GT(italic->Xy, 0) << family;
+    }
   }
 }
 
