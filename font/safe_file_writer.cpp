@@ -32,6 +32,23 @@ bool WriteAll(int fd, std::span<const std::byte> content) {
   return !injectFailure;
 }
 
+// A link is written through: the file it points at is replaced, the link stays.
+std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+  return error ? path : target;
+}
+
+// A replaced file keeps its permissions; a new one gets the usual 0666 less the umask.
+mode_t PermissionsFor(const std::filesystem::path& path) {
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
 
 ScopedWriteFault::ScopedWriteFault(std::size_t bytesBeforeFailure) {
@@ -39,7 +56,9 @@ ScopedWriteFault::ScopedWriteFault(std::size_t bytesBeforeFailure) {
 }
 ScopedWriteFault::~ScopedWriteFault() { t_bytesBeforeFailure.reset(); }
 
-WriteResult WriteFileSafely(const std::filesystem::path& path, std::span<const std::byte> content) {
+WriteResult WriteFileSafely(const std::filesystem::path& requested,
+                            std::span<const std::byte> content) {
+  const std::filesystem::path path = ResolveLinks(requested);
   // A folder in the target's place cannot be opened as a file: say so before writing anything
   // rather than failing at the rename.
   std::error_code error;
@@ -49,10 +68,7 @@ WriteResult WriteFileSafely(const std::filesystem::path& path, std::span<const s
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return WriteResult::CannotOpen;
-  // mkstemp creates the file 0600; a saved font should get the usual permissions.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  ::fchmod(fd, PermissionsFor(path));
 
   const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;

@@ -1,0 +1,70 @@
+#include "font/safe_file_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace tobrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SafeFileWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tobrin_safe_writer_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static WriteResult Write(const fs::path& path, const std::string& text) {
+    return WriteFileSafely(path, std::as_bytes(std::span(text.data(), text.size())));
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SafeFileWriterTest, ReplacingAFileKeepsItsPermissions) {
+  const fs::path target = dir_ / "font.tbrn";
+  ASSERT_EQ(Write(target, "old"), WriteResult::Written);
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_EQ(Write(target, "new"), WriteResult::Written);
+  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(SafeFileWriterTest, ALinkIsWrittenThroughAndStaysALink) {
+  const fs::path real = dir_ / "real.c";
+  const fs::path link = dir_ / "link.c";
+  ASSERT_EQ(Write(real, "old"), WriteResult::Written);
+  fs::create_symlink(real, link);
+  ASSERT_EQ(Write(link, "new"), WriteResult::Written);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(real), "new");
+}
+
+TEST_F(SafeFileWriterTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+  const fs::path target = dir_ / "font.c";
+  ASSERT_EQ(Write(target, "old contents"), WriteResult::Written);
+  {
+    ScopedWriteFault fault(3);
+    EXPECT_EQ(Write(target, "new contents"), WriteResult::WriteFailed);
+  }
+  EXPECT_EQ(Read(target), "old contents");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace tobrin
