@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace tobrin {
@@ -19,6 +20,8 @@ TCSpinEdit::TCSpinEdit(QWidget* parent) : QSpinBox(parent) {
   setValue(0);
   // textEdited comes only from the user, never from setText.
   connect(lineEdit(), &QLineEdit::textEdited, this, &TCSpinEdit::UserEditedText);
+  // Connected after QSpinBox's own handler of the same signal, so this runs last.
+  connect(lineEdit(), &QLineEdit::textChanged, this, &TCSpinEdit::KeepQtValueInStep);
 }
 
 int TCSpinEdit::Value() const {
@@ -27,7 +30,7 @@ int TCSpinEdit::Value() const {
   return ok ? number : min_;
 }
 
-void TCSpinEdit::SetValue(int value) { Show(Clamped(value)); }
+void TCSpinEdit::SetValue(int value) { ShowNumber(Clamped(value)); }
 
 int TCSpinEdit::Minimum() const { return min_; }
 int TCSpinEdit::Maximum() const { return max_; }
@@ -81,6 +84,10 @@ QAbstractSpinBox::StepEnabled TCSpinEdit::stepEnabled() const {
 }
 
 void TCSpinEdit::focusOutEvent(QFocusEvent* event) {
+  bool isNumber = false;
+  text().toInt(&isNumber);
+  if (!isNumber) ShowNumber(min_);
+  KeepQtValueInStep();
   QSpinBox::focusOutEvent(event);
   const int value = Value();
   if (Clamped(value) != value) SetValue(value);
@@ -90,8 +97,10 @@ void TCSpinEdit::UserEditedText(const QString& text) {
   RaiseChange();
   bool ok = false;
   text.toInt(&ok);
-  if (!ok) {
-    Show(min_);
+  // A lone minus sign is the start of a negative number, where the range allows one.
+  const bool startsNegative = text == "-" && minimum() < 0;
+  if (!ok && !startsNegative) {
+    ShowNumber(min_);
     // Selected, so that the next digit typed replaces it.
     selectAll();
   }
@@ -102,7 +111,7 @@ int TCSpinEdit::Clamped(int value) const {
   return std::clamp(value, std::min(min_, max_), std::max(min_, max_));
 }
 
-void TCSpinEdit::Show(int value) {
+void TCSpinEdit::ShowNumber(int value) {
   const QString shown = QString::number(value);
   if (shown == text()) return;
   CoverInQtRange(value);
@@ -110,6 +119,18 @@ void TCSpinEdit::Show(int value) {
   // QSpinBox leaves the text alone when its value does not change.
   if (text() != shown) lineEdit()->setText(shown);
   RaiseChange();
+}
+
+void TCSpinEdit::KeepQtValueInStep() {
+  // When a change handler sets the value while the user types, QSpinBox afterwards takes
+  // its value from the text as typed, not from the text shown; left so, it would put the
+  // typed text back when the field is left.
+  bool isNumber = false;
+  const int shown = text().toInt(&isNumber);
+  if (!isNumber || shown == value()) return;
+  const QSignalBlocker quiet(this);
+  CoverInQtRange(shown);
+  setValue(shown);
 }
 
 void TCSpinEdit::CoverInQtRange(int value) {

@@ -7,12 +7,14 @@ namespace tobrin {
 
 // The cell-size spin edit. Unlike a plain QSpinBox:
 // - Value() is the number the text shows, not clamped; a text that is no number reads as
-//   the minimum and is replaced by it at once (which raises a change of its own);
+//   the minimum and is replaced by it at once (which raises a change of its own: deleting
+//   the whole text raises two, the edit and the replacement, and selects the minimum);
 // - SetValue clamps to Minimum()..Maximum() and raises OnChange, inside the call, only
 //   when the shown text changes;
 // - every edit of the text by the user raises OnChange;
 // - leaving the field with a number outside the range sets it again, clamped;
-// - the arrows and the up/down keys step by 1 within the range.
+// - the arrows and the up/down keys step by 1 within the range;
+// - only digits can be typed, up to 999 (or the maximum, when that is larger).
 // When Minimum() equals Maximum() nothing is clamped.
 // OnChange is the change handler: set it to nullptr to detach it.
 class TCSpinEdit : public QSpinBox {
@@ -42,7 +44,8 @@ class TCSpinEdit : public QSpinBox {
   void UserEditedText(const QString& text);
   int Clamped(int value) const;
   // Shows `value` and raises OnChange when that changes the text.
-  void Show(int value);
+  void ShowNumber(int value);
+  void KeepQtValueInStep();
   // Widens QSpinBox's own range, which only limits typing, so that it never clamps ours.
   void CoverInQtRange(int value);
   void RaiseChange();

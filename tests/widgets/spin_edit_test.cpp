@@ -167,6 +167,23 @@ TEST_F(SpinEditTest, StepFromBelowTheRangeLandsInIt) {
   EXPECT_EQ(seen_, (std::vector<int>{3, 5}));
 }
 
+// The window keeps a typed number above the range out of the document by setting the
+// value again from its handler, while the user is still typing.
+TEST_F(SpinEditTest, HandlerMaySetTheValueWhileTheUserTypes) {
+  spin_->OnChange = [this] {
+    seen_.push_back(spin_->Value());
+    if (spin_->Value() > spin_->Maximum()) spin_->SetValue(spin_->Value());
+  };
+  spin_->selectAll();
+  QTest::keyClicks(spin_, "40");
+  EXPECT_EQ(spin_->text(), "32");
+  EXPECT_EQ(seen_, (std::vector<int>{4, 40, 32}));
+
+  LeaveField();
+  EXPECT_EQ(spin_->text(), "32");
+  EXPECT_EQ(seen_, (std::vector<int>{4, 40, 32}));
+}
+
 TEST_F(SpinEditTest, DetachedHandlerRunsNothing) {
   Record();
   spin_->OnChange = nullptr;
