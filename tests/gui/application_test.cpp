@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorTextCase{"Already said.", "Already said."},
                       ErrorTextCase{"Why?", "Why?."},  // '?' sorts after '.'
                       ErrorTextCase{"Stop!", "Stop!"},  // '!' sorts before '.'
-                      ErrorTextCase{"list,", "list,"}, ErrorTextCase{"", ""}));
+                      ErrorTextCase{"list,", "list,"}, ErrorTextCase{"", ""}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // Throws from its event handler for every user event it gets.
 class ThrowingObject : public QObject {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -181,6 +182,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"sbDown", {29, 483, 23, 22}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Caption {
+  const char* name;
+  const char* text;  // a menu item's caption, or a button's hint
+};
+
+class CaptionTest : public WindowTest, public ::testing::WithParamInterface<Caption> {};
+
+TEST_P(CaptionTest, ShowsItsText) {
+  const Caption& expected = GetParam();
+  const QObject* object = Find(*window, QString::fromLatin1(expected.name));
+  ASSERT_NE(object, nullptr);
+  if (auto* action = qobject_cast<const QAction*>(object)) {
+    EXPECT_EQ(action->text(), expected.text);
+  } else {
+    EXPECT_EQ(qobject_cast<const QWidget*>(object)->toolTip(), expected.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuAndHints, CaptionTest,
+    ::testing::Values(
+        Caption{"New1", "New"}, Caption{"Loadfromfile1", "Open file..."},
+        Caption{"Savetofile1", "Save file..."}, Caption{"Loadfont1", "Import font..."},
+        Caption{"Exit1", "Exit"}, Caption{"Convert1", "Export"},
+        Caption{"ExporttoCfile1", "Export to C-file..."},
+        Caption{"ExporttoBMP1", "Export to BMP..."}, Caption{"About1", "About"},
+        Caption{"tbNew", "New file"}, Caption{"tbOpenFile", "Open file"},
+        Caption{"tbSaveFile", "Save file"}, Caption{"tbImportFont", "Import font"},
+        Caption{"tbExportToC", "Export to C-file"}, Caption{"sbUndo", "Undo"},
+        Caption{"sbClear", "Clear char"}, Caption{"sbCut", "Cut"}, Caption{"sbCopy", "Copy"},
+        Caption{"sbPaste", "Paste"}, Caption{"sbInvertChar", "Invert"},
+        Caption{"sbInvertABC", "Invert"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, MenuBarHoldsFileExportAbout) {
+  QStringList entries;
+  for (const QAction* action : window->menuMain->actions()) entries << action->text();
+  EXPECT_EQ(entries, (QStringList{"File", "Export", "About"}));
+  QStringList file;
+  for (const QAction* action : window->File1->actions()) {
+    file << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  EXPECT_EQ(file, (QStringList{"New", "Open file...", "Save file...", "Import font...", "-", "Exit"}));
+}
+
 struct CellLayout {
   int width;
   int height;
@@ -206,7 +252,11 @@ TEST_P(ArrangePanelsTest, PlacesEveryPanel) {
 INSTANTIATE_TEST_SUITE_P(CellSizes, ArrangePanelsTest,
                          ::testing::Values(CellLayout{32, 32, {2, 18, 481, 481}},
                                            CellLayout{12, 16, {152, 138, 181, 241}},
-                                           CellLayout{5, 7, {205, 205, 76, 106}}));
+                                           CellLayout{5, 7, {205, 205, 76, 106}}),
+                         [](const auto& info) {
+                           return "Cell" + std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 TEST_F(MainWindowTest, ArrangingAgainKeepsTheMap) {
   LoadFont(12, 16);
@@ -238,7 +288,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TitleCase{"NONE", true, "Tobrin v.1.0* : 'NONE'"},
                       TitleCase{"NONE", false, "Tobrin v.1.0 : 'NONE'"},
                       TitleCase{"GUI_FontDejaVu_Sans_16_0.c.tBRN", true,
-                                "Tobrin v.1.0* : 'GUI_FontDejaVu_Sans_16_0.c.tBRN'"}));
+                                "Tobrin v.1.0* : 'GUI_FontDejaVu_Sans_16_0.c.tBRN'"}),
+    [](const auto& info) {
+      return (info.param.modified ? "Starred" : "Plain") + std::to_string(info.index);
+    });
 
 TEST_F(MainWindowTest, EnteringTheFontLoadedStateEnablesTheGroupAndTheEditor) {
   LoadFont(12, 16);
