@@ -46,7 +46,7 @@ void AppendOpeningComment(const FontDocument& doc, std::string_view outputName,
   out += kTimeLabel;
   AppendLine(out, CommentText(timeStamp));
   AppendLine(out, "");
-  AppendLine(out, "Made with Tobrin, the bitmap font editor");
+  AppendLine(out, "Made with Tobrin");
   AppendLine(out, "");
   AppendLine(out, "Author: the Tobrin developers");
   AppendLine(out, "Contact: https://tobrin.invalid/contact");

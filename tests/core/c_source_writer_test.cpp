@@ -90,10 +90,10 @@ TEST(CSourceWriterTest, WritesTheFixedLinesByteForByte) {
   const std::vector<std::string> lines = SplitLines(source);
   ASSERT_GT(lines.size(), 25u);
   EXPECT_EQ(lines[3], "");
-  EXPECT_NE(lines[4], "");
+  EXPECT_EQ(lines[4], "Made with Tobrin");
   EXPECT_EQ(lines[5], "");
-  EXPECT_NE(lines[6], "");
-  EXPECT_NE(lines[7], "");
+  EXPECT_EQ(lines[6], "Author: the Tobrin developers");
+  EXPECT_EQ(lines[7].rfind("Contact: ", 0), 0u);
   EXPECT_EQ(lines[8], "");
   EXPECT_EQ(lines[9], ToCp1251("Файл: GUI_FontMono_9_0.c (по умолчанию)"));
   EXPECT_EQ(lines[10], ToCp1251("Шрифт: Mono"));
