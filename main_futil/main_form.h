@@ -108,8 +108,6 @@ class TMainForm : public QMainWindow {
   // --- what the dialogs keep between showings ---
   // The font the font dialog starts on; it keeps the user's last choice.
   FontChoice dlgFont{.Family = "MS Sans Serif", .PointSize = 8};
-  // The path last chosen in the export's save dialog, for the rest of the run.
-  QString dlgSaveOutFileName;
 
   // --- fields ---
   int SelCol = 0;
