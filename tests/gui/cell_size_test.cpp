@@ -80,5 +80,22 @@ TEST_F(CellSizeTest, SettingTheShownNumberRunsNoHandler) {
   EXPECT_EQ(window->pbChar->width(), 76);
 }
 
+TEST_F(CellSizeTest, ArrowKeysStepTheCellWithinTheRange) {
+  LoadFont(32, 32);
+  QTest::keyClick(window->seW, Qt::Key_Down);
+  EXPECT_EQ(doc->Params.CellWidth, 31);
+  EXPECT_EQ(window->pbChar->width(), 15 * 31 + 1);
+  QTest::keyClick(window->seW, Qt::Key_Up);
+  QTest::keyClick(window->seW, Qt::Key_Up);
+  EXPECT_EQ(window->seW->text(), "32");
+  EXPECT_EQ(doc->Params.CellWidth, 32);
+
+  window->seH->SetValue(8);
+  QTest::keyClick(window->seH, Qt::Key_Down);
+  QTest::keyClick(window->seH, Qt::Key_Down);
+  EXPECT_EQ(window->seH->text(), "7");
+  EXPECT_EQ(doc->Params.CellHeight, 7);
+}
+
 }  // namespace
 }  // namespace tobrin::testing
