@@ -1,9 +1,63 @@
-// The import of a system font. Its body arrives with the import command.
+// The import of a system font: the font dialog, drawing codes 0..255 into the glyph table,
+// the cell size from the ink found, the face's identity and the proposed output name.
+#include <QLineEdit>
+#include <memory>
+#include <string>
+
+#include "component_control_lib/component_control.h"
+#include "main_futil/import_core/font_import.h"
 #include "main_futil/main_form.h"
+#include "main_futil/surface_widgets.h"
+#include "platform/widgets/spin_edit.h"
 
 namespace tobrin {
 
-void TMainForm::btnFontImportClick(QObject*) {}
-void TMainForm::RenderSystemFont() {}
+void TMainForm::btnFontImportClick(QObject*) {
+  const std::optional<FontChoice> chosen = dialogs_.ChooseFont(this, dlgFont);
+  if (!chosen) return;
+  dlgFont = *chosen;  // the dialog keeps the choice even if the font then fails to open
+  if (!RenderSystemFont()) return;
+
+  StoreFontIdentity(doc_, dlgFont);
+  const std::string outFileName = ComposeOutFileName(doc_);
+  edtOutFont->setText(QString::fromStdString(outFileName));
+  DocumentName = QString::fromStdString(ImportDocumentName(outFileName));
+  SetModified(true);
+  SelectCell(0, 0);
+
+  // The window takes the focus back from wherever it went, but a field of the window that
+  // holds it keeps it: taking it away would run that field's leave handler (the output name's
+  // rewrites the title).
+  activateWindow();
+  if (focusWidget() == nullptr) setFocus();
+}
+
+bool TMainForm::RenderSystemFont() {
+  std::string error;
+  const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(dlgFont, &error);
+  if (!renderer) {
+    dialogs_.ShowMessage(this, QString::fromStdString(error));
+    return false;
+  }
+
+  // Also stores the derived size in CellWidth and CellHeight and selects record 0.
+  const DerivedCellSize derived = RenderGlyphTable(doc_, *renderer);
+
+  // With the handlers attached: each spin edit clamps the number to its range and, only
+  // where that changes the number it shows, its handler overwrites the cell size with it.
+  // A narrow font therefore normally ends at width 5, but keeps its own width when W
+  // already showed 5.
+  seW->SetValue(derived.Width);
+  seH->SetValue(derived.Height);
+
+  AttachEditorHandlers();
+  ArrangePanels();
+  pbChar->RepaintNow();
+  RedrawCharMap();
+  SelectCell(0, 0);
+  imgABC->RepaintNow();
+  EnableTagged(this, FontGroupTag);
+  return true;
+}
 
 }  // namespace tobrin

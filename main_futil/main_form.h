@@ -106,8 +106,9 @@ class TMainForm : public QMainWindow {
   QToolButton* sbInvertABC = nullptr;
 
   // --- what the dialogs keep between showings ---
-  // The font the font dialog starts on; it keeps the user's last choice.
-  FontChoice dlgFont{.Family = "MS Sans Serif", .PointSize = 8};
+  // The font the font dialog starts on; it keeps the user's last choice. At first the
+  // installed family that stands in for "MS Sans Serif", 8 points, regular, Western.
+  FontChoice dlgFont = DefaultFontChoice();
 
   // --- fields ---
   int SelCol = 0;
@@ -168,7 +169,9 @@ class TMainForm : public QMainWindow {
 
   // --- system font import (font_import.cpp) ---
   void btnFontImportClick(QObject* Sender = nullptr);
-  void RenderSystemFont();
+  // Draws the font dlgFont holds into the glyph table and enters the font-loaded state.
+  // False, after telling the user, when the font cannot be opened; nothing has changed then.
+  bool RenderSystemFont();
 
   // The cell size as drawing and clicks use it: never outside 1..32.
   int CellW() const;

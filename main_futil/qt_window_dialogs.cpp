@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "main_futil/font_dialog/font_dialog.h"
 #include "main_futil/main_form.h"
 
 namespace tobrin {
@@ -48,9 +49,8 @@ void QtWindowDialogs::ShowMessage(QWidget* parent, const QString& text) {
   box.exec();
 }
 
-// The font dialog is wired in with the import.
-std::optional<FontChoice> QtWindowDialogs::ChooseFont(QWidget*, const FontChoice&) {
-  return std::nullopt;
+std::optional<FontChoice> QtWindowDialogs::ChooseFont(QWidget* parent, const FontChoice& initial) {
+  return RunFontDialog(parent, initial);
 }
 
 }  // namespace tobrin
