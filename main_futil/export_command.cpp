@@ -1,8 +1,58 @@
-// The C export command. Its body arrives with the export command.
+// The C export: asks where to write the C source, settles the output name, guards against
+// overwriting and hands the work to the C source writer.
+#include <QFileInfo>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "export/c_source_writer.h"
+#include "export/export_stamp.h"
 #include "main_futil/main_form.h"
 
 namespace tobrin {
 
-void TMainForm::Convert1Click(QObject*) {}
+namespace {
+
+const QString kCSourceFilter = QStringLiteral("C source (*.c);;All files (*.*)");
+
+// Everything up to and including the last "/", and everything after it.
+QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
+QString NamePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+}  // namespace
+
+void TMainForm::Convert1Click(QObject*) {
+  // The dialog opens on the field's name, in the folder of the previous export of this run.
+  dlgSaveOutFileName = FolderPart(dlgSaveOutFileName) + edtOutFont->text();
+  const std::optional<QString> chosen =
+      dialogs_.GetSaveFileName(this, dlgSaveOutFileName, kCSourceFilter);
+  if (!chosen) return;
+  dlgSaveOutFileName = *chosen;
+
+  // The field takes the new name before any check, so it keeps it when the export stops.
+  // Setting the text runs no leave handler and leaves the title and the flag alone.
+  const QString name = NamePart(*chosen);
+  edtOutFont->setText(name);
+  if (name.isEmpty()) return;
+
+  const QFileInfo target(*chosen);
+  if (target.exists() && !target.isDir() &&
+      dialogs_.AskWarning(this, QStringLiteral("File exist. Rewrite?"), false) !=
+          WindowDialogs::Answer::Yes) {
+    return;
+  }
+
+  const std::uint32_t ticks = ExportTickSource ? ExportTickSource() : ExportTickCount();
+  switch (WriteCSource(doc_, std::filesystem::path(chosen->toStdString()), name.toStdString(),
+                       ticks)) {
+    case WriteResult::CannotOpen:
+      dialogs_.ShowMessage(this, QStringLiteral("Can't open file for write"));
+      return;
+    case WriteResult::WriteFailed:
+      dialogs_.ShowMessage(this, QStringLiteral("Can't write file"));
+      return;
+    case WriteResult::Written:
+      return;
+  }
+}
 
 }  // namespace tobrin

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 #include "font/font_document.h"
 #include "main_futil/window_dialogs.h"
@@ -166,6 +168,11 @@ class TMainForm : public QMainWindow {
 
   // --- C export (export_command.cpp) ---
   void Convert1Click(QObject* Sender = nullptr);
+  // The file name dlgSaveOut holds: the last it was opened on or returned, for the whole run.
+  QString dlgSaveOutFileName;
+  // The tick count that tags the export's identifiers; empty uses the system's tick counter.
+  // Tests fix it.
+  std::function<std::uint32_t()> ExportTickSource;
 
   // --- system font import (font_import.cpp) ---
   void btnFontImportClick(QObject* Sender = nullptr);
