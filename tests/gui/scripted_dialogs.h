@@ -1,0 +1,117 @@
+#pragma once
+
+// Dialogs that answer from a script the test writes beforehand and remember what they were
+// asked, and a window built on them, for the tests of the window's file, export and editing
+// commands. A dialog the script has no answer for fails the test.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "tests/gui/gui_test_support.h"
+#include "tests/support/temp_dir.h"
+
+namespace tobrin::testing {
+
+class ScriptedDialogs : public WindowDialogs {
+ public:
+  struct FileDialog {
+    QString initialPath;  // empty for the open dialog
+    QString filter;
+  };
+  struct Question {
+    QString text;
+    bool withCancel = false;
+  };
+
+  // Answers, taken from the front; nullopt is a cancel.
+  std::deque<std::optional<QString>> openAnswers;
+  std::deque<std::optional<QString>> saveAnswers;
+  std::deque<Answer> warningAnswers;
+  // Runs while a save dialog is open, before it answers.
+  std::function<void()> whileSaveDialogOpen;
+
+  // What was asked, in order.
+  std::vector<FileDialog> openDialogs;
+  std::vector<FileDialog> saveDialogs;
+  std::vector<Question> questions;
+  std::vector<QString> messages;
+
+  std::optional<QString> GetOpenFileName(QWidget*, const QString& filter) override {
+    openDialogs.push_back({QString(), filter});
+    return Next(openAnswers, "open dialog");
+  }
+  std::optional<QString> GetSaveFileName(QWidget*, const QString& initialPath,
+                                         const QString& filter) override {
+    saveDialogs.push_back({initialPath, filter});
+    if (whileSaveDialogOpen) whileSaveDialogOpen();
+    return Next(saveAnswers, "save dialog");
+  }
+  Answer AskWarning(QWidget*, const QString& text, bool withCancel) override {
+    questions.push_back({text, withCancel});
+    if (warningAnswers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text.toStdString();
+      return withCancel ? Answer::Cancel : Answer::No;
+    }
+    const Answer answer = warningAnswers.front();
+    warningAnswers.pop_front();
+    return answer;
+  }
+  void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
+  std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override {
+    ADD_FAILURE() << "unexpected font dialog";
+    return std::nullopt;
+  }
+
+ private:
+  static std::optional<QString> Next(std::deque<std::optional<QString>>& answers,
+                                     const char* what) {
+    if (answers.empty()) {
+      ADD_FAILURE() << "unexpected " << what;
+      return std::nullopt;
+    }
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+// A window on a fresh document with scripted dialogs and a temporary folder for its files.
+class CommandWindowTest : public ::testing::Test {
+ protected:
+  CommandWindowTest() {
+    EnsureApplication();
+    doc = std::make_unique<FontDocument>();
+    window = std::make_unique<TMainForm>(*doc, dialogs);
+  }
+
+  // What an import leaves: a font in the document and the window in the state with a font.
+  void LoadFont(int cellWidth, int cellHeight, void (*fill)(FontDocument&) = FillPattern) {
+    fill(*doc);
+    doc->Params.CellWidth = cellWidth;
+    doc->Params.CellHeight = cellHeight;
+    window->EnterFontLoaded();
+  }
+
+  QString PathOf(const std::filesystem::path& name) const {
+    return QString::fromStdString((dir / name).string());
+  }
+
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<FontDocument> doc;
+  std::unique_ptr<TMainForm> window;
+};
+
+inline bool SameRecord(const GlyphRecord& a, const GlyphRecord& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace tobrin::testing
