@@ -1,0 +1,106 @@
+// An import through the window ends in the same font file as tobrin-cli import, and its C
+// export compiles and gives back the imported glyphs.
+#include <QLineEdit>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "export/c_source_writer.h"
+#include "font/font_file.h"
+#include "tests/gui/gui_test_support.h"
+#include "tests/support/c_roundtrip.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace tobrin::testing {
+namespace {
+
+// The font dialog returns one fixed choice.
+class ChosenFont : public NoDialogs {
+ public:
+  explicit ChosenFont(FontChoice choice) : choice_(std::move(choice)) {}
+  std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override { return choice_; }
+
+ private:
+  FontChoice choice_;
+};
+
+// Imports the choice through a new window and gives the output name the window proposes.
+std::string ImportThroughWindow(FontDocument& doc, const FontChoice& choice) {
+  EnsureApplication();
+  ChosenFont dialogs(choice);
+  TMainForm window(doc, dialogs);
+  window.btnFontImportClick();
+  return window.edtOutFont->text().toStdString();
+}
+
+struct CliCase {
+  const char* name;
+  FontChoice choice;
+  std::vector<std::string> styleArgs;
+};
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowAndCliImportTest : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(WindowAndCliImportTest, WriteTheSameFontFile) {
+  const CliCase& c = GetParam();
+  const TempDir dir;
+  auto doc = std::make_unique<FontDocument>();
+  const std::string outputName = ImportThroughWindow(*doc, c.choice);
+  ASSERT_FALSE(outputName.empty());
+  ASSERT_EQ(WriteFontFile(*doc, dir / "window.tbrn", outputName), WriteResult::Written);
+
+  std::vector<std::string> argv = {std::string(TOBRIN_BINARY_DIR) + "/cli/tobrin-cli", "import",
+                                   "--family", c.choice.Family, "--size",
+                                   std::to_string(c.choice.PointSize)};
+  argv.insert(argv.end(), c.styleArgs.begin(), c.styleArgs.end());
+  argv.insert(argv.end(), {"-o", (dir / "cli.tbrn").string()});
+  const ProgramResult cli = RunProgram(argv);
+  ASSERT_EQ(cli.ExitCode, 0) << cli.Err;
+
+  const std::string fromWindow = ReadWholeFile(dir / "window.tbrn");
+  EXPECT_EQ(fromWindow.size(), kFontFileSize);
+  EXPECT_TRUE(fromWindow == ReadWholeFile(dir / "cli.tbrn")) << "the two files differ";
+}
+
+FontChoice Styled(const char* family, int points, bool bold, bool italic, int charset) {
+  FontChoice choice;
+  choice.Family = family;
+  choice.PointSize = points;
+  choice.Bold = bold;
+  choice.Italic = italic;
+  choice.Charset = charset;
+  return choice;
+}
+
+// The narrow font's cell is raised to the limits by W and H in the window and by the import
+// core's model of them in the command line tool.
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, WindowAndCliImportTest,
+    ::testing::Values(
+        CliCase{"DejaVuSans12", Styled("DejaVu Sans", 12, false, false, 0), {}},
+        CliCase{"NarrowLiberationMonoBoldItalicCyrillic", Styled("Liberation Mono", 4, true, true, 204),
+                {"--bold", "--italic", "--charset", "204"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImportEndToEndTest, ExportedLetterAComesBackFromTheCompiledTables) {
+  auto doc = std::make_unique<FontDocument>();
+  const std::string outputName = ImportThroughWindow(*doc, Styled("DejaVu Sans", 12, false, false, 0));
+  ASSERT_FALSE(outputName.empty());
+  const TempDir dir;
+  ASSERT_EQ(WriteCSource(*doc, dir / outputName, outputName, 0x1234), WriteResult::Written);
+
+  const CFontReadBack font = CompileAndReadBack(dir / outputName);
+  ASSERT_TRUE(font.Ok()) << font.Diagnostics;
+  EXPECT_EQ(font.YSize, doc->Params.CellHeight);
+  ASSERT_TRUE(font.Glyphs.count('A'));
+  const CGlyphBits& a = font.Glyphs.at('A');
+  EXPECT_EQ(a.Rows, ExpectedRows(doc->Glyph('A'), a.BytesPerLine * 8, doc->Params.CellHeight));
+  EXPECT_TRUE(std::any_of(a.Rows.begin(), a.Rows.end(),
+                          [](const std::string& row) { return row.find('X') != std::string::npos; }))
+      << "the letter came back without ink";
+}
+
+}  // namespace
+}  // namespace tobrin::testing
