@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "export/c_source_writer.h"
 #include "font/font_file.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/support/c_roundtrip.h"
@@ -15,24 +14,41 @@
 namespace tobrin::testing {
 namespace {
 
-// The font dialog returns one fixed choice.
-class ChosenFont : public NoDialogs {
+// The font dialog returns one fixed choice; the save dialog returns savePath and keeps the
+// name it was opened on.
+class ScriptedDialogs : public NoDialogs {
  public:
-  explicit ChosenFont(FontChoice choice) : choice_(std::move(choice)) {}
-  std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override { return choice_; }
-
- private:
-  FontChoice choice_;
+  FontChoice font;
+  QString savePath;
+  QString offeredPath;
+  std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override { return font; }
+  std::optional<QString> GetSaveFileName(QWidget*, const QString& initialPath,
+                                         const QString&) override {
+    offeredPath = initialPath;
+    return savePath;
+  }
 };
 
-// Imports the choice through a new window and gives the output name the window proposes.
-std::string ImportThroughWindow(FontDocument& doc, const FontChoice& choice) {
-  EnsureApplication();
-  ChosenFont dialogs(choice);
-  TMainForm window(doc, dialogs);
-  window.btnFontImportClick();
-  return window.edtOutFont->text().toStdString();
-}
+// A window on its own document whose dialogs the test answers.
+struct ImportingWindow {
+  explicit ImportingWindow(const FontChoice& choice) {
+    EnsureApplication();
+    dialogs.font = choice;
+    window = std::make_unique<TMainForm>(*doc, dialogs);
+    window->btnFontImportClick();
+  }
+  // Runs a command that asks for a file name and answers with path; gives what the dialog
+  // was opened on.
+  QString AnswerSave(void (TMainForm::*command)(QObject*), const std::filesystem::path& path) {
+    dialogs.savePath = QString::fromStdString(path.string());
+    (window.get()->*command)(nullptr);
+    return dialogs.offeredPath;
+  }
+
+  std::unique_ptr<FontDocument> doc = std::make_unique<FontDocument>();
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TMainForm> window;
+};
 
 struct CliCase {
   const char* name;
@@ -46,10 +62,10 @@ class WindowAndCliImportTest : public ::testing::TestWithParam<CliCase> {};
 TEST_P(WindowAndCliImportTest, WriteTheSameFontFile) {
   const CliCase& c = GetParam();
   const TempDir dir;
-  auto doc = std::make_unique<FontDocument>();
-  const std::string outputName = ImportThroughWindow(*doc, c.choice);
-  ASSERT_FALSE(outputName.empty());
-  ASSERT_EQ(WriteFontFile(*doc, dir / "window.tbrn", outputName), WriteResult::Written);
+  ImportingWindow imported(c.choice);
+  const QString offered = imported.AnswerSave(&TMainForm::tbSaveFileClick, dir / "window.tbrn");
+  EXPECT_EQ(offered, imported.window->edtOutFont->text() + ".tBRN");
+  ASSERT_FALSE(imported.window->Modified) << "the save did not write the file";
 
   std::vector<std::string> argv = {std::string(TOBRIN_BINARY_DIR) + "/cli/tobrin-cli", "import",
                                    "--family", c.choice.Family, "--size",
@@ -85,18 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImportEndToEndTest, ExportedLetterAComesBackFromTheCompiledTables) {
-  auto doc = std::make_unique<FontDocument>();
-  const std::string outputName = ImportThroughWindow(*doc, Styled("DejaVu Sans", 12, false, false, 0));
-  ASSERT_FALSE(outputName.empty());
   const TempDir dir;
-  ASSERT_EQ(WriteCSource(*doc, dir / outputName, outputName, 0x1234), WriteResult::Written);
+  ImportingWindow imported(Styled("DejaVu Sans", 12, false, false, 0));
+  const QString outputName = imported.window->edtOutFont->text();
+  ASSERT_EQ(imported.AnswerSave(&TMainForm::Convert1Click, dir / outputName.toStdString()),
+            outputName);
+  const FontDocument& doc = *imported.doc;
 
-  const CFontReadBack font = CompileAndReadBack(dir / outputName);
+  const CFontReadBack font = CompileAndReadBack(dir / outputName.toStdString());
   ASSERT_TRUE(font.Ok()) << font.Diagnostics;
-  EXPECT_EQ(font.YSize, doc->Params.CellHeight);
+  EXPECT_EQ(font.YSize, doc.Params.CellHeight);
   ASSERT_TRUE(font.Glyphs.count('A'));
   const CGlyphBits& a = font.Glyphs.at('A');
-  EXPECT_EQ(a.Rows, ExpectedRows(doc->Glyph('A'), a.BytesPerLine * 8, doc->Params.CellHeight));
+  EXPECT_EQ(a.Rows, ExpectedRows(doc.Glyph('A'), a.BytesPerLine * 8, doc.Params.CellHeight));
   EXPECT_TRUE(std::any_of(a.Rows.begin(), a.Rows.end(),
                           [](const std::string& row) { return row.find('X') != std::string::npos; }))
       << "the letter came back without ink";
