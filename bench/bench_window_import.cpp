@@ -1,0 +1,64 @@
+// The Import font command as the window runs it once the dialog has answered: the font
+// opened, codes 0..255 drawn and scanned, W and H set, the map and editor drawn, the name
+// composed and code 0 selected. It has no progress display, so it must feel immediate.
+// Target: below 100 ms a command. Runs offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "font/font_document.h"
+#include "main_futil/main_form.h"
+#include "main_futil/window_dialogs.h"
+
+namespace {
+
+// The font dialog always answers with one font.
+class ChosenFont : public tobrin::WindowDialogs {
+ public:
+  explicit ChosenFont(tobrin::FontChoice choice) : choice_(std::move(choice)) {}
+  std::optional<QString> GetOpenFileName(QWidget*, const QString&) override { return {}; }
+  std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override {
+    return {};
+  }
+  Answer AskWarning(QWidget*, const QString&, bool) override { return Answer::Cancel; }
+  void ShowMessage(QWidget*, const QString&) override {}
+  std::optional<tobrin::FontChoice> ChooseFont(QWidget*, const tobrin::FontChoice&) override {
+    return choice_;
+  }
+
+ private:
+  tobrin::FontChoice choice_;
+};
+
+void EnsureApplication() {
+  if (QApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "bench_window_import";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+void BM_WindowImport(benchmark::State& state) {
+  EnsureApplication();
+  tobrin::FontChoice choice;
+  choice.Family = "DejaVu Sans";
+  choice.PointSize = static_cast<int>(state.range(0));
+  auto doc = std::make_unique<tobrin::FontDocument>();
+  ChosenFont dialogs(choice);
+  tobrin::TMainForm window(*doc, dialogs);
+  window.btnFontImportClick();  // the first one also loads fontconfig's configuration
+  if (tobrin::TextOf(doc->FontName) != "DejaVu_Sans") {
+    state.SkipWithError("DejaVu Sans could not be imported");
+    return;
+  }
+  for (auto _ : state) {
+    window.btnFontImportClick();
+    benchmark::DoNotOptimize(doc->Glyph('A').Width);
+  }
+}
+BENCHMARK(BM_WindowImport)->Arg(8)->Arg(12)->Arg(24)->Unit(benchmark::kMillisecond);
+
+}  // namespace
