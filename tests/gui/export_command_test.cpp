@@ -87,10 +87,12 @@ TEST_F(ExportTest, DialogOffersTheFieldsNameInTheLastFolder) {
 
   window->edtOutFont->setText("second.c");
   window->ExporttoCfile1->trigger();
+  ASSERT_EQ(dialogs.saveDialogs.size(), 2u);
   EXPECT_EQ(dialogs.saveDialogs[1].initialPath, PathOf("fonts/second.c"));
   EXPECT_EQ(window->edtOutFont->text(), "second.c");
 
   window->ExporttoCfile1->trigger();
+  ASSERT_EQ(dialogs.saveDialogs.size(), 3u);
   EXPECT_EQ(dialogs.saveDialogs[2].initialPath, PathOf("fonts/second.c"));
   EXPECT_EQ(FileCount(dir / "fonts"), 1u);
 }

@@ -199,7 +199,7 @@ TEST_P(SaveTest, WritesUnderTheFinalNameOrChangesNothing) {
   ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
   EXPECT_EQ(dialogs.saveDialogs[0].initialPath, "GUI_FontDemo_12.tBRN");
   EXPECT_EQ(dialogs.saveDialogs[0].filter, kFilter);
-  EXPECT_EQ(dialogs.questions.size(), c.answer ? 1u : 0u);
+  ASSERT_EQ(dialogs.questions.size(), c.answer ? 1u : 0u);
   if (c.answer) {
     EXPECT_EQ(dialogs.questions[0].text, "File exist. Rewrite?");
     EXPECT_FALSE(dialogs.questions[0].withCancel);
