@@ -210,7 +210,9 @@ TEST_P(SaveTest, WritesUnderTheFinalNameOrChangesNothing) {
   const auto filesNow = std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator());
   if (c.savedAs.empty()) {
     EXPECT_EQ(filesNow, static_cast<long>(filesBefore));
-    if (!c.existing.empty()) EXPECT_EQ(ReadWholeFile(dir / c.existing), "old contents");
+    if (!c.existing.empty()) {
+      EXPECT_EQ(ReadWholeFile(dir / c.existing), "old contents");
+    }
     EXPECT_TRUE(WindowSnapshot::Of(*window) == before);
     return;
   }
@@ -297,7 +299,9 @@ TEST_P(ClosePromptTest, AnswersDecideWhetherTheWindowCloses) {
   EXPECT_EQ(dialogs.saveDialogs.size(), c.answer == Answer::Yes ? 1u : 0u);
   EXPECT_EQ(window->isVisible(), !c.closes);
   EXPECT_EQ(window->Modified, c.modifiedAfter);
-  if (c.saveTo) EXPECT_TRUE(fs::exists(dir / (*c.saveTo + ".tbrn")));
+  if (c.saveTo) {
+    EXPECT_TRUE(fs::exists(dir / (*c.saveTo + ".tbrn")));
+  }
 
   if (!c.closes && !c.modifiedAfter) {  // saved: the next close asks nothing
     window->Exit1->trigger();

@@ -77,9 +77,11 @@ class ScriptedDialogs : public WindowDialogs {
       ADD_FAILURE() << "unexpected " << what;
       return std::nullopt;
     }
-    std::optional<QString> answer = answers.front();
+    const bool cancelled = !answers.front().has_value();
+    const QString path = answers.front().value_or(QString());
     answers.pop_front();
-    return answer;
+    if (cancelled) return std::nullopt;
+    return path;
   }
 };
 
