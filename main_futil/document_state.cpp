@@ -24,14 +24,7 @@ void TMainForm::FormCreate(QObject*) {
   doc_.Params.CellWidth = kGlyphSide;
   doc_.Params.CellHeight = kGlyphSide;
 
-  DetachSpinHandlers();
-  seW->SetValue(doc_.Params.CellWidth);
-  seH->SetValue(doc_.Params.CellHeight);
-  seW->SetMaximum(kGlyphSide);
-  seH->SetMaximum(kGlyphSide);
-  seW->SetMinimum(kMinCellWidth);
-  seH->SetMinimum(kMinCellHeight);
-  AttachSpinHandlers();
+  ShowCellSizeQuietly();
 
   // imgABC's picture is an 8-bit palette bitmap from the start.
   ArrangePanels();
@@ -89,6 +82,17 @@ void TMainForm::EnterFontLoaded() {
 void TMainForm::AttachSpinHandlers() {
   seW->OnChange = [this] { seWChange(seW); };
   seH->OnChange = [this] { seHChange(seH); };
+}
+
+void TMainForm::ShowCellSizeQuietly() {
+  DetachSpinHandlers();
+  seW->SetValue(doc_.Params.CellWidth);
+  seH->SetValue(doc_.Params.CellHeight);
+  seW->SetMaximum(kGlyphSide);
+  seH->SetMaximum(kGlyphSide);
+  seW->SetMinimum(kMinCellWidth);
+  seH->SetMinimum(kMinCellHeight);
+  AttachSpinHandlers();
 }
 
 void TMainForm::DetachSpinHandlers() {

@@ -42,17 +42,8 @@ void TMainForm::Convert1Click(QObject*) {
   }
 
   const std::uint32_t ticks = ExportTickSource ? ExportTickSource() : ExportTickCount();
-  switch (WriteCSource(doc_, std::filesystem::path(chosen->toStdString()), name.toStdString(),
-                       ticks)) {
-    case WriteResult::CannotOpen:
-      dialogs_.ShowMessage(this, QStringLiteral("Can't open file for write"));
-      return;
-    case WriteResult::WriteFailed:
-      dialogs_.ShowMessage(this, QStringLiteral("Can't write file"));
-      return;
-    case WriteResult::Written:
-      return;
-  }
+  ReportWrite(WriteCSource(doc_, std::filesystem::path(chosen->toStdString()),
+                           name.toStdString(), ticks));
 }
 
 }  // namespace tobrin

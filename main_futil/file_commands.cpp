@@ -12,8 +12,6 @@ namespace tobrin {
 namespace {
 
 const QString kFontFileFilter = QStringLiteral("Tobrin files (*.tbrn);;All files (*.*)");
-constexpr int kMinCellWidth = 5;
-constexpr int kMinCellHeight = 7;
 
 std::filesystem::path ToPath(const QString& path) { return path.toStdString(); }
 
@@ -51,14 +49,7 @@ void TMainForm::tbOpenFileClick(QObject*) {
 
   // The spin edits show the cell size clamped to their ranges, while the document keeps the
   // values read from the file: no change handler may run here.
-  DetachSpinHandlers();
-  seW->SetValue(doc_.Params.CellWidth);
-  seH->SetValue(doc_.Params.CellHeight);
-  seW->SetMaximum(kGlyphSide);
-  seH->SetMaximum(kGlyphSide);
-  seW->SetMinimum(kMinCellWidth);
-  seH->SetMinimum(kMinCellHeight);
-  AttachSpinHandlers();
+  ShowCellSizeQuietly();
 
   // The map's picture is an 8-bit palette bitmap at all times.
   EnterFontLoaded();
@@ -83,16 +74,7 @@ void TMainForm::tbSaveFileClick(QObject*) {
     return;
   }
 
-  switch (WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString())) {
-    case WriteResult::CannotOpen:
-      dialogs_.ShowMessage(this, QStringLiteral("Can't open file for write"));
-      return;
-    case WriteResult::WriteFailed:
-      dialogs_.ShowMessage(this, QStringLiteral("Can't write file"));
-      return;
-    case WriteResult::Written:
-      break;
-  }
+  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()))) return;
 
   DocumentName = NameWithoutFolder(path);
   SetModified(false);
@@ -113,6 +95,20 @@ void TMainForm::FormClose(QObject*, CloseAction& Action) {
       Action = CloseAction::None;
       return;
   }
+}
+
+bool TMainForm::ReportWrite(WriteResult result) {
+  switch (result) {
+    case WriteResult::CannotOpen:
+      dialogs_.ShowMessage(this, QStringLiteral("Can't open file for write"));
+      return false;
+    case WriteResult::WriteFailed:
+      dialogs_.ShowMessage(this, QStringLiteral("Can't write file"));
+      return false;
+    case WriteResult::Written:
+      break;
+  }
+  return true;
 }
 
 }  // namespace tobrin

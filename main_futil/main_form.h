@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "font/font_document.h"
+#include "font/safe_file_writer.h"
 #include "main_futil/window_dialogs.h"
 #include "platform/widgets/palette_bitmap.h"
 
@@ -198,6 +199,11 @@ class TMainForm : public QMainWindow {
   void ConnectHandlers();
   void AttachSpinHandlers();
   void DetachSpinHandlers();
+  // Shows CellWidth and CellHeight in the spin edits, clamped to their ranges, without
+  // running their change handlers.
+  void ShowCellSizeQuietly();
+  // Shows the message for a failed write; true when the file was written.
+  bool ReportWrite(WriteResult result);
 
   FontDocument& doc_;
   WindowDialogs& dialogs_;
