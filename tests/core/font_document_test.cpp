@@ -43,6 +43,9 @@ struct ExtentCase {
   int cellWidth, cellHeight;
   int width, height;
 };
+void PrintTo(const ExtentCase& c, std::ostream* os) {
+  *os << c.ink.size() << " ink pixels in a cell " << c.cellWidth << " x " << c.cellHeight;
+}
 
 class MeasureGlyphTest : public ::testing::TestWithParam<ExtentCase> {};
 

@@ -12,6 +12,9 @@ struct Mapping {
   std::uint8_t Code;
   char32_t Expected;
 };
+void PrintTo(const Mapping& m, std::ostream* os) {
+  *os << "charset " << m.Charset << " code " << int(m.Code);
+}
 
 class CodePageMapping : public ::testing::TestWithParam<Mapping> {};
 

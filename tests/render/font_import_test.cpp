@@ -41,6 +41,7 @@ struct InstalledFont {
   const char* Family;
   int Points;
 };
+void PrintTo(const InstalledFont& f, std::ostream* os) { *os << f.Family << " " << f.Points; }
 
 class ImportInstalledFont : public ::testing::TestWithParam<InstalledFont> {};
 
@@ -136,6 +137,7 @@ struct EdgeInk {
   int Width, Height;                     // of the record
   int CellWidth, CellHeight;             // derived, when this is the only glyph with ink
 };
+void PrintTo(const EdgeInk& c, std::ostream* os) { *os << c.Name; }
 
 class ExtentAtTheEdges : public ::testing::TestWithParam<EdgeInk> {};
 
@@ -199,6 +201,7 @@ struct SpinCase {
   ShownCellSize Shown;
   int CellWidth, CellHeight;  // afterwards
 };
+void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.Name; }
 
 class SpinEditLimits : public ::testing::TestWithParam<SpinCase> {};
 
@@ -234,6 +237,7 @@ struct NameCase {
   int Charset;
   const char* Expected;
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.Expected; }
 
 class ComposedName : public ::testing::TestWithParam<NameCase> {};
 

@@ -172,6 +172,7 @@ struct LineCase {
   bool Underline;
   const char* Name;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.Name; }
 
 class StyleLine : public ::testing::TestWithParam<LineCase> {};
 
