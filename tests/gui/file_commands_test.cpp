@@ -98,6 +98,26 @@ TEST_F(CommandWindowTest, OpenReadsTheFileAndEntersTheStateWithAFont) {
   EXPECT_FALSE(window->Modified);
 }
 
+// The window takes the focus back after the dialog, but the output-name field that held it
+// keeps it: leaving the field would run its handler, which turns the spaces of the name just
+// read into underscores.
+TEST_F(CommandWindowTest, OpenLeavesTheFocusInTheOutputNameField) {
+  WriteBytes(dir / "spaced.tbrn", FontFileBytes(12, 14, "my font.c"));
+  LoadFont(8, 8);
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->edtOutFont->setFocus();
+  ASSERT_TRUE(window->edtOutFont->hasFocus());
+  dialogs.openAnswers = {PathOf("spaced.tbrn")};
+
+  window->tbOpenFile->click();
+
+  EXPECT_TRUE(window->edtOutFont->hasFocus());
+  EXPECT_EQ(window->edtOutFont->text(), "my font.c");
+  EXPECT_EQ(window->windowTitle(), "Tobrin v.1.0 : 'spaced.tbrn'");
+}
+
 struct OpenFailure {
   std::string name;
   void (*makeFile)(const fs::path& path);  // nullptr: the dialog is cancelled
