@@ -78,8 +78,10 @@ QAbstractSpinBox::StepEnabled TCSpinEdit::stepEnabled() const {
   if (isReadOnly()) return StepNone;
   if (min_ == max_) return StepUpEnabled | StepDownEnabled;
   StepEnabled enabled = StepNone;
-  if (Value() < max_) enabled |= StepUpEnabled;
-  if (Value() > min_) enabled |= StepDownEnabled;
+  // Only a number on the limit itself stops a step: from a typed number outside the range,
+  // either arrow sets the value again and so lands on the nearer limit.
+  if (Value() != max_) enabled |= StepUpEnabled;
+  if (Value() != min_) enabled |= StepDownEnabled;
   return enabled;
 }
 

@@ -158,14 +158,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpinEditStep,
                                            StepCase{"DownAtMinimum", 5, Qt::Key_Down, "5", {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SpinEditTest, StepFromBelowTheRangeLandsInIt) {
+struct OutsideStepCase {
+  const char* name;
+  const char* typed;
+  Qt::Key key;
+  const char* shown;
+  std::vector<int> seen;
+};
+
+void PrintTo(const OutsideStepCase& c, std::ostream* os) { *os << c.name; }
+
+class SpinEditStepFromOutside : public SpinEditTest,
+                                public ::testing::WithParamInterface<OutsideStepCase> {};
+
+// A step sets the value, which clamps: from a typed number outside the range either arrow
+// lands on the nearer limit.
+TEST_P(SpinEditStepFromOutside, LandsOnTheNearerLimit) {
+  const OutsideStepCase& c = GetParam();
   Record();
   spin_->selectAll();
-  QTest::keyClicks(spin_, "3");
-  spin_->stepUp();
-  EXPECT_EQ(spin_->text(), "5");
-  EXPECT_EQ(seen_, (std::vector<int>{3, 5}));
+  QTest::keyClicks(spin_, c.typed);
+  QTest::keyClick(spin_, c.key);
+  EXPECT_EQ(spin_->text(), c.shown);
+  EXPECT_EQ(seen_, c.seen);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpinEditStepFromOutside,
+    ::testing::Values(OutsideStepCase{"UpFromBelow", "3", Qt::Key_Up, "5", {3, 5}},
+                      OutsideStepCase{"DownFromBelow", "3", Qt::Key_Down, "5", {3, 5}},
+                      OutsideStepCase{"UpFromAbove", "40", Qt::Key_Up, "32", {4, 40, 32}},
+                      OutsideStepCase{"DownFromAbove", "40", Qt::Key_Down, "32", {4, 40, 32}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The window keeps a typed number above the range out of the document by setting the
 // value again from its handler, while the user is still typing.
