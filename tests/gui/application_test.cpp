@@ -17,6 +17,8 @@ struct ErrorTextCase {
   const char* shown;
 };
 
+void PrintTo(const ErrorTextCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
+
 class ErrorBoxTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
 
 TEST_P(ErrorBoxTextTest, AppendsAFullStopAfterCharactersThatSortAfterIt) {

@@ -20,6 +20,8 @@ struct TypingCase {
   int cellAfterLeaving;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
 class CellSizeTypingTest : public WindowTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(CellSizeTypingTest, AppliesWhatTheFieldShows) {

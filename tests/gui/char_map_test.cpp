@@ -16,6 +16,8 @@ struct CellSize {
   int height;
 };
 
+void PrintTo(const CellSize& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class MapContentsTest : public WindowTest, public ::testing::WithParamInterface<CellSize> {};
 
 // Every byte of the visible part of every glyph lands unchanged in its cell, except where
@@ -94,6 +96,10 @@ struct MapClick {
   int col;  // -1: the click is ignored
   int row;
 };
+
+void PrintTo(const MapClick& c, std::ostream* os) {
+  *os << "click at " << c.at.x() << ", " << c.at.y();
+}
 
 class MapClickTest : public WindowTest, public ::testing::WithParamInterface<MapClick> {};
 

@@ -29,6 +29,8 @@ struct GridCase {
   std::vector<int> darkVerticals;  // indices k of the dark vertical lines
 };
 
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class EditorGridTest : public WindowTest, public ::testing::WithParamInterface<GridCase> {};
 
 // Lines at multiples of 8 are dark, the others light, the closing line included; ink
@@ -120,6 +122,10 @@ struct EditorClick {
   int col;  // -1: on the closing grid line, ignored
   int row;
 };
+
+void PrintTo(const EditorClick& c, std::ostream* os) {
+  *os << c.width << "x" << c.height << " click at " << c.at.x() << ", " << c.at.y();
+}
 
 class EditorClickTest : public WindowTest, public ::testing::WithParamInterface<EditorClick> {};
 

@@ -146,6 +146,8 @@ struct Placement {
   QRect geometry;  // an empty size: only the position is designed
 };
 
+void PrintTo(const Placement& p, std::ostream* os) { *os << p.name; }
+
 class ControlPlacementTest : public WindowTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(ControlPlacementTest, SitsWhereDesigned) {
@@ -186,6 +188,8 @@ struct Caption {
   const char* name;
   const char* text;  // a menu item's caption, or a button's hint
 };
+
+void PrintTo(const Caption& c, std::ostream* os) { *os << c.name << " \"" << c.text << '"'; }
 
 class CaptionTest : public WindowTest, public ::testing::WithParamInterface<Caption> {};
 
@@ -233,6 +237,8 @@ struct CellLayout {
   QRect editor;
 };
 
+void PrintTo(const CellLayout& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class ArrangePanelsTest : public WindowTest, public ::testing::WithParamInterface<CellLayout> {};
 
 // Only the editor follows the cell size; everything else comes out the same.
@@ -270,6 +276,8 @@ struct TitleCase {
   bool modified;
   const char* title;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << '"' << c.title << '"'; }
 
 class SetModifiedTest : public WindowTest, public ::testing::WithParamInterface<TitleCase> {};
 
