@@ -141,6 +141,23 @@ TEST_F(MainWindowTest, MapIgnoresClicksWithoutAFont) {
   EXPECT_EQ(window->SelCol, 0);
 }
 
+// Without a font the Export entry of the menu bar is disabled: a click on it neither opens
+// its drop-down nor starts the export, whose save dialog would come first.
+TEST_F(MainWindowTest, ExportMenuDoesNotOpenWithoutAFont) {
+  ShowActive();
+  auto clickEntry = [&](QMenu* menu) {
+    QTest::mouseClick(window->menuMain, Qt::LeftButton, {},
+                      window->menuMain->actionGeometry(menu->menuAction()).center());
+  };
+  clickEntry(window->File1);
+  ASSERT_TRUE(window->File1->isVisible()) << "a click on an enabled entry opens it";
+  window->File1->hide();
+
+  clickEntry(window->Convert1);
+  EXPECT_FALSE(window->Convert1->isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 struct Placement {
   const char* name;
   QRect geometry;  // an empty size: only the position is designed
@@ -186,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Caption {
   const char* name;
-  const char* text;  // a menu item's caption, or a button's hint
+  const char* text;  // a menu item's or a label's caption, a group box's title, a button's hint
 };
 
 void PrintTo(const Caption& c, std::ostream* os) { *os << c.name << " \"" << c.text << '"'; }
@@ -199,13 +216,17 @@ TEST_P(CaptionTest, ShowsItsText) {
   ASSERT_NE(object, nullptr);
   if (auto* action = qobject_cast<const QAction*>(object)) {
     EXPECT_EQ(action->text(), expected.text);
+  } else if (auto* label = qobject_cast<const QLabel*>(object)) {
+    EXPECT_EQ(label->text(), expected.text);
+  } else if (auto* box = qobject_cast<const QGroupBox*>(object)) {
+    EXPECT_EQ(box->title(), expected.text);
   } else {
     EXPECT_EQ(qobject_cast<const QWidget*>(object)->toolTip(), expected.text);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MenuAndHints, CaptionTest,
+    CaptionsAndHints, CaptionTest,
     ::testing::Values(
         Caption{"New1", "New"}, Caption{"Loadfromfile1", "Open file..."},
         Caption{"Savetofile1", "Save file..."}, Caption{"Loadfont1", "Import font..."},
@@ -217,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
         Caption{"tbExportToC", "Export to C-file"}, Caption{"sbUndo", "Undo"},
         Caption{"sbClear", "Clear char"}, Caption{"sbCut", "Cut"}, Caption{"sbCopy", "Copy"},
         Caption{"sbPaste", "Paste"}, Caption{"sbInvertChar", "Invert"},
-        Caption{"sbInvertABC", "Invert"}),
+        Caption{"sbInvertABC", "Invert"}, Caption{"gbFontProp", " FONT PROPERTIS "},
+        Caption{"gbCharInfo", " CHAR PROPERTIS "}, Caption{"Label3", "OUT FILE"},
+        Caption{"Label4", "W"}, Caption{"Label5", "H"}, Caption{"lSymSX", "lSymSX"},
+        Caption{"lSymSY", "lSymSX"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, MenuBarHoldsFileExportAbout) {
