@@ -49,6 +49,15 @@ mode_t PermissionsFor(const std::filesystem::path& path) {
   return 0666 & ~mask;
 }
 
+// Writing through rename would replace even a file the user made read-only; opening it for
+// writing in place would fail, so it is refused the same way. No write bit at all counts as
+// read-only also for a user whom the system would let write anyway.
+bool IsWriteProtected(const std::filesystem::path& path) {
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) != 0) return false;
+  return (existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 ScopedWriteFault::ScopedWriteFault(std::size_t bytesBeforeFailure) {
@@ -63,6 +72,7 @@ WriteResult WriteFileSafely(const std::filesystem::path& requested,
   // rather than failing at the rename.
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return WriteResult::CannotOpen;
+  if (IsWriteProtected(path)) return WriteResult::CannotOpen;
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();

@@ -8,7 +8,7 @@ namespace tobrin {
 
 enum class WriteResult {
   Written,
-  CannotOpen,   // the file could not be created
+  CannotOpen,   // the file could not be created, or the one there is read-only
   WriteFailed,  // created, but the bytes did not all reach the disk; the old file is intact
 };
 

@@ -45,6 +45,21 @@ TEST_F(SafeFileWriterTest, ReplacingAFileKeepsItsPermissions) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(SafeFileWriterTest, AReadOnlyFileIsNotReplaced) {
+  const fs::path target = dir_ / "font.c";
+  ASSERT_EQ(Write(target, "protected"), WriteResult::Written);
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(Write(target, "new"), WriteResult::CannotOpen);
+  EXPECT_EQ(Read(target), "protected");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+  // Through a link as well.
+  const fs::path link = dir_ / "link.c";
+  fs::create_symlink(target, link);
+  EXPECT_EQ(Write(link, "new"), WriteResult::CannotOpen);
+  EXPECT_EQ(Read(target), "protected");
+}
+
 TEST_F(SafeFileWriterTest, ALinkIsWrittenThroughAndStaysALink) {
   const fs::path real = dir_ / "real.c";
   const fs::path link = dir_ / "link.c";
