@@ -122,7 +122,7 @@ void TMainForm::seHChange(QObject*) {
 void TMainForm::edtOutFontExit(QObject*) {
   QString text = edtOutFont->text();
   text.replace(QLatin1Char(' '), QLatin1Char('_'));
-  setWindowTitle(QStringLiteral("FONT : ") + text);
+  ShowTitle(QStringLiteral("FONT : ") + text);
   edtOutFont->setText(text);
 }
 

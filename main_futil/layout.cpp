@@ -36,9 +36,17 @@ void TMainForm::ArrangePanels() {
 }
 
 void TMainForm::SetModified(bool flag) {
-  setWindowTitle(kApplicationTitle + (flag ? QStringLiteral("* : '") : QStringLiteral(" : '")) +
-                 DocumentName + QStringLiteral("'"));
+  ShowTitle(kApplicationTitle + (flag ? QStringLiteral("* : '") : QStringLiteral(" : '")) +
+            DocumentName + QStringLiteral("'"));
   Modified = flag;
+}
+
+void TMainForm::ShowTitle(const QString& title) {
+  // Qt reads "[*]" in a title as the place of its modified mark and drops it; doubled, it
+  // shows as itself.
+  QString literal = title;
+  literal.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(literal);
 }
 
 }  // namespace tobrin

@@ -204,6 +204,8 @@ class TMainForm : public QMainWindow {
   void ShowCellSizeQuietly();
   // Shows the message for a failed write; true when the file was written.
   bool ReportWrite(WriteResult result);
+  // Sets the window title to exactly `title`: a "[*]" in a name stays as typed.
+  void ShowTitle(const QString& title);
 
   FontDocument& doc_;
   WindowDialogs& dialogs_;

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <set>
 
 #include "about_unit/about_box.h"
@@ -305,14 +306,20 @@ void PrintTo(const TitleCase& c, std::ostream* os) { *os << '"' << c.title << '"
 
 class SetModifiedTest : public WindowTest, public ::testing::WithParamInterface<TitleCase> {};
 
+// The title as the window system gets it.
+std::string ShownTitle(TMainForm& window) {
+  window.winId();  // makes the native window
+  return window.windowHandle()->title().toStdString();
+}
+
 TEST_P(SetModifiedTest, WritesTheTitleAndTheFlag) {
   const TitleCase& c = GetParam();
   DocumentName = QString::fromUtf8(c.documentName);
   window->SetModified(c.modified);
-  EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
+  EXPECT_EQ(ShownTitle(*window), c.title);
   EXPECT_EQ(window->Modified, c.modified);
   window->SetModified(c.modified);  // the same call again writes the same title
-  EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
+  EXPECT_EQ(ShownTitle(*window), c.title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -320,7 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TitleCase{"NONE", true, "Tobrin v.1.0* : 'NONE'"},
                       TitleCase{"NONE", false, "Tobrin v.1.0 : 'NONE'"},
                       TitleCase{"GUI_FontDejaVu_Sans_16_0.c.tBRN", true,
-                                "Tobrin v.1.0* : 'GUI_FontDejaVu_Sans_16_0.c.tBRN'"}),
+                                "Tobrin v.1.0* : 'GUI_FontDejaVu_Sans_16_0.c.tBRN'"},
+                      // Qt's placeholder for its own modified mark, here a part of the name
+                      TitleCase{"a[*]b [*][*].tbrn", true, "Tobrin v.1.0* : 'a[*]b [*][*].tbrn'"}),
     [](const auto& info) {
       return (info.param.modified ? "Starred" : "Plain") + std::to_string(info.index);
     });
