@@ -14,6 +14,8 @@ QString ErrorBoxText(const QString& message) {
 void ShowErrorBox(const QString& message, QWidget* parent) {
   QMessageBox box(QMessageBox::Critical, kApplicationTitle, ErrorBoxText(message), QMessageBox::Ok,
                   parent);
+  // A message is text: one that happens to hold "<b>" or "<p>" must not turn into markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

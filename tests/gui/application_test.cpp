@@ -1,6 +1,9 @@
 // The application object: an exception escaping an event handler is reported with a full
 // stop where needed, and the event loop goes on.
+#include <QAbstractButton>
 #include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <stdexcept>
 
@@ -71,6 +74,28 @@ TEST(TobrinApplicationTest, ReportsAnEscapingExceptionAndTheLoopGoesOn) {
 
   EXPECT_EQ(reported, QStringList{"Disk full."});
   EXPECT_EQ(target.handled, 1) << "the event after the failing one is still delivered";
+}
+
+// The box itself: the message with its full stop, as plain text, under the application
+// title, with the error icon and one OK button that closes it.
+TEST(ErrorBoxTest, ShowsTheMessageUnderTheApplicationTitle) {
+  App();
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    inspected = true;
+    EXPECT_EQ(box->windowTitle(), "Tobrin v.1.0");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Can't read <b>x</b>.");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << "shown as typed, not as markup";
+    box->button(QMessageBox::Ok)->click();
+  });
+  ShowErrorBox(QStringLiteral("Can't read <b>x</b>"));
+  EXPECT_TRUE(inspected);
 }
 
 TEST(TobrinApplicationTest, CarriesTheApplicationTitle) {
