@@ -1,5 +1,5 @@
-// The application object: an exception escaping an event handler is reported with a full
-// stop where needed, and the event loop goes on.
+// The application object and its error box: an exception escaping an event handler is
+// reported with a full stop where needed, and the event loop goes on.
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
