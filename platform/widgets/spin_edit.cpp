@@ -91,6 +91,11 @@ void TCSpinEdit::focusOutEvent(QFocusEvent* event) {
   if (!isNumber) ShowNumber(min_);
   KeepQtValueInStep();
   QSpinBox::focusOutEvent(event);
+  // Only a move of the focus to another control leaves the field. Switching windows, a
+  // dialog coming up or a context menu opening leave the typed number as it is, so a
+  // command started meanwhile sees the cell size the number has not yet changed.
+  const auto reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
   const int value = Value();
   if (Clamped(value) != value) SetValue(value);
 }

@@ -12,7 +12,9 @@ namespace tobrin {
 // - SetValue clamps to Minimum()..Maximum() and raises OnChange, inside the call, only
 //   when the shown text changes;
 // - every edit of the text by the user raises OnChange;
-// - leaving the field with a number outside the range sets it again, clamped;
+// - leaving the field (the focus moves to another control of the window) with a number
+//   outside the range sets it again, clamped; another window or a menu taking the focus
+//   does not leave it;
 // - the arrows and the up/down keys step by 1 within the range;
 // - only digits can be typed, up to 999 (or the maximum, when that is larger).
 // When Minimum() equals Maximum() nothing is clamped.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -206,6 +207,35 @@ TEST_F(SpinEditTest, HandlerMaySetTheValueWhileTheUserTypes) {
   LeaveField();
   EXPECT_EQ(spin_->text(), "32");
   EXPECT_EQ(seen_, (std::vector<int>{4, 40, 32}));
+}
+
+// Only a move of the focus to another control leaves the field: a menu popping up or
+// another window becoming active leaves the typed number alone.
+TEST_F(SpinEditTest, MenusAndOtherWindowsDoNotLeaveTheField) {
+  Record();
+  spin_->selectAll();
+  QTest::keyClicks(spin_, "3");
+
+  QMenu menu;
+  menu.addAction(QStringLiteral("Paste"));
+  menu.popup(spin_->mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  EXPECT_EQ(spin_->text(), "3");
+  menu.close();
+
+  QWidget otherWindow;
+  otherWindow.show();
+  otherWindow.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+  EXPECT_EQ(spin_->text(), "3");
+  EXPECT_EQ(seen_, (std::vector<int>{3}));
+
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  ASSERT_TRUE(spin_->hasFocus());
+  LeaveField();
+  EXPECT_EQ(spin_->text(), "5");
+  EXPECT_EQ(seen_, (std::vector<int>{3, 5}));
 }
 
 TEST_F(SpinEditTest, DetachedHandlerRunsNothing) {
