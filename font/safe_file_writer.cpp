@@ -13,6 +13,8 @@ namespace {
 
 thread_local std::optional<std::size_t> t_bytesBeforeFailure;
 
+constexpr std::size_t kTempStemLength = 200;
+
 bool WriteAll(int fd, std::span<const std::byte> content) {
   std::size_t limit = content.size();
   bool injectFailure = false;
@@ -75,7 +77,10 @@ WriteResult WriteFileSafely(const std::filesystem::path& requested,
   if (IsWriteProtected(path)) return WriteResult::CannotOpen;
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  // The temporary name must stay a legal name even when the target's own name is as long as
+  // the file system allows (255 bytes), so only the start of that name goes into it.
+  const std::string stem = path.filename().string().substr(0, kTempStemLength);
+  std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return WriteResult::CannotOpen;
   ::fchmod(fd, PermissionsFor(path));

@@ -60,6 +60,14 @@ TEST_F(SafeFileWriterTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(Read(target), "protected");
 }
 
+TEST_F(SafeFileWriterTest, ANameOfTheLongestLegalLengthCanBeWritten) {
+  const fs::path target = dir_ / (std::string(253, 'a') + ".c");
+  ASSERT_EQ(Write(target, "first"), WriteResult::Written);
+  ASSERT_EQ(Write(target, "second"), WriteResult::Written);
+  EXPECT_EQ(Read(target), "second");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
 TEST_F(SafeFileWriterTest, ALinkIsWrittenThroughAndStaysALink) {
   const fs::path real = dir_ / "real.c";
   const fs::path link = dir_ / "link.c";
