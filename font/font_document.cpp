@@ -37,7 +37,12 @@ void MeasureGlyph(GlyphRecord& record, int cellWidth, int cellHeight) {
 }
 
 void StoreText(TextField& field, std::string_view text) {
-  const std::size_t length = std::min(text.size(), kMaxTextLength);
+  std::size_t length = std::min(text.size(), kMaxTextLength);
+  // The window hands over UTF-8: a cut inside a character would leave a broken byte that
+  // comes back as a replacement character, so step back over its continuation bytes.
+  if (length < text.size()) {
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  }
   std::memcpy(field.data(), text.data(), length);
   field[length] = '\0';
 }

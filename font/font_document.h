@@ -63,8 +63,9 @@ inline void MeasureGlyph(const FontDocument& doc, GlyphRecord& record) {
   MeasureGlyph(record, doc.Params.CellWidth, doc.Params.CellHeight);
 }
 
-// Fills a text field: at most 250 bytes of text followed by a zero byte. The bytes after
-// the terminating zero are left as they were.
+// Fills a text field: at most 250 bytes of text followed by a zero byte, cut before a UTF-8
+// character that would not fit whole. The bytes after the terminating zero are left as they
+// were.
 void StoreText(TextField& field, std::string_view text);
 
 }  // namespace tobrin

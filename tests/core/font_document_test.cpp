@@ -90,6 +90,20 @@ TEST(FontDocumentTest, StoreTextCutsAt250AndKeepsTheRestOfTheBuffer) {
   EXPECT_EQ(field[3], 'a');
 }
 
+// A two-byte character that would straddle the 250th byte is left out whole.
+TEST(FontDocumentTest, StoreTextDoesNotSplitAUtf8Character) {
+  const std::string cyrillicA = "\xD0\xB0";
+  std::string text = "k";
+  for (int i = 0; i < 125; ++i) text += cyrillicA;  // 251 bytes
+  TextField field{};
+  StoreText(field, text);
+  EXPECT_EQ(TextOf(field), text.substr(0, 249));
+  std::string even;
+  for (int i = 0; i < 126; ++i) even += cyrillicA;  // 252 bytes: the cut falls between two
+  StoreText(field, even);
+  EXPECT_EQ(TextOf(field), even.substr(0, 250));
+}
+
 TEST(FontDocumentTest, TextOfAFieldWithoutZeroStopsAtItsEnd) {
   TextField field{};
   field.fill('q');
