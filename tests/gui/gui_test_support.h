@@ -12,6 +12,7 @@
 #include "font/font_document.h"
 #include "main_futil/main_form.h"
 #include "main_futil/window_dialogs.h"
+#include "tests/widgets/qstring_printer.h"
 
 namespace tobrin::testing {
 

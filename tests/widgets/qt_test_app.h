@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "tests/widgets/qstring_printer.h"
+
 namespace tobrin::test {
 
 // The one QApplication of a widget test program, made on first use and destroyed when the
