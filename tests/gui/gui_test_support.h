@@ -50,10 +50,12 @@ inline void FillPattern(FontDocument& doc) {
   }
 }
 
-// A window built on its own document, as the program builds it at start.
-class WindowTest : public ::testing::Test {
+// A window built on its own document, as the program builds it at start, with the given
+// stand-in for its dialogs.
+template <typename Dialogs>
+class WindowFixture : public ::testing::Test {
  protected:
-  WindowTest() {
+  WindowFixture() {
     EnsureApplication();
     doc = std::make_unique<FontDocument>();
     window = std::make_unique<TMainForm>(*doc, dialogs);
@@ -75,8 +77,10 @@ class WindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<FontDocument> doc;
-  NoDialogs dialogs;
+  Dialogs dialogs;
   std::unique_ptr<TMainForm> window;
 };
+
+using WindowTest = WindowFixture<NoDialogs>;
 
 }  // namespace tobrin::testing

@@ -86,30 +86,13 @@ class ScriptedDialogs : public WindowDialogs {
 };
 
 // A window on a fresh document with scripted dialogs and a temporary folder for its files.
-class CommandWindowTest : public ::testing::Test {
+class CommandWindowTest : public WindowFixture<ScriptedDialogs> {
  protected:
-  CommandWindowTest() {
-    EnsureApplication();
-    doc = std::make_unique<FontDocument>();
-    window = std::make_unique<TMainForm>(*doc, dialogs);
-  }
-
-  // What an import leaves: a font in the document and the window in the state with a font.
-  void LoadFont(int cellWidth, int cellHeight, void (*fill)(FontDocument&) = FillPattern) {
-    fill(*doc);
-    doc->Params.CellWidth = cellWidth;
-    doc->Params.CellHeight = cellHeight;
-    window->EnterFontLoaded();
-  }
-
   QString PathOf(const std::filesystem::path& name) const {
     return QString::fromStdString((dir / name).string());
   }
 
   TempDir dir;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<FontDocument> doc;
-  std::unique_ptr<TMainForm> window;
 };
 
 inline bool SameRecord(const GlyphRecord& a, const GlyphRecord& b) {
