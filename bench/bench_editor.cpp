@@ -11,31 +11,12 @@
 #include "font/font_document.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
-#include "main_futil/window_dialogs.h"
+#include "tests/gui/window_stand_ins.h"
 
 namespace {
 
-class NoDialogs : public tobrin::WindowDialogs {
- public:
-  std::optional<QString> GetOpenFileName(QWidget*, const QString&) override { return {}; }
-  std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override {
-    return {};
-  }
-  Answer AskWarning(QWidget*, const QString&, bool) override { return Answer::Cancel; }
-  void ShowMessage(QWidget*, const QString&) override {}
-  std::optional<tobrin::FontChoice> ChooseFont(QWidget*, const tobrin::FontChoice&) override {
-    return {};
-  }
-};
-
-void EnsureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "bench_editor";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+using tobrin::testing::EnsureApplication;
+using tobrin::testing::NoDialogs;
 
 void Click(QWidget* target, QPoint at) {
   const QPointF local(at);

@@ -10,20 +10,14 @@
 
 #include "font/font_document.h"
 #include "main_futil/main_form.h"
-#include "main_futil/window_dialogs.h"
+#include "tests/gui/window_stand_ins.h"
 
 namespace {
 
 // The font dialog always answers with one font.
-class ChosenFont : public tobrin::WindowDialogs {
+class ChosenFont : public tobrin::testing::NoDialogs {
  public:
   explicit ChosenFont(tobrin::FontChoice choice) : choice_(std::move(choice)) {}
-  std::optional<QString> GetOpenFileName(QWidget*, const QString&) override { return {}; }
-  std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override {
-    return {};
-  }
-  Answer AskWarning(QWidget*, const QString&, bool) override { return Answer::Cancel; }
-  void ShowMessage(QWidget*, const QString&) override {}
   std::optional<tobrin::FontChoice> ChooseFont(QWidget*, const tobrin::FontChoice&) override {
     return choice_;
   }
@@ -32,14 +26,7 @@ class ChosenFont : public tobrin::WindowDialogs {
   tobrin::FontChoice choice_;
 };
 
-void EnsureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "bench_window_import";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
+using tobrin::testing::EnsureApplication;
 
 void BM_WindowImport(benchmark::State& state) {
   EnsureApplication();

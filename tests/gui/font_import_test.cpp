@@ -20,17 +20,6 @@
 namespace tobrin::testing {
 namespace {
 
-FontChoice Font(const char* family, int points, bool bold = false, bool italic = false,
-                int charset = 0) {
-  FontChoice choice;
-  choice.Family = family;
-  choice.PointSize = points;
-  choice.Bold = bold;
-  choice.Italic = italic;
-  choice.Charset = charset;
-  return choice;
-}
-
 // The font dialog answers from a list (an empty answer is a cancel) and remembers what it
 // was offered; every other question is counted.
 class ScriptedDialogs : public NoDialogs {
@@ -99,7 +88,7 @@ class ImportCellSizeTest : public FontImportTest, public ::testing::WithParamInt
 
 TEST_P(ImportCellSizeTest, SettledByTheSpinEdits) {
   const CellCase& c = GetParam();
-  const FontChoice choice = Font(c.family, c.points);
+  const FontChoice choice = MakeFontChoice(c.family, c.points);
   const DerivedCellSize ink = InkSize(choice);
   if (c.narrow) {
     ASSERT_LT(ink.Width, 5) << "the case needs a font narrower than the width limit";
@@ -138,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FontImportTest, ImportingTheSameNarrowFontTwiceKeepsItsInkTheSecondTime) {
-  const FontChoice narrow = Font("Liberation Mono", 4);
+  const FontChoice narrow = MakeFontChoice("Liberation Mono", 4);
   const DerivedCellSize ink = InkSize(narrow);
   ASSERT_LT(ink.Width, 5);
   Import(narrow);
@@ -168,7 +157,7 @@ TEST_F(FontImportTest, LeavesTheWindowWithTheFontLoadedAndChanged) {
   doc->UndoGlyph = undo;
   doc->ClipboardGlyph = clipboard;
 
-  Import(Font("Liberation Mono", 12, true, true, 204));
+  Import(MakeFontChoice("Liberation Mono", 12, true, true, 204));
 
   EXPECT_EQ(dialogs.questions, 0) << "unsaved changes are replaced without asking";
   EXPECT_TRUE(dialogs.messages.empty());
@@ -258,11 +247,11 @@ TEST_P(ImportLeavesAllAloneTest, DocumentAndWindowStay) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, ImportLeavesAllAloneTest,
     ::testing::Values(UnchangedCase{"Cancel", std::nullopt, false},
-                      UnchangedCase{"VanishedFamily", Font("Tobrin Vanished Family", 12), true}),
+                      UnchangedCase{"VanishedFamily", MakeFontChoice("Tobrin Vanished Family", 12), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FontImportTest, DialogStartsOnTheStandInFontAndThenOnTheLastChoice) {
-  const FontChoice chosen = Font("DejaVu Sans", 14, false, true, 204);
+  const FontChoice chosen = MakeFontChoice("DejaVu Sans", 14, false, true, 204);
   dialogs.answers = {chosen, std::nullopt};
   window->btnFontImportClick();
   window->btnFontImportClick();  // cancelled: the choice stays
@@ -286,11 +275,11 @@ TEST_F(FontImportTest, FocusReturnsToTheWindowAndStaysInTheField) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  Import(Font("DejaVu Sans", 10));
+  Import(MakeFontChoice("DejaVu Sans", 10));
   window->edtOutFont->setFocus();
   ASSERT_TRUE(window->edtOutFont->hasFocus());
 
-  Import(Font("DejaVu Sans", 11));
+  Import(MakeFontChoice("DejaVu Sans", 11));
   EXPECT_TRUE(window->edtOutFont->hasFocus());
   EXPECT_EQ(window->windowTitle(), "Tobrin v.1.0* : '" + DocumentName + "'");
 
@@ -298,7 +287,7 @@ TEST_F(FontImportTest, FocusReturnsToTheWindowAndStaysInTheField) {
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  Import(Font("DejaVu Sans", 12));
+  Import(MakeFontChoice("DejaVu Sans", 12));
   EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
@@ -309,7 +298,7 @@ TEST(FontImportDialogTest, ImportButtonRunsTheFontDialog) {
   auto doc = std::make_unique<FontDocument>();
   QtWindowDialogs dialogs;
   TMainForm window(*doc, dialogs);
-  window.dlgFont = Font("DejaVu Sans", 12, true);
+  window.dlgFont = MakeFontChoice("DejaVu Sans", 12, true);
 
   auto answerWith = [](Qt::Key key, FontChoice* seen) {
     QTimer::singleShot(0, [key, seen] {

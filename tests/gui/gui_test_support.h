@@ -12,29 +12,10 @@
 #include "font/font_document.h"
 #include "main_futil/main_form.h"
 #include "main_futil/window_dialogs.h"
+#include "tests/gui/window_stand_ins.h"
 #include "tests/widgets/qstring_printer.h"
 
 namespace tobrin::testing {
-
-inline void EnsureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "tobrin_gui_test";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives for the whole test program
-}
-
-// Answers every dialog as a cancel; a test that needs a question answered says so.
-class NoDialogs : public WindowDialogs {
- public:
-  std::optional<QString> GetOpenFileName(QWidget*, const QString&) override { return {}; }
-  std::optional<QString> GetSaveFileName(QWidget*, const QString&, const QString&) override {
-    return {};
-  }
-  Answer AskWarning(QWidget*, const QString&, bool) override { return Answer::Cancel; }
-  void ShowMessage(QWidget*, const QString&) override {}
-  std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override { return {}; }
-};
 
 // Pixel (x, y) of glyph c gets a byte that differs from glyph to glyph and from place to
 // place, ink (0) included, so a misplaced or altered byte shows.

@@ -80,29 +80,19 @@ TEST_P(WindowAndCliImportTest, WriteTheSameFontFile) {
   EXPECT_TRUE(fromWindow == ReadWholeFile(dir / "cli.tbrn")) << "the two files differ";
 }
 
-FontChoice Styled(const char* family, int points, bool bold, bool italic, int charset) {
-  FontChoice choice;
-  choice.Family = family;
-  choice.PointSize = points;
-  choice.Bold = bold;
-  choice.Italic = italic;
-  choice.Charset = charset;
-  return choice;
-}
-
 // The narrow font's cell is raised to the limits by W and H in the window and by the import
 // core's model of them in the command line tool.
 INSTANTIATE_TEST_SUITE_P(
     Fonts, WindowAndCliImportTest,
     ::testing::Values(
-        CliCase{"DejaVuSans12", Styled("DejaVu Sans", 12, false, false, 0), {}},
-        CliCase{"NarrowLiberationMonoBoldItalicCyrillic", Styled("Liberation Mono", 4, true, true, 204),
+        CliCase{"DejaVuSans12", MakeFontChoice("DejaVu Sans", 12, false, false, 0), {}},
+        CliCase{"NarrowLiberationMonoBoldItalicCyrillic", MakeFontChoice("Liberation Mono", 4, true, true, 204),
                 {"--bold", "--italic", "--charset", "204"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImportEndToEndTest, ExportedLetterAComesBackFromTheCompiledTables) {
   const TempDir dir;
-  ImportingWindow imported(Styled("DejaVu Sans", 12, false, false, 0));
+  ImportingWindow imported(MakeFontChoice("DejaVu Sans", 12, false, false, 0));
   const QString outputName = imported.window->edtOutFont->text();
   ASSERT_EQ(imported.AnswerSave(&TMainForm::Convert1Click, dir / outputName.toStdString()),
             outputName);
