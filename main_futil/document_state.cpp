@@ -79,6 +79,14 @@ void TMainForm::EnterFontLoaded() {
   SelectCell(0, 0);
 }
 
+// The window takes the focus back from wherever it went, but a field of the window that
+// holds it keeps it: taking it away would run that field's leave handler (the output name's
+// rewrites the name and the title).
+void TMainForm::GiveWindowFocus() {
+  activateWindow();
+  if (focusWidget() == nullptr) setFocus();
+}
+
 void TMainForm::AttachSpinHandlers() {
   seW->OnChange = [this] { seWChange(seW); };
   seH->OnChange = [this] { seHChange(seH); };

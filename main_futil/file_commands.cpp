@@ -53,11 +53,7 @@ void TMainForm::tbOpenFileClick(QObject*) {
 
   // The map's picture is an 8-bit palette bitmap at all times.
   EnterFontLoaded();
-  // The window takes the focus back, but a field of the window that holds it keeps it:
-  // taking it away would run that field's leave handler, which rewrites the output name
-  // just read.
-  activateWindow();
-  if (focusWidget() == nullptr) setFocus();
+  GiveWindowFocus();
   DocumentName = NameWithoutFolder(*path);
   SetModified(false);
 }

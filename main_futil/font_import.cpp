@@ -24,12 +24,7 @@ void TMainForm::btnFontImportClick(QObject*) {
   DocumentName = QString::fromStdString(ImportDocumentName(outFileName));
   SetModified(true);
   SelectCell(0, 0);
-
-  // The window takes the focus back from wherever it went, but a field of the window that
-  // holds it keeps it: taking it away would run that field's leave handler (the output name's
-  // rewrites the title).
-  activateWindow();
-  if (focusWidget() == nullptr) setFocus();
+  GiveWindowFocus();
 }
 
 bool TMainForm::RenderSystemFont() {

@@ -202,6 +202,8 @@ class TMainForm : public QMainWindow {
   // Shows CellWidth and CellHeight in the spin edits, clamped to their ranges, without
   // running their change handlers.
   void ShowCellSizeQuietly();
+  // Activates the window; the focus goes to it only when none of its controls holds it.
+  void GiveWindowFocus();
   // Shows the message for a failed write; true when the file was written.
   bool ReportWrite(WriteResult result);
   // Sets the window title to exactly `title`: a "[*]" in a name stays as typed.
