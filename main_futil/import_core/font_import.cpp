@@ -85,7 +85,9 @@ std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choic
   if (!renderer) return std::nullopt;
   const DerivedCellSize derived = RenderGlyphTable(doc, *renderer);
   ApplySpinEditLimits(doc, derived, ShownCellSize{});
-  StoreFontIdentity(doc, choice);
+  FontChoice drawn = choice;  // a bitmap family records the size of the strike it drew
+  drawn.PointSize = DrawnPointSize(choice, *renderer);
+  StoreFontIdentity(doc, drawn);
   return ComposeOutFileName(doc);
 }
 

@@ -49,8 +49,9 @@ struct ShownCellSize {
 ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, ShownCellSize shown);
 
 // The whole import as a new window runs it (spin edits showing 32): draw the table, settle
-// the cell size, record the identity. Returns the composed output name, or nothing (with a
-// message in *error and the document untouched) when the font cannot be opened.
+// the cell size, record the identity with the size drawn (DrawnPointSize). Returns the
+// composed output name, or nothing (with a message in *error and the document untouched)
+// when the font cannot be opened.
 std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choice,
                                       std::string* error);
 

@@ -67,19 +67,28 @@ class FreeTypeRenderer final : public GlyphRenderer {
     DrawGlyph(glyph, surface);
   }
 
+  std::optional<int> StrikePixels() const override { return strikePixels_; }
+
  private:
   bool SetPixelSize(int pixels) {
     if (FT_IS_SCALABLE(face_)) return FT_Set_Pixel_Sizes(face_, 0, pixels) == 0;
-    // A bitmap-only face is drawn at its strike nearest to the size asked for.
+    // A bitmap-only face is drawn at its strike nearest to the size asked for, the smaller
+    // of two as near, as fontconfig chose among the family's files.
     if (face_->num_fixed_sizes <= 0) return false;
+    const auto strikePixels = [&](int k) {
+      return static_cast<int>((face_->available_sizes[k].y_ppem + 32) >> 6);
+    };
     int best = 0;
     for (int i = 1; i < face_->num_fixed_sizes; ++i) {
-      const auto distance = [&](int k) {
-        return std::abs(static_cast<int>(face_->available_sizes[k].y_ppem >> 6) - pixels);
-      };
-      if (distance(i) < distance(best)) best = i;
+      const int distance = std::abs(strikePixels(i) - pixels);
+      const int bestDistance = std::abs(strikePixels(best) - pixels);
+      const bool nearer = distance < bestDistance ||
+                          (distance == bestDistance && strikePixels(i) < strikePixels(best));
+      if (nearer) best = i;
     }
-    return FT_Select_Size(face_, best) == 0;
+    if (FT_Select_Size(face_, best) != 0) return false;
+    strikePixels_ = strikePixels(best);
+    return true;
   }
 
   void FindCharmaps() {
@@ -195,6 +204,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
   FontChoice choice_;
   FT_CharMap unicodeMap_ = nullptr;
   FT_CharMap symbolMap_ = nullptr;
+  std::optional<int> strikePixels_;  // set for a bitmap-only face
   int ascent_ = 0;
   LineRows underline_;
   LineRows strikeOut_;

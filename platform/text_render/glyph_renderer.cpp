@@ -1,11 +1,30 @@
 #include "platform/text_render/glyph_renderer.h"
 
+#include <algorithm>
+
 #include "platform/text_render/code_pages.h"
 #include "platform/text_render/font_matcher.h"
 
 namespace tobrin {
 
 int EmPixels(int points) { return (points * 96 + 36) / 72; }
+
+int PointsOfPixels(int pixels) {
+  return std::clamp((pixels * 72 + 48) / 96, kMinPointSize, kMaxPointSize);
+}
+
+int DrawnPointSize(const FontChoice& choice, const GlyphRenderer& renderer) {
+  const std::optional<int> strike = renderer.StrikePixels();
+  if (!strike || *strike == EmPixels(choice.PointSize)) return choice.PointSize;
+  return PointsOfPixels(*strike);
+}
+
+std::optional<std::string> SizeNote(const FontChoice& choice, int drawnPoints) {
+  if (drawnPoints == choice.PointSize) return std::nullopt;
+  return "Note: " + choice.Family + " has no " + std::to_string(choice.PointSize) +
+         "-point size; imported " + std::to_string(drawnPoints) +
+         (drawnPoints == 1 ? " point." : " points.");
+}
 
 FontChoice DefaultFontChoice() {
   FontChoice choice;

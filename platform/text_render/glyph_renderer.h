@@ -39,6 +39,10 @@ inline constexpr int kMaxPointSize = 500;
 // The pixels per em a point size is drawn at: round(points * 96 / 72).
 int EmPixels(int points);
 
+// The whole points a pixel size stands for: round(pixels * 72 / 96), a half rounded up
+// (14 pixels are 10.5 points: 11), kept within the renderer's sizes.
+int PointsOfPixels(int pixels);
+
 // What the font dialog offers first: the installed family for "MS Sans Serif", 8 points,
 // regular, Western.
 FontChoice DefaultFontChoice();
@@ -66,6 +70,17 @@ class GlyphRenderer {
   virtual void DrawCode(std::uint8_t code, GlyphSurface& surface) = 0;
   // The same for a Unicode character, whatever the script.
   virtual void DrawCodePoint(char32_t codePoint, GlyphSurface& surface) = 0;
+  // The pixels per em of the strike drawn when the face has only bitmap strikes (the one
+  // nearest to the size asked for); nothing for a scalable face, drawn at any size.
+  virtual std::optional<int> StrikePixels() const { return std::nullopt; }
 };
+
+// The size an import records, in points: the choice's, unless the renderer draws a bitmap
+// strike of another size; then the points of that strike.
+int DrawnPointSize(const FontChoice& choice, const GlyphRenderer& renderer);
+
+// What the user is told when the size drawn is not the one chosen, e.g. "Note: Terminus has
+// no 10-point size; imported 11 points."; nothing when they agree.
+std::optional<std::string> SizeNote(const FontChoice& choice, int drawnPoints);
 
 }  // namespace tobrin
