@@ -88,6 +88,10 @@ int RunImportCommand(int argc, char** argv) {
   }
   const WriteResult written = WriteFontFile(*doc, *outPath, *outputName);
   if (written != WriteResult::Written) return Failure(*outPath, WriteFailureText(written));
+  // The window says the same in a message box.
+  if (const std::optional<std::string> note = SizeNote(choice, doc->Params.FontSize)) {
+    std::cerr << *note << '\n';
+  }
   return kExitOk;
 }
 
