@@ -10,7 +10,7 @@
 
 #include "font/font_document.h"
 #include "main_futil/main_form.h"
-#include "tests/gui/window_stand_ins.h"
+#include "tests/support/window_stand_ins.h"
 
 namespace {
 

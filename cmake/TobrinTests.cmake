@@ -1,26 +1,59 @@
 include_guard(GLOBAL)
-include(GoogleTest)
 
-# One test executable per *_test.cpp file in DIR, linked with the given libraries.
-# GUI tests pass OFFSCREEN so that they run without a display.
+# Test executables of one kind share one precompiled header, built once by a target of its
+# own: GoogleTest for the core tests, GoogleTest with Qt's widget and test modules for the
+# GUI tests. A consumer must be compiled like the target that built its header, so both get
+# the same definitions from _tobrin_test_settings and the Qt one the same Qt modules.
+function(_tobrin_test_settings target)
+  target_compile_definitions(${target} PRIVATE
+    TOBRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TOBRIN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+endfunction()
+
+function(_tobrin_test_pch_host KIND OUT_VAR)
+  set(host tobrin_test_pch_${KIND})
+  if(NOT TARGET ${host})
+    set(source "${PROJECT_BINARY_DIR}/tests/${host}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// Builds the tests' precompiled header.\n")
+    add_library(${host} OBJECT "${source}")
+    _tobrin_test_settings(${host})
+    if(KIND STREQUAL "qt")
+      target_link_libraries(${host} PRIVATE GTest::gtest Qt6::Widgets Qt6::Test)
+      target_precompile_headers(${host} PRIVATE <gtest/gtest.h> <QtWidgets> <QtTest>)
+    else()
+      target_link_libraries(${host} PRIVATE GTest::gtest)
+      target_precompile_headers(${host} PRIVATE <gtest/gtest.h> <filesystem> <string> <vector>)
+    endif()
+  endif()
+  set(${OUT_VAR} ${host} PARENT_SCOPE)
+endfunction()
+
+# One test executable per *_test.cpp file in DIR, linked with the given libraries, and one
+# CTest entry per executable: its cases run in one process, so Qt starts once a program and
+# not once a case. --gtest_brief=1 prints only the failed cases (by name, with their
+# messages) and the totals; ctest --output-on-failure shows them.
+# GUI tests pass OFFSCREEN: they run without a display and use the Qt precompiled header
+# (their LIBS must bring Qt6::Widgets and Qt6::Test).
 function(tobrin_add_test_dir DIR)
   cmake_parse_arguments(ARG "OFFSCREEN" "" "LIBS" ${ARGN})
+  if(ARG_OFFSCREEN)
+    _tobrin_test_pch_host(qt pch_host)
+  else()
+    _tobrin_test_pch_host(core pch_host)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*_test.cpp")
   foreach(source IN LISTS sources)
     get_filename_component(name "${source}" NAME_WE)
     set(target "${DIR}_${name}")
     add_executable(${target} "${source}")
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-    target_compile_definitions(${target} PRIVATE
-      TOBRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-      TOBRIN_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    set(env "")
+    _tobrin_test_settings(${target})
+    target_precompile_headers(${target} REUSE_FROM ${pch_host})
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES TIMEOUT 300 LABELS ${DIR})
     if(ARG_OFFSCREEN)
-      set(env "QT_QPA_PLATFORM=offscreen")
+      set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
-    gtest_discover_tests(${target}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
   endforeach()
 endfunction()
 

@@ -10,6 +10,7 @@
 
 #include "export/c_source_writer.h"
 #include "font/font_file.h"
+#include "tests/support/c_source_text.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,6 +22,7 @@ using testing::ProgramResult;
 using testing::ReadWholeFile;
 using testing::RunProgram;
 using testing::TempDir;
+using testing::WithoutTimeStamp;
 
 const std::string kCli = TOBRIN_BINARY_DIR "/cli/tobrin-cli";
 
@@ -40,12 +42,6 @@ std::unique_ptr<FontDocument> DemoFont() {
   doc->Glyph(67).Width = 10;
   doc->Glyph(68).Pixel(3, 3) = 1;
   return doc;
-}
-
-// The file without the text of line 3, the time stamp.
-std::string WithoutTimeStamp(std::string source) {
-  const std::size_t line3 = source.find("\r\n", source.find("\r\n") + 2) + 2;
-  return source.erase(line3, source.find("\r\n", line3) - line3);
 }
 
 class TobrinCliTest : public ::testing::Test {

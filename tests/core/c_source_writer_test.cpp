@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/c_source_text.h"
 #include "tests/support/cp1251.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -20,6 +21,7 @@ namespace {
 using testing::ReadWholeFile;
 using testing::TempDir;
 using testing::ToCp1251;
+using testing::WithoutTimeStamp;
 
 constexpr int kHeadLines = 25;  // the opening comment and the declarations before the arrays
 
@@ -333,12 +335,6 @@ TEST(FormatExportTagTest, IsUpperCaseHexOfAtLeastFourDigits) {
   const std::vector<std::pair<std::uint32_t, std::string>> cases = {
       {0x3F0A, "3F0A"}, {0xA, "000A"}, {0, "0000"}, {0xABCDE, "ABCDE"}, {0xFFFFFFFF, "FFFFFFFF"}};
   for (const auto& [ticks, tag] : cases) EXPECT_EQ(FormatExportTag(ticks), tag);
-}
-
-// Line 3 holds the time stamp; everything else must be what BuildCSource gives.
-std::string WithoutTimeStamp(std::string source) {
-  const std::size_t line3 = source.find("\r\n", source.find("\r\n") + 2) + 2;
-  return source.erase(line3, source.find("\r\n", line3) - line3);
 }
 
 TEST(WriteCSourceTest, WritesTheBuiltSourceWithTheGivenOrTheTickCountsTag) {

@@ -1,7 +1,6 @@
 #include "font/font_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace tobrin {
 namespace {
@@ -89,13 +90,7 @@ Bytes Snapshot(const FontDocument& doc) {
 
 class FontFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tobrin-font-file-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    doc_ = std::make_unique<FontDocument>();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { doc_ = std::make_unique<FontDocument>(); }
 
   fs::path Write(const std::string& name, const Bytes& bytes) {
     const fs::path path = dir_ / name;
@@ -111,7 +106,8 @@ class FontFileTest : public ::testing::Test {
     return {fs::directory_iterator(dir_), fs::directory_iterator()};
   }
 
-  fs::path dir_;
+  const testing::TempDir temp_;
+  const fs::path dir_ = temp_.Path();
   std::unique_ptr<FontDocument> doc_;
 };
 

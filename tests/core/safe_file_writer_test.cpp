@@ -1,12 +1,13 @@
 #include "font/safe_file_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 namespace tobrin {
 namespace {
@@ -15,15 +16,6 @@ namespace fs = std::filesystem;
 
 class SafeFileWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tobrin_safe_writer_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   static WriteResult Write(const fs::path& path, const std::string& text) {
     return WriteFileSafely(path, std::as_bytes(std::span(text.data(), text.size())));
   }
@@ -32,7 +24,8 @@ class SafeFileWriterTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path dir_;
+  const testing::TempDir temp_;
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(SafeFileWriterTest, ReplacingAFileKeepsItsPermissions) {

@@ -15,6 +15,7 @@
 
 #include "main_futil/font_dialog/font_preview.h"
 #include "platform/text_render/code_pages.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tobrin {
 
@@ -29,10 +30,7 @@ namespace {
 class FontDialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "font_dialog_test";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    testing::EnsureApplication();
     QApplication::setFont(QFont("DejaVu Sans", 9));
   }
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "main_futil/surface_widgets.h"
-#include "tests/gui/gui_test_support.h"
+#include "tests/support/window_fixture.h"
 
 namespace tobrin::testing {
 namespace {

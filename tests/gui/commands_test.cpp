@@ -5,7 +5,7 @@
 #include <string>
 
 #include "main_futil/surface_widgets.h"
-#include "tests/gui/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace tobrin::testing {
 namespace {

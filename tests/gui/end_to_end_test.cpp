@@ -8,8 +8,8 @@
 
 #include "font/font_file.h"
 #include "main_futil/surface_widgets.h"
-#include "tests/gui/scripted_dialogs.h"
 #include "tests/support/c_roundtrip.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace tobrin::testing {
 namespace {

@@ -9,8 +9,9 @@
 
 #include "export/c_source_writer.h"
 #include "font/font_file.h"
-#include "tests/gui/scripted_dialogs.h"
+#include "tests/support/c_source_text.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace tobrin::testing {
 namespace {
@@ -21,12 +22,6 @@ using Answer = WindowDialogs::Answer;
 const QString kFilter = "C source (*.c);;All files (*.*)";
 constexpr std::uint32_t kTicks = 0x3F0A;
 const std::string kCli = TOBRIN_BINARY_DIR "/cli/tobrin-cli";
-
-// The file without the text of its third line, the time stamp.
-std::string WithoutTimeStamp(std::string source) {
-  const std::size_t line3 = source.find("\r\n", source.find("\r\n") + 2) + 2;
-  return source.erase(line3, source.find("\r\n", line3) - line3);
-}
 
 std::size_t FileCount(const fs::path& folder) {
   return static_cast<std::size_t>(

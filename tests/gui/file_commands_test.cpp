@@ -12,8 +12,8 @@
 #include "font/font_file.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
-#include "tests/gui/scripted_dialogs.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace tobrin::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "main_futil/surface_widgets.h"
 #include "platform/text_render/font_matcher.h"
 #include "platform/widgets/spin_edit.h"
-#include "tests/gui/gui_test_support.h"
+#include "tests/support/window_fixture.h"
 
 namespace tobrin::testing {
 namespace {
@@ -135,11 +135,6 @@ TEST_F(FontImportTest, ImportingTheSameNarrowFontTwiceKeepsItsInkTheSecondTime) 
   Import(narrow);  // W shows 5 already: no change, no handler
   EXPECT_EQ(doc->Params.CellWidth, ink.Width);
   EXPECT_EQ(doc->Params.CellHeight, ink.Height);
-}
-
-bool SameRecord(const GlyphRecord& a, const GlyphRecord& b) {
-  return a.Width == b.Width && a.Height == b.Height && a.Marker == b.Marker &&
-         a.Pixels == b.Pixels;
 }
 
 TEST_F(FontImportTest, LeavesTheWindowWithTheFontLoadedAndChanged) {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "font/font_file.h"
-#include "tests/gui/gui_test_support.h"
 #include "tests/support/c_roundtrip.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/window_fixture.h"
 
 namespace tobrin::testing {
 namespace {

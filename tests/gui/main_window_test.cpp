@@ -16,7 +16,7 @@
 #include "about_unit/about_box.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
-#include "tests/gui/gui_test_support.h"
+#include "tests/support/window_fixture.h"
 
 namespace tobrin::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "tests/widgets/qt_test_app.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tobrin {
 namespace {
@@ -34,7 +34,7 @@ class AboutBoxTest : public ::testing::Test {
     return box_.ShowModal(&mainWindow_);
   }
 
-  QApplication& app_ = test::TestApp();  // before the widgets
+  QApplication& app_ = testing::EnsureApplication();  // before the widgets
   QWidget mainWindow_;
   TFormAbout box_;
 };

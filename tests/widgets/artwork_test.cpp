@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <set>
 
-#include "tests/widgets/qt_test_app.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tobrin {
 namespace {
@@ -33,7 +33,7 @@ Coverage CoverageOf(const QImage& picture) {
 
 class ArtworkPicture : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { test::TestApp(); }
+  void SetUp() override { testing::EnsureApplication(); }
 };
 
 TEST_P(ArtworkPicture, DrawsAVisiblePictureAtEverySize) {
@@ -58,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Names, ArtworkPicture,
                                            "down", "left", "right", "app"));
 
 TEST(Artwork, UnknownNameGivesNothing) {
-  test::TestApp();
+  testing::EnsureApplication();
   EXPECT_TRUE(ArtworkIcon("no-such-picture").isNull());
   EXPECT_TRUE(RenderArtwork("no-such-picture", QSize(16, 16)).isNull());
 }
 
 TEST(Artwork, DisabledIconIsGreyed) {
-  test::TestApp();
+  testing::EnsureApplication();
   const QIcon icon = ArtworkIcon("save");
   const QImage normal = icon.pixmap(16, 16).toImage();
   const QImage disabled = icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage();

@@ -17,7 +17,7 @@
 #include <set>
 #include <string>
 
-#include "tests/widgets/qt_test_app.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tobrin {
 namespace {
@@ -126,7 +126,7 @@ void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class TagSwitching : public ::testing::TestWithParam<SwitchCase> {
  protected:
-  void SetUp() override { test::TestApp(); }
+  void SetUp() override { testing::EnsureApplication(); }
 };
 
 TEST_P(TagSwitching, SwitchesExactlyTheTaggedControlsAndActions) {

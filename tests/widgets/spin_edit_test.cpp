@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/widgets/qt_test_app.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tobrin {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 class SpinEditTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::TestApp();
+    testing::EnsureApplication();
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
     spin_ = new TCSpinEdit;

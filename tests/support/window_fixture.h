@@ -5,15 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
+#include <cstdint>
 #include <memory>
 
 #include "font/font_document.h"
 #include "main_futil/main_form.h"
 #include "main_futil/window_dialogs.h"
-#include "tests/gui/window_stand_ins.h"
-#include "tests/widgets/qstring_printer.h"
+#include "tests/support/font_choices.h"
+#include "tests/support/glyph_records.h"
+#include "tests/support/qt_test_app.h"
+#include "tests/support/window_stand_ins.h"
 
 namespace tobrin::testing {
 

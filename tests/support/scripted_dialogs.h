@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -15,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "tests/gui/gui_test_support.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/window_fixture.h"
 
 namespace tobrin::testing {
 
@@ -94,9 +93,5 @@ class CommandWindowTest : public WindowFixture<ScriptedDialogs> {
 
   TempDir dir;
 };
-
-inline bool SameRecord(const GlyphRecord& a, const GlyphRecord& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 }  // namespace tobrin::testing
