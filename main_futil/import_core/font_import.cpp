@@ -1,22 +1,9 @@
 #include "main_futil/import_core/font_import.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 namespace tobrin {
-namespace {
-
-// The length of text cut to at most `limit` bytes without ending inside a UTF-8 character.
-std::size_t Utf8Prefix(const std::string& text, std::size_t limit) {
-  if (text.size() <= limit) return text.size();
-  std::size_t end = limit;
-  // Step back over continuation bytes (10xxxxxx) to the start of the character that would
-  // be split.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return end;
-}
-
-}  // namespace
 
 DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
   GlyphSurface surface;
@@ -27,21 +14,17 @@ DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
     record.Pixels.fill(kPaper);
     record.SetMarker(kImportMarker);
     renderer.DrawCode(static_cast<std::uint8_t>(code), surface);
-    int width = 0;
-    int height = 0;
     for (int y = 0; y < GlyphSurface::kSide; ++y) {
       const std::uint8_t* row = surface.Row(y);
       for (int x = 0; x < GlyphSurface::kSide; ++x) {
-        if (row[x] != kInk) continue;  // grey is paper: only exact black is ink
-        record.Pixel(x, y) = kInk;
-        width = std::max(width, x);
-        height = std::max(height, y);
+        if (row[x] == kInk) record.Pixel(x, y) = kInk;  // grey is paper: only exact black is ink
       }
     }
-    maxColumn = std::max(maxColumn, width);
-    maxRow = std::max(maxRow, height);
-    record.Width = static_cast<std::uint8_t>(width != 0 ? width + 1 : 0);
-    record.Height = static_cast<std::uint8_t>(height != 0 ? height + 1 : 0);
+    // The document's extent rule over the whole block. A Width of 0 leaves the largest ink
+    // column at 0 (ink only in column 0, or none), and likewise for the Height.
+    MeasureGlyph(record, kGlyphSide, kGlyphSide);
+    maxColumn = std::max(maxColumn, record.Width - 1);
+    maxRow = std::max(maxRow, record.Height - 1);
   }
   doc.SelectGlyph(0);
   const DerivedCellSize derived{maxColumn + 1, maxRow + 1};
@@ -52,10 +35,9 @@ DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
 
 void StoreFontIdentity(FontDocument& doc, const FontChoice& choice) {
   doc.FontName.fill('\0');
-  const std::string face = choice.Family.substr(0, choice.Family.find('\0'));
-  const std::size_t length = Utf8Prefix(face, kMaxTextLength);
-  std::copy_n(face.begin(), length, doc.FontName.begin());
-  std::replace(doc.FontName.begin(), doc.FontName.begin() + length, ' ', '_');
+  StoreText(doc.FontName, std::string_view(choice.Family).substr(0, choice.Family.find('\0')));
+  const auto end = std::find(doc.FontName.begin(), doc.FontName.end(), '\0');
+  std::replace(doc.FontName.begin(), end, ' ', '_');
   doc.Params.Bold = choice.Bold ? 1 : 0;
   doc.Params.Italic = choice.Italic ? 1 : 0;
   doc.Params.FontSize = choice.PointSize;
@@ -72,9 +54,9 @@ std::string ComposeOutFileName(const FontDocument& doc) {
 std::string ImportDocumentName(const std::string& outFileName) { return outFileName + ".tBRN"; }
 
 ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, ShownCellSize shown) {
-  const int width = std::clamp(derived.Width, kMinCellWidth, 32);
+  const int width = SpinEditClamp(derived.Width, kMinCellWidth, kMaxCellSide);
   if (width != shown.Width) doc.Params.CellWidth = width;
-  const int height = std::clamp(derived.Height, kMinCellHeight, 32);
+  const int height = SpinEditClamp(derived.Height, kMinCellHeight, kMaxCellSide);
   if (height != shown.Height) doc.Params.CellHeight = height;
   return {width, height};
 }

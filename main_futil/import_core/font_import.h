@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "font/cell_size.h"
 #include "font/font_document.h"
 #include "platform/text_render/glyph_renderer.h"
 
@@ -31,10 +32,6 @@ std::string ComposeOutFileName(const FontDocument& doc);
 // The document name an import gives: the output name followed by ".tBRN".
 std::string ImportDocumentName(const std::string& outFileName);
 
-// The cell-size spin edits' lower limits; both go up to 32.
-inline constexpr int kMinCellWidth = 5;
-inline constexpr int kMinCellHeight = 7;
-
 // What the cell-size spin edits show, and so what setting them can change.
 struct ShownCellSize {
   int Width = 32;
@@ -42,7 +39,8 @@ struct ShownCellSize {
 };
 
 // Sets the spin edits to the derived size the way the window does after an import: each
-// value is clamped to its limits; where that changes the number shown, the change handler
+// value is clamped to its limits (kMinCellWidth, kMinCellHeight, kMaxCellSide) as
+// SpinEditClamp does; where that changes the number shown, the change handler
 // stores the clamped number in CellWidth (CellHeight); where the number shown stays, nothing
 // runs and the derived value stays. Expects CellWidth/CellHeight to hold the derived size
 // and returns what the spin edits show afterwards.

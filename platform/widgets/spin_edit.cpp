@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "font/cell_size.h"
+
 namespace tobrin {
 
 namespace {
@@ -113,10 +115,7 @@ void TCSpinEdit::UserEditedText(const QString& text) {
   }
 }
 
-int TCSpinEdit::Clamped(int value) const {
-  if (min_ == max_) return value;
-  return std::clamp(value, std::min(min_, max_), std::max(min_, max_));
-}
+int TCSpinEdit::Clamped(int value) const { return SpinEditClamp(value, min_, max_); }
 
 void TCSpinEdit::ShowNumber(int value) {
   const QString shown = QString::number(value);
