@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <random>
+
+#include "tests/support/glyph_records.h"
 
 namespace tobrin {
 namespace {
 
 using Operation = void (*)(GlyphRecord&);
+using testing::SameRecord;
 
 // A record with a mixed pixel pattern (ink, toggled paper, paper, odd values) and a header
 // that none of the operations may touch.
@@ -22,10 +24,6 @@ GlyphRecord PatternRecord(unsigned seed) {
   record.SetMarker(kImportMarker);
   for (std::uint8_t& pixel : record.Pixels) pixel = kValues[random() % 4];
   return record;
-}
-
-bool SameBytes(const GlyphRecord& a, const GlyphRecord& b) {
-  return std::memcmp(&a, &b, sizeof(GlyphRecord)) == 0;
 }
 
 void ExpectHeaderKept(const GlyphRecord& before, const GlyphRecord& after) {
@@ -94,7 +92,7 @@ TEST_P(ShiftRoundTripTest, RestoresTheGlyphWhenTheEdgeWasPaper) {
   const GlyphRecord before = record;
   c.first(record);
   c.second(record);
-  EXPECT_TRUE(SameBytes(record, before));
+  EXPECT_TRUE(SameRecord(record, before));
 }
 
 TEST_P(ShiftRoundTripTest, LosesInkPushedOverTheEdge) {
@@ -105,7 +103,7 @@ TEST_P(ShiftRoundTripTest, LosesInkPushedOverTheEdge) {
   c.second(record);
   GlyphRecord expected = PatternRecord(3);
   FillEdge(expected, c, kPaper);
-  EXPECT_TRUE(SameBytes(record, expected));
+  EXPECT_TRUE(SameRecord(record, expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,10 +150,10 @@ TEST(GlyphEditTest, InvertAllInvertsEveryRecordAndNothingElse) {
   for (int code = 0; code < kGlyphCount; ++code) {
     GlyphRecord expected = PatternRecord(100 + code);
     InvertPixels(expected);
-    ASSERT_TRUE(SameBytes(doc->Glyph(code), expected)) << "code " << code;
+    ASSERT_TRUE(SameRecord(doc->Glyph(code), expected)) << "code " << code;
   }
-  EXPECT_TRUE(SameBytes(doc->UndoGlyph, PatternRecord(7)));
-  EXPECT_TRUE(SameBytes(doc->ClipboardGlyph, PatternRecord(8)));
+  EXPECT_TRUE(SameRecord(doc->UndoGlyph, PatternRecord(7)));
+  EXPECT_TRUE(SameRecord(doc->ClipboardGlyph, PatternRecord(8)));
   EXPECT_EQ(doc->CurrentCode(), 70);
 }
 
@@ -169,7 +167,7 @@ TEST(GlyphEditTest, ToggleFlipsOnlyTheAddressedPixel) {
     GlyphRecord expected = record;
     expected.Pixels[3 * kGlyphSide + 7] = c.after;
     EXPECT_TRUE(TogglePixel(record, 3, 7));
-    EXPECT_TRUE(SameBytes(record, expected)) << "start value " << int(c.start);
+    EXPECT_TRUE(SameRecord(record, expected)) << "start value " << int(c.start);
   }
 }
 
@@ -178,7 +176,7 @@ TEST(GlyphEditTest, ToggleOutsideTheBlockChangesNothing) {
   for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {32, 0}, {0, 32}, {32, 32}}) {
     GlyphRecord record = before;
     EXPECT_FALSE(TogglePixel(record, x, y));
-    EXPECT_TRUE(SameBytes(record, before)) << x << "," << y;
+    EXPECT_TRUE(SameRecord(record, before)) << x << "," << y;
   }
 }
 

@@ -1,11 +1,7 @@
 // Runs the built tobrin-cli import and compares what it writes with the import done in process.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstring>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +10,8 @@
 
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
 
 namespace tobrin {
 namespace {
@@ -25,16 +23,11 @@ struct CliRun {
   std::string Output;  // stdout and stderr together
 };
 
+// tobrin-cli with the arguments as the shell splits them.
 CliRun RunCli(const std::string& arguments) {
-  const std::string command = std::string(TOBRIN_BINARY_DIR) + "/cli/tobrin-cli " + arguments + " 2>&1";
-  CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.Output += buffer;
-  const int status = pclose(pipe);
-  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const std::string command = TOBRIN_BINARY_DIR "/cli/tobrin-cli " + arguments + " 2>&1";
+  const testing::ProgramResult run = testing::RunProgram({"/bin/sh", "-c", command});
+  return {run.ExitCode, run.Out};
 }
 
 std::vector<std::byte> ReadBytes(const fs::path& path) {
@@ -47,14 +40,8 @@ std::vector<std::byte> ReadBytes(const fs::path& path) {
 
 class CliImport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tobrin_cli_import_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  const testing::TempDir temp_;
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(CliImport, WritesTheSameFontAsTheInProcessImport) {

@@ -10,7 +10,7 @@
 #include "main_futil/import_core/font_import.h"
 #include "platform/text_render/font_matcher.h"
 #include "platform/text_render/glyph_renderer.h"
-#include "render_test_support.h"
+#include "tests/support/render_test_support.h"
 
 namespace tobrin {
 namespace {
@@ -33,7 +33,7 @@ TEST_P(SecondFamilyNameTest, IsListedFoundAndDrawnFromItsOwnFace) {
   EXPECT_NE(std::find(families.begin(), families.end(), c.family), families.end());
   EXPECT_EQ(InstalledFamily(c.typed), c.family);
 
-  FontChoice choice = testing::Choice(c.family, 12);
+  FontChoice choice = testing::MakeFontChoice(c.family, 12);
   std::string error;
   const std::optional<MatchedFont> regular = MatchFont(choice, &error);
   ASSERT_TRUE(regular) << error;
@@ -48,9 +48,10 @@ TEST_P(SecondFamilyNameTest, IsListedFoundAndDrawnFromItsOwnFace) {
   // The import draws that face, not the first name's, and keeps the name chosen.
   auto doc = std::make_unique<FontDocument>();
   auto first = std::make_unique<FontDocument>();
-  const std::optional<std::string> name = ImportFont(*doc, testing::Choice(c.family, 12), &error);
+  const std::optional<std::string> name =
+      ImportFont(*doc, testing::MakeFontChoice(c.family, 12), &error);
   ASSERT_TRUE(name) << error;
-  ASSERT_TRUE(ImportFont(*first, testing::Choice(c.firstName, 12), &error)) << error;
+  ASSERT_TRUE(ImportFont(*first, testing::MakeFontChoice(c.firstName, 12), &error)) << error;
   std::string underscored = c.family;
   std::replace(underscored.begin(), underscored.end(), ' ', '_');
   EXPECT_EQ(TextOf(doc->FontName), underscored);
@@ -87,7 +88,7 @@ TEST(FirstFamilyName, KeepsItsFaces) {
   for (const Case c : {Case{"DejaVu Sans", false, "DejaVuSans.ttf"},
                        Case{"DejaVu Sans", true, "DejaVuSans-Bold.ttf"},
                        Case{"DejaVu Serif", false, "DejaVuSerif.ttf"}}) {
-    FontChoice choice = testing::Choice(c.family, 10);
+    FontChoice choice = testing::MakeFontChoice(c.family, 10);
     choice.Bold = c.bold;
     std::string error;
     const std::optional<MatchedFont> font = MatchFont(choice, &error);

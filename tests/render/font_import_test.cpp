@@ -7,12 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "render_test_support.h"
+#include "tests/support/render_test_support.h"
 
 namespace tobrin {
 namespace {
 
-using testing::Choice;
+using testing::MakeFontChoice;
 
 std::unique_ptr<FontDocument> NewDocument() { return std::make_unique<FontDocument>(); }
 
@@ -46,7 +46,7 @@ void PrintTo(const InstalledFont& f, std::ostream* os) { *os << f.Family << " " 
 class ImportInstalledFont : public ::testing::TestWithParam<InstalledFont> {};
 
 TEST_P(ImportInstalledFont, FillsEveryRecordAndDerivesTheCell) {
-  auto renderer = testing::OpenOrFail(Choice(GetParam().Family, GetParam().Points));
+  auto renderer = testing::OpenOrFail(MakeFontChoice(GetParam().Family, GetParam().Points));
   ASSERT_TRUE(renderer);
   auto doc = NewDocument();
   doc->SelectGlyph(77);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, ImportInstalledFont,
                                            InstalledFont{"Liberation Mono", 10}));
 
 TEST(ImportLargeFont, IsClippedToTheBlock) {
-  auto renderer = testing::OpenOrFail(Choice("DejaVu Sans", 48));
+  auto renderer = testing::OpenOrFail(MakeFontChoice("DejaVu Sans", 48));
   ASSERT_TRUE(renderer);
   auto doc = NewDocument();
   const DerivedCellSize derived = RenderGlyphTable(*doc, *renderer);
@@ -244,7 +244,7 @@ class ComposedName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(ComposedName, FromFaceHeightStyleAndCharset) {
   const NameCase& c = GetParam();
   auto doc = NewDocument();
-  FontChoice choice = Choice(c.Face, 11);
+  FontChoice choice = MakeFontChoice(c.Face, 11);
   choice.Bold = c.Bold;
   choice.Italic = c.Italic;
   choice.Charset = c.Charset;
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StoreFontIdentity, RecordsStyleSizeAndScriptButNotLines) {
   auto doc = NewDocument();
   doc->FontName.fill('x');
-  FontChoice choice = Choice("Liberation Mono", 10);
+  FontChoice choice = MakeFontChoice("Liberation Mono", 10);
   choice.Italic = true;
   choice.Underline = true;
   choice.StrikeOut = true;
@@ -281,11 +281,11 @@ TEST(StoreFontIdentity, RecordsStyleSizeAndScriptButNotLines) {
 
 TEST(StoreFontIdentity, LongFaceCutAt250BytesOnACharacterBoundary) {
   auto doc = NewDocument();
-  StoreFontIdentity(*doc, Choice(std::string(300, 'a'), 8));
+  StoreFontIdentity(*doc, MakeFontChoice(std::string(300, 'a'), 8));
   EXPECT_EQ(TextOf(doc->FontName), std::string(250, 'a'));
   // A two-byte character across the 250th byte is left out whole.
   const std::string face = std::string(249, 'b') + "\xC3\xA9" + "tail";
-  StoreFontIdentity(*doc, Choice(face, 8));
+  StoreFontIdentity(*doc, MakeFontChoice(face, 8));
   EXPECT_EQ(TextOf(doc->FontName), std::string(249, 'b'));
   EXPECT_TRUE(std::all_of(doc->FontName.begin() + 249, doc->FontName.end(), [](char c) { return c == 0; }));
 }
@@ -293,7 +293,7 @@ TEST(StoreFontIdentity, LongFaceCutAt250BytesOnACharacterBoundary) {
 TEST(ImportFont, FirstImportSettlesTheCellAndNamesTheOutput) {
   auto doc = NewDocument();
   StoreText(doc->OutFileName, "untouched.c");
-  FontChoice choice = Choice("DejaVu Sans", 8);
+  FontChoice choice = MakeFontChoice("DejaVu Sans", 8);
   choice.Bold = true;
   std::string error;
   const auto name = ImportFont(*doc, choice, &error);
@@ -308,7 +308,7 @@ TEST(ImportFont, FirstImportSettlesTheCellAndNamesTheOutput) {
 TEST(ImportFont, UnderlineIsDrawnButNotRecorded) {
   auto plain = NewDocument();
   auto underlined = NewDocument();
-  FontChoice choice = Choice("DejaVu Sans", 12);
+  FontChoice choice = MakeFontChoice("DejaVu Sans", 12);
   std::string error;
   const auto plainName = ImportFont(*plain, choice, &error);
   choice.Underline = true;
@@ -330,7 +330,7 @@ TEST(ImportFont, UnknownFamilyLeavesTheDocumentAlone) {
   doc->Glyph(65).Pixel(1, 1) = kInk;
   doc->Params.CellWidth = 17;
   std::string error;
-  EXPECT_FALSE(ImportFont(*doc, Choice("Tobrin Missing Family", 12), &error));
+  EXPECT_FALSE(ImportFont(*doc, MakeFontChoice("Tobrin Missing Family", 12), &error));
   EXPECT_NE(error.find("Tobrin Missing Family"), std::string::npos);
   EXPECT_EQ(doc->Glyph(65).Pixel(1, 1), kInk);
   EXPECT_EQ(doc->Params.CellWidth, 17);

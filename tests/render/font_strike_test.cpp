@@ -11,8 +11,8 @@
 #include "platform/text_render/code_pages.h"
 #include "platform/text_render/font_matcher.h"
 #include "platform/text_render/glyph_renderer.h"
-#include "render_test_support.h"
 #include "tests/support/bitmap_font_fixture.h"
+#include "tests/support/render_test_support.h"
 
 namespace tobrin {
 namespace {
@@ -26,7 +26,7 @@ const auto* const kFonts = ::testing::AddGlobalTestEnvironment(new testing::Bitm
 constexpr int kCyrillicCharset = 204;
 
 FontChoice StrikeChoice(int points, int charset = kWesternCharset) {
-  FontChoice choice = testing::Choice(kStrikeFamily, points);
+  FontChoice choice = testing::MakeFontChoice(kStrikeFamily, points);
   choice.Charset = charset;
   return choice;
 }
@@ -163,14 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
 // lacks Arabic letters the upright face has, yet italic Arabic stays oblique.
 TEST(ScalableFamily, DrawnAtTheSizeChosenInItsOwnStyle) {
   for (int points : {6, 7, 10, 24}) {
-    const FontChoice choice = testing::Choice("DejaVu Sans", points);
+    const FontChoice choice = testing::MakeFontChoice("DejaVu Sans", points);
     const auto renderer = testing::OpenOrFail(choice);
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->StrikePixels(), std::nullopt);
     EXPECT_EQ(DrawnPointSize(choice, *renderer), points);
     EXPECT_EQ(SizeNote(choice, points), std::nullopt);
   }
-  FontChoice italicArabic = testing::Choice("DejaVu Sans", 10);
+  FontChoice italicArabic = testing::MakeFontChoice("DejaVu Sans", 10);
   italicArabic.Italic = true;
   italicArabic.Charset = 178;
   std::string error;
@@ -181,7 +181,7 @@ TEST(ScalableFamily, DrawnAtTheSizeChosenInItsOwnStyle) {
 }
 
 TEST(SizeNote, SaysOnePointInTheSingular) {
-  EXPECT_EQ(SizeNote(testing::Choice("Fixed", 2), 1),
+  EXPECT_EQ(SizeNote(testing::MakeFontChoice("Fixed", 2), 1),
             "Note: Fixed has no 2-point size; imported 1 point.");
 }
 

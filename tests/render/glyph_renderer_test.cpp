@@ -8,12 +8,12 @@
 
 #include "platform/text_render/code_pages.h"
 #include "platform/text_render/font_matcher.h"
-#include "render_test_support.h"
+#include "tests/support/render_test_support.h"
 
 namespace tobrin {
 namespace {
 
-using testing::Choice;
+using testing::MakeFontChoice;
 using testing::InkCount;
 using testing::LowestInkRow;
 using testing::OpenOrFail;
@@ -39,14 +39,15 @@ TEST(FontFamilies, SubstituteIsAnInstalledFamily) {
 
 TEST(OpenFont, UnknownFamilyFailsNamingIt) {
   std::string error;
-  EXPECT_EQ(GlyphRenderer::Open(Choice("Tobrin No Such Face", 12), &error), nullptr);
+  EXPECT_EQ(GlyphRenderer::Open(MakeFontChoice("Tobrin No Such Face", 12), &error), nullptr);
   EXPECT_NE(error.find("Tobrin No Such Face"), std::string::npos) << error;
 }
 
 TEST(OpenFont, SizeOutsideTheLimitsFails) {
   for (int points : {0, -3, kMaxPointSize + 1}) {
     std::string error;
-    EXPECT_EQ(GlyphRenderer::Open(Choice("DejaVu Sans", points), &error), nullptr) << points;
+    EXPECT_EQ(GlyphRenderer::Open(MakeFontChoice("DejaVu Sans", points), &error), nullptr)
+        << points;
     EXPECT_FALSE(error.empty());
   }
 }
@@ -59,7 +60,7 @@ TEST(EmPixels, PointsAtNinetySixDotsPerInch) {
 }
 
 TEST(DrawCode, OnlyBlackAndWhiteAndRedrawnFromWhite) {
-  auto renderer = OpenOrFail(Choice("DejaVu Sans", 12));
+  auto renderer = OpenOrFail(MakeFontChoice("DejaVu Sans", 12));
   ASSERT_TRUE(renderer);
   GlyphSurface surface;
   surface.Pixels.fill(7);
@@ -73,7 +74,7 @@ TEST(DrawCode, OnlyBlackAndWhiteAndRedrawnFromWhite) {
 
 // 'A' stands on the baseline; its top-left sits near the cell's top-left.
 TEST(DrawCode, CellTopLeftAtOrigin) {
-  auto renderer = OpenOrFail(Choice("DejaVu Sans", 12));
+  auto renderer = OpenOrFail(MakeFontChoice("DejaVu Sans", 12));
   ASSERT_TRUE(renderer);
   GlyphSurface a;
   renderer->DrawCode('A', a);
@@ -84,10 +85,10 @@ TEST(DrawCode, CellTopLeftAtOrigin) {
 }
 
 TEST(DrawCode, CyrillicScriptDrawsCyrillicLetters) {
-  FontChoice choice = Choice("DejaVu Sans", 12);
+  FontChoice choice = MakeFontChoice("DejaVu Sans", 12);
   choice.Charset = 204;
   auto cyrillic = OpenOrFail(choice);
-  auto western = OpenOrFail(Choice("DejaVu Sans", 12));
+  auto western = OpenOrFail(MakeFontChoice("DejaVu Sans", 12));
   ASSERT_TRUE(cyrillic && western);
   GlyphSurface byCode, direct;
   for (int code = 0xC0; code <= 0xFF; ++code) {
@@ -103,10 +104,10 @@ TEST(DrawCode, CyrillicScriptDrawsCyrillicLetters) {
 }
 
 TEST(DrawCode, SymbolScriptWithoutSymbolTableDrawsWestern) {
-  FontChoice symbol = Choice("DejaVu Sans", 10);
+  FontChoice symbol = MakeFontChoice("DejaVu Sans", 10);
   symbol.Charset = kSymbolCharset;
   auto bySymbol = OpenOrFail(symbol);
-  auto byWestern = OpenOrFail(Choice("DejaVu Sans", 10));
+  auto byWestern = OpenOrFail(MakeFontChoice("DejaVu Sans", 10));
   ASSERT_TRUE(bySymbol && byWestern);
   GlyphSurface a, b;
   for (int code = 0; code < 256; ++code) {
@@ -119,7 +120,7 @@ TEST(DrawCode, SymbolScriptWithoutSymbolTableDrawsWestern) {
 // A character the font lacks draws the font's own missing-glyph shape, not nothing and not
 // another font's glyph.
 TEST(DrawCode, MissingCharacterDrawsTheMissingGlyph) {
-  auto renderer = OpenOrFail(Choice("DejaVu Sans", 12));
+  auto renderer = OpenOrFail(MakeFontChoice("DejaVu Sans", 12));
   ASSERT_TRUE(renderer);
   GlyphSurface missing, thai, control;
   renderer->DrawCodePoint(0x10FFFD, missing);
@@ -142,9 +143,9 @@ int InkOverPrintable(GlyphRenderer& renderer) {
 
 TEST(DrawCode, BoldHasMoreInk) {
   for (const char* family : {"DejaVu Sans", "Liberation Mono"}) {
-    FontChoice bold = Choice(family, 12);
+    FontChoice bold = MakeFontChoice(family, 12);
     bold.Bold = true;
-    auto regular = OpenOrFail(Choice(family, 12));
+    auto regular = OpenOrFail(MakeFontChoice(family, 12));
     auto heavy = OpenOrFail(bold);
     ASSERT_TRUE(regular && heavy);
     EXPECT_GT(InkOverPrintable(*heavy), InkOverPrintable(*regular) * 11 / 10) << family;
@@ -180,10 +181,10 @@ class StyleLine : public ::testing::TestWithParam<LineCase> {};
 // baseline for the underline, inside the letter's height for the strike-out. A space gets
 // the line alone.
 TEST_P(StyleLine, DrawnAcrossTheAdvance) {
-  FontChoice styled = Choice("DejaVu Sans", 12);
+  FontChoice styled = MakeFontChoice("DejaVu Sans", 12);
   styled.Underline = GetParam().Underline;
   styled.StrikeOut = !GetParam().Underline;
-  auto plainRenderer = OpenOrFail(Choice("DejaVu Sans", 12));
+  auto plainRenderer = OpenOrFail(MakeFontChoice("DejaVu Sans", 12));
   auto styledRenderer = OpenOrFail(styled);
   ASSERT_TRUE(plainRenderer && styledRenderer);
 
@@ -228,7 +229,7 @@ class SyntheticStyle : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    const auto regular = MatchFont(Choice("DejaVu Sans", 12), &error);
+    const auto regular = MatchFont(MakeFontChoice("DejaVu Sans", 12), &error);
     ASSERT_TRUE(regular) << error;
     face_ = *regular;
     ASSERT_FALSE(face_.Embolden);
@@ -236,7 +237,7 @@ class SyntheticStyle : public ::testing::Test {
   }
   std::unique_ptr<GlyphRenderer> Open(const MatchedFont& font) {
     std::string error;
-    auto renderer = GlyphRenderer::OpenMatched(font, Choice("DejaVu Sans", 12), &error);
+    auto renderer = GlyphRenderer::OpenMatched(font, MakeFontChoice("DejaVu Sans", 12), &error);
     EXPECT_NE(renderer, nullptr) << error;
     return renderer;
   }
@@ -285,7 +286,7 @@ TEST(MatchFont, StyleWithoutItsOwnFaceIsSynthesised) {
   for (const char* family : {"DejaVu Sans", "Liberation Mono", "Droid Sans Fallback"}) {
     if (!InstalledFamily(family)) continue;
     std::string error;
-    FontChoice choice = Choice(family, 12);
+    FontChoice choice = MakeFontChoice(family, 12);
     const auto regular = MatchFont(choice, &error);
     choice.Bold = true;
     const auto bold = MatchFont(choice, &error);

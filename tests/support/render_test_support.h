@@ -8,15 +8,9 @@
 #include <string>
 
 #include "platform/text_render/glyph_renderer.h"
+#include "tests/support/font_choices.h"
 
 namespace tobrin::testing {
-
-inline FontChoice Choice(const std::string& family, int points) {
-  FontChoice choice;
-  choice.Family = family;
-  choice.PointSize = points;
-  return choice;
-}
 
 inline std::unique_ptr<GlyphRenderer> OpenOrFail(const FontChoice& choice) {
   std::string error;
