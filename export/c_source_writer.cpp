@@ -11,8 +11,6 @@
 namespace tobrin {
 namespace {
 
-constexpr int kFirstCode = 32;
-constexpr int kLastCode = 255;
 constexpr std::string_view kLineEnd = "\r\n";
 
 void AppendNumber(std::string& out, long long value) {
@@ -118,8 +116,12 @@ void AppendFontRecords(const FontDocument& doc, std::string_view baseName, std::
   const std::string prop = std::string(baseName) + "Prop_" + std::string(tag);
   AppendLine(out, "};");
   AppendLine(out, "GUI_FLASH const GUI_FONT_PROP " + prop + "= {");
-  AppendLine(out, kFirstChar);
-  AppendLine(out, kLastChar);
+  out += ' ';
+  AppendNumber(out, kFirstExportedCode);
+  AppendLine(out, kFirstCharComment);
+  out += ' ';
+  AppendNumber(out, kLastExportedCode);
+  AppendLine(out, kLastCharComment);
   out += "&" + charInfo;
   AppendLine(out, kFirstCharAddress);
   AppendLine(out, kNextProp);
@@ -189,23 +191,26 @@ std::string BuildCSource(const FontDocument& doc, std::string_view outputName,
                          std::string_view exportTag, std::string_view timeStamp) {
   const std::string baseName = OutBaseName(outputName);
   std::string out;
-  out.reserve(4096 + static_cast<std::size_t>(kLastCode - kFirstCode + 1) *
+  out.reserve(4096 + static_cast<std::size_t>(kExportedCodeCount) *
                          (200 + static_cast<std::size_t>(RowCount(doc)) * 48));
 
   AppendOpeningComment(doc, outputName, timeStamp, out);
   AppendPreamble(baseName, out);
 
   std::vector<std::string> arrayNames;
-  arrayNames.reserve(kLastCode - kFirstCode + 1);
-  for (int code = kFirstCode; code <= kLastCode; ++code) {
+  arrayNames.reserve(kExportedCodeCount);
+  for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
     arrayNames.push_back(GlyphArrayName(doc, code, exportTag));
     AppendBitmapBlock(doc, code, arrayNames.back(), out);
   }
 
-  out += "GUI_FLASH const GUI_CHARINFO " + baseName + "_" + std::string(exportTag);
-  AppendLine(out, "_CharInfo[224] = {");
-  for (int code = kFirstCode; code <= kLastCode; ++code)
-    AppendCharInfoEntry(doc, code, arrayNames[static_cast<std::size_t>(code - kFirstCode)], out);
+  out += "GUI_FLASH const GUI_CHARINFO " + baseName + "_" + std::string(exportTag) + "_CharInfo[";
+  AppendNumber(out, kExportedCodeCount);
+  AppendLine(out, "] = {");
+  for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
+    AppendCharInfoEntry(doc, code, arrayNames[static_cast<std::size_t>(code - kFirstExportedCode)],
+                        out);
+  }
   AppendFontRecords(doc, baseName, exportTag, out);
   return out;
 }

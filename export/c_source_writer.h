@@ -15,6 +15,11 @@
 // Every line ends in CR LF; the fixed comment texts are Windows-1251.
 namespace tobrin {
 
+// The codes the C file holds, in order: 32 to 255, 224 characters.
+inline constexpr int kFirstExportedCode = 32;
+inline constexpr int kLastExportedCode = 255;
+inline constexpr int kExportedCodeCount = kLastExportedCode - kFirstExportedCode + 1;
+
 // The width rounded up to whole bytes, in bits: 8, 16, 24 or 32 (8 also for 0 and below).
 int ByteWidthBits(int width);
 
