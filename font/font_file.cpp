@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace tobrin {
 
@@ -16,11 +15,20 @@ const std::array<char, kSignatureSize> FileSignature = [] {
 
 namespace {
 
-constexpr std::size_t kFontNameOffset = 64;
-constexpr std::size_t kOutFileNameOffset = 320;
-constexpr std::size_t kParamsOffset = 576;
-constexpr std::size_t kGlyphTableOffset = 600;
-static_assert(kGlyphTableOffset + sizeof(GlyphTable) == kFontFileSize);
+constexpr bool RowsFollowEachOther() {
+  std::size_t next = 0;
+  for (const FontFileField& field : kFontFileLayout) {
+    if (field.Offset != next) return false;
+    if (field.Coding == FieldCoding::Int32 && field.Size != sizeof(std::int32_t)) return false;
+    next = field.Offset + field.Size;
+  }
+  return next == kFontFileSize;
+}
+static_assert(RowsFollowEachOther(), "the .tbrn fields must fill the file without gaps");
+static_assert(FontFileFieldNamed("signature").Size == kSignatureSize);
+
+constexpr const FontFileField& kCellWidthField = FontFileFieldNamed("CellWidth");
+constexpr const FontFileField& kCellHeightField = FontFileFieldNamed("CellHeight");
 
 std::int32_t ReadInt32(std::span<const std::byte> bytes, std::size_t offset) {
   std::uint32_t value = 0;
@@ -30,15 +38,49 @@ std::int32_t ReadInt32(std::span<const std::byte> bytes, std::size_t offset) {
   return static_cast<std::int32_t>(value);
 }
 
-void AppendInt32(std::vector<std::byte>& out, std::int32_t value) {
+void WriteInt32(std::span<std::byte> bytes, std::size_t offset, std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(std::byte((bits >> shift) & 0xFF));
+  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = std::byte((bits >> (8 * i)) & 0xFF);
 }
 
-template <typename T>
-void AppendRaw(std::vector<std::byte>& out, const T& object) {
-  const auto* p = reinterpret_cast<const std::byte*>(&object);
-  out.insert(out.end(), p, p + sizeof(T));
+// The document member a row holds, as bytes.
+std::byte* MemberOf(FontDocument& doc, const FontFileField& field) {
+  return reinterpret_cast<std::byte*>(&doc) + field.DocumentOffset;
+}
+const std::byte* MemberOf(const FontDocument& doc, const FontFileField& field) {
+  return reinterpret_cast<const std::byte*>(&doc) + field.DocumentOffset;
+}
+
+void LoadField(const FontFileField& field, std::span<const std::byte> file, FontDocument& doc) {
+  switch (field.Coding) {
+    case FieldCoding::Signature:
+      return;  // tested before anything is taken
+    case FieldCoding::Bytes:
+      std::memcpy(MemberOf(doc, field), file.data() + field.Offset, field.Size);
+      return;
+    case FieldCoding::Int32: {
+      const std::int32_t value = ReadInt32(file, field.Offset);
+      std::memcpy(MemberOf(doc, field), &value, sizeof value);
+      return;
+    }
+  }
+}
+
+void StoreField(const FontFileField& field, const FontDocument& doc, std::span<std::byte> file) {
+  switch (field.Coding) {
+    case FieldCoding::Signature:
+      std::memcpy(file.data() + field.Offset, FileSignature.data(), field.Size);
+      return;
+    case FieldCoding::Bytes:
+      std::memcpy(file.data() + field.Offset, MemberOf(doc, field), field.Size);
+      return;
+    case FieldCoding::Int32: {
+      std::int32_t value = 0;
+      std::memcpy(&value, MemberOf(doc, field), sizeof value);
+      WriteInt32(file, field.Offset, value);
+      return;
+    }
+  }
 }
 
 bool IsCellSize(std::int32_t value) { return value >= 1 && value <= kGlyphSide; }
@@ -64,56 +106,42 @@ ReadResult ReadFontBytes(FontDocument& doc, std::span<const std::byte> bytes) {
   }
   // A file cut short would leave part of the document as it was: take all of it or nothing.
   if (bytes.size() < kFontFileSize) return ReadResult::NotFontFile;
-
-  FontParams params;
-  params.CellWidth = ReadInt32(bytes, kParamsOffset);
-  params.CellHeight = ReadInt32(bytes, kParamsOffset + 4);
-  params.FontSize = ReadInt32(bytes, kParamsOffset + 8);
-  params.Bold = ReadInt32(bytes, kParamsOffset + 12);
-  params.Italic = ReadInt32(bytes, kParamsOffset + 16);
-  params.Charset = ReadInt32(bytes, kParamsOffset + 20);
   // Cell sizes outside the 32 x 32 block would make the drawing code read past the records.
-  if (!IsCellSize(params.CellWidth) || !IsCellSize(params.CellHeight)) {
+  if (!IsCellSize(ReadInt32(bytes, kCellWidthField.Offset)) ||
+      !IsCellSize(ReadInt32(bytes, kCellHeightField.Offset))) {
     return ReadResult::NotFontFile;
   }
 
-  std::memcpy(doc.FontName.data(), bytes.data() + kFontNameOffset, kTextFieldSize);
-  std::memcpy(doc.OutFileName.data(), bytes.data() + kOutFileNameOffset, kTextFieldSize);
+  for (const FontFileField& field : kFontFileLayout) LoadField(field, bytes, doc);
   doc.OutFileName[kMaxTextLength] = '\0';
-  doc.Params = params;
-  std::memcpy(doc.Glyphs.data(), bytes.data() + kGlyphTableOffset, sizeof(GlyphTable));
   return ReadResult::Read;
 }
 
-namespace {
-
-std::vector<std::byte> Serialize(const FontDocument& doc, const TextField& outFileName) {
-  std::vector<std::byte> out;
-  out.reserve(kFontFileSize);
-  AppendRaw(out, FileSignature);
-  AppendRaw(out, doc.FontName);
-  AppendRaw(out, outFileName);
-  const FontParams& p = doc.Params;
-  for (std::int32_t value : {p.CellWidth, p.CellHeight, p.FontSize, p.Bold, p.Italic, p.Charset}) {
-    AppendInt32(out, value);
+std::string_view ResultMessage(ReadResult result) {
+  switch (result) {
+    case ReadResult::Read:
+      return {};
+    case ReadResult::CannotOpen:
+      return "Can't open file for read";
+    case ReadResult::NotFontFile:
+      return "File format not supported";
   }
-  AppendRaw(out, doc.Glyphs);
-  return out;
+  return "File format not supported";
 }
 
-}  // namespace
-
 std::vector<std::byte> SerializeFontFile(const FontDocument& doc) {
-  return Serialize(doc, doc.OutFileName);
+  std::vector<std::byte> file(kFontFileSize);
+  for (const FontFileField& field : kFontFileLayout) StoreField(field, doc, file);
+  return file;
 }
 
 WriteResult WriteFontFile(FontDocument& doc, const std::filesystem::path& path,
                           std::string_view outputName) {
-  // The document takes the new output name only once the file is written.
-  TextField outFileName = doc.OutFileName;
-  StoreText(outFileName, outputName);
-  const WriteResult result = WriteFileSafely(path, Serialize(doc, outFileName));
-  if (result == WriteResult::Written) doc.OutFileName = outFileName;
+  // The document keeps the new output name only once the file is written.
+  const TextField previous = doc.OutFileName;
+  StoreText(doc.OutFileName, outputName);
+  const WriteResult result = WriteFileSafely(path, SerializeFontFile(doc));
+  if (result != WriteResult::Written) doc.OutFileName = previous;
   return result;
 }
 

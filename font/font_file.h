@@ -7,17 +7,23 @@
 #include <vector>
 
 #include "font/font_document.h"
+#include "font/font_file_layout.h"
 #include "font/safe_file_writer.h"
 
 namespace tobrin {
 
-// The .tbrn file: signature, face name, output name, six parameters, the glyph table.
+// The .tbrn file: signature, face name, output name, six parameters, the glyph table; each
+// field's place is in font_file_layout.h.
 inline constexpr std::size_t kSignatureSize = 64;
 inline constexpr std::size_t kSignatureTestSize = 33;  // the 32 characters and one zero byte
 inline constexpr std::size_t kFontFileSize = 263768;
 extern const std::array<char, kSignatureSize> FileSignature;
 
 enum class ReadResult { Read, CannotOpen, NotFontFile };
+
+// What the user is told when a read fails, in the window and in tobrin-cli alike: "Can't open
+// file for read" or "File format not supported". Empty for Read.
+std::string_view ResultMessage(ReadResult result);
 
 // Reads the whole file and only then replaces FontName, OutFileName, FontParams and the
 // glyph table. A file that fails the signature test, ends before the glyph table is complete
