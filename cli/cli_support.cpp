@@ -24,34 +24,10 @@ int Failure(std::string_view path, std::string_view message) {
   return kExitFailure;
 }
 
-std::string_view ReadFailureText(ReadResult result) {
-  switch (result) {
-    case ReadResult::Read:
-      return {};
-    case ReadResult::CannotOpen:
-      return "Can't open file for read";
-    case ReadResult::NotFontFile:
-      return "File format not supported";
-  }
-  return "File format not supported";
-}
-
-std::string_view WriteFailureText(WriteResult result) {
-  switch (result) {
-    case WriteResult::Written:
-      return {};
-    case WriteResult::CannotOpen:
-      return "Can't open file for write";
-    case WriteResult::WriteFailed:
-      return "Can't write file";
-  }
-  return "Can't write file";
-}
-
 std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path) {
   const ReadResult result = ReadFontFile(doc, path);
   if (result == ReadResult::Read) return std::nullopt;
-  return Failure(path, ReadFailureText(result));
+  return Failure(path, ResultMessage(result));
 }
 
 }  // namespace tobrin::cli

@@ -17,13 +17,9 @@ void PrintUsage(std::ostream& out);
 // "tobrin-cli: <message>" and the usage text on stderr; returns kExitUsage.
 int UsageError(std::string_view message);
 
-// "tobrin-cli: <path>: <message>" on stderr; returns kExitFailure.
+// "tobrin-cli: <path>: <message>" on stderr; returns kExitFailure. The message of a failed
+// read or write is the window's own, ResultMessage(result).
 int Failure(std::string_view path, std::string_view message);
-
-// The program's own texts for failed reads and writes: "Can't open file for read",
-// "File format not supported", "Can't open file for write", "Can't write file".
-std::string_view ReadFailureText(ReadResult result);
-std::string_view WriteFailureText(WriteResult result);
 
 // Reads FONT.tbrn into doc; on failure prints the error and returns the exit code.
 std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path);

@@ -21,7 +21,6 @@ int RunInfoCommand(int argc, char** argv);
 
 // tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]
 //                   [--strikeout] [--charset N] -o FONT.tbrn
-// Built only when cli/import_command.cpp is present (TOBRIN_CLI_HAS_IMPORT).
 int RunImportCommand(int argc, char** argv);
 
 }  // namespace tobrin::cli

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "export/c_source_writer.h"
+#include "font/file_names.h"
 
 namespace tobrin::cli {
 namespace {
@@ -24,13 +24,6 @@ std::optional<std::uint32_t> ParseTag(std::string_view text) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-// A stored output name is only ever a file name in the current folder: like the window, take
-// what follows the last "/", "\" or ":", so a name from a crafted file cannot point elsewhere.
-std::string StoredFileName(std::string_view path) {
-  const std::size_t cut = path.find_last_of("/\\:");
-  return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
 }  // namespace
@@ -60,17 +53,19 @@ int RunExportCommand(int argc, char** argv) {
   std::string outputName;
   if (files.size() == 2) {
     outPath = files[1];
-    outputName = std::filesystem::path(outPath).filename().string();
+    outputName = NameWithoutFolder(outPath);
     if (outputName.empty()) return UsageError("'" + outPath + "' names no file");
   } else {
-    outputName = StoredFileName(TextOf(doc->OutFileName));
+    // A stored output name is only ever a file name in the current folder: a Windows folder
+    // counts as a folder too, so a name from a crafted file cannot point elsewhere.
+    outputName = NameWithoutFolder(TextOf(doc->OutFileName), kAnyFolderSeparators);
     if (outputName.empty() || outputName == "." || outputName == "..")
       return Failure(files[0], "no output name stored; give OUT.c");
     outPath = outputName;
   }
 
   const WriteResult written = WriteCSource(*doc, outPath, outputName, tag);
-  if (written != WriteResult::Written) return Failure(outPath, WriteFailureText(written));
+  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
   return kExitOk;
 }
 

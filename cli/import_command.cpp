@@ -87,7 +87,7 @@ int RunImportCommand(int argc, char** argv) {
     return kExitFailure;
   }
   const WriteResult written = WriteFontFile(*doc, *outPath, *outputName);
-  if (written != WriteResult::Written) return Failure(*outPath, WriteFailureText(written));
+  if (written != WriteResult::Written) return Failure(*outPath, ResultMessage(written));
   // The window says the same in a message box.
   if (const std::optional<std::string> note = SizeNote(choice, doc->Params.FontSize)) {
     std::cerr << *note << '\n';

@@ -19,14 +19,7 @@ int main(int argc, char** argv) {
 
   if (command == "export") return RunExportCommand(commandArgc, commandArgv);
   if (command == "info") return RunInfoCommand(commandArgc, commandArgv);
-  if (command == "import") {
-#ifdef TOBRIN_CLI_HAS_IMPORT
-    return RunImportCommand(commandArgc, commandArgv);
-#else
-    std::cerr << "tobrin-cli: import is not available in this build\n";
-    return kExitFailure;
-#endif
-  }
+  if (command == "import") return RunImportCommand(commandArgc, commandArgv);
   if (command == "help" || command == "--help" || command == "-h") {
     PrintUsage(std::cout);
     return kExitOk;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "font/file_names.h"
+
 namespace tobrin {
 namespace {
 
@@ -62,6 +64,18 @@ bool IsWriteProtected(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::string_view ResultMessage(WriteResult result) {
+  switch (result) {
+    case WriteResult::Written:
+      return {};
+    case WriteResult::CannotOpen:
+      return "Can't open file for write";
+    case WriteResult::WriteFailed:
+      return "Can't write file";
+  }
+  return "Can't write file";
+}
+
 ScopedWriteFault::ScopedWriteFault(std::size_t bytesBeforeFailure) {
   t_bytesBeforeFailure = bytesBeforeFailure;
 }
@@ -79,7 +93,7 @@ WriteResult WriteFileSafely(const std::filesystem::path& requested,
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   // The temporary name must stay a legal name even when the target's own name is as long as
   // the file system allows (255 bytes), so only the start of that name goes into it.
-  const std::string stem = path.filename().string().substr(0, kTempStemLength);
+  const std::string stem(NameWithoutFolder(path.native()).substr(0, kTempStemLength));
   std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return WriteResult::CannotOpen;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 namespace tobrin {
 
@@ -11,6 +12,10 @@ enum class WriteResult {
   CannotOpen,   // the file could not be created, or the one there is read-only
   WriteFailed,  // created, but the bytes did not all reach the disk; the old file is intact
 };
+
+// What the user is told when a write fails, in the window and in tobrin-cli alike: "Can't
+// open file for write" or "Can't write file". Empty for Written.
+std::string_view ResultMessage(WriteResult result);
 
 // Writes the whole content to a temporary file in the target's folder, flushes it to disk
 // and renames it over the target, so a failed write never destroys the file it replaces.

@@ -7,6 +7,7 @@
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "main_futil/main_form.h"
+#include "main_futil/qt_file_names.h"
 
 namespace tobrin {
 
@@ -14,15 +15,11 @@ namespace {
 
 const QString kCSourceFilter = QStringLiteral("C source (*.c);;All files (*.*)");
 
-// Everything up to and including the last "/", and everything after it.
-QString FolderPart(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
-QString NamePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
-
 }  // namespace
 
 void TMainForm::Convert1Click(QObject*) {
   // The dialog opens on the field's name, in the folder of the previous export of this run.
-  dlgSaveOutFileName = FolderPart(dlgSaveOutFileName) + edtOutFont->text();
+  dlgSaveOutFileName = FolderPartOf(dlgSaveOutFileName) + edtOutFont->text();
   const std::optional<QString> chosen =
       dialogs_.GetSaveFileName(this, dlgSaveOutFileName, kCSourceFilter);
   if (!chosen) return;

@@ -5,6 +5,7 @@
 
 #include "font/font_file.h"
 #include "main_futil/main_form.h"
+#include "main_futil/qt_file_names.h"
 #include "platform/widgets/spin_edit.h"
 
 namespace tobrin {
@@ -15,10 +16,8 @@ const QString kFontFileFilter = QStringLiteral("Tobrin files (*.tbrn);;All files
 
 std::filesystem::path ToPath(const QString& path) { return path.toStdString(); }
 
-QString NameWithoutFolder(const QString& path) { return path.section(QLatin1Char('/'), -1); }
-
 // Any dot in the last path component counts as an extension, a trailing one included.
-bool HasExtension(const QString& path) { return NameWithoutFolder(path).contains(QLatin1Char('.')); }
+bool HasExtension(const QString& path) { return NamePart(path).contains(QLatin1Char('.')); }
 
 // A folder of that name is no file to replace: the write then reports that it cannot open it.
 bool FileExists(const QString& path) {
@@ -34,15 +33,10 @@ void TMainForm::tbOpenFileClick(QObject*) {
   const std::optional<QString> path = dialogs_.GetOpenFileName(this, kFontFileFilter);
   if (!path) return;
 
-  switch (ReadFontFile(doc_, ToPath(*path))) {
-    case ReadResult::CannotOpen:
-      dialogs_.ShowMessage(this, QStringLiteral("Can't open file for read"));
-      return;
-    case ReadResult::NotFontFile:
-      dialogs_.ShowMessage(this, QStringLiteral("File format not supported"));
-      return;
-    case ReadResult::Read:
-      break;
+  const ReadResult read = ReadFontFile(doc_, ToPath(*path));
+  if (read != ReadResult::Read) {
+    dialogs_.ShowMessage(this, QStringFromUtf8(ResultMessage(read)));
+    return;
   }
 
   edtOutFont->setText(QString::fromStdString(TextOf(doc_.OutFileName)));
@@ -54,7 +48,7 @@ void TMainForm::tbOpenFileClick(QObject*) {
   // The map's picture is an 8-bit palette bitmap at all times.
   EnterFontLoaded();
   GiveWindowFocus();
-  DocumentName = NameWithoutFolder(*path);
+  DocumentName = NamePart(*path);
   SetModified(false);
 }
 
@@ -76,7 +70,7 @@ void TMainForm::tbSaveFileClick(QObject*) {
 
   if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()))) return;
 
-  DocumentName = NameWithoutFolder(path);
+  DocumentName = NamePart(path);
   SetModified(false);
 }
 
@@ -98,17 +92,9 @@ void TMainForm::FormClose(QObject*, CloseAction& Action) {
 }
 
 bool TMainForm::ReportWrite(WriteResult result) {
-  switch (result) {
-    case WriteResult::CannotOpen:
-      dialogs_.ShowMessage(this, QStringLiteral("Can't open file for write"));
-      return false;
-    case WriteResult::WriteFailed:
-      dialogs_.ShowMessage(this, QStringLiteral("Can't write file"));
-      return false;
-    case WriteResult::Written:
-      break;
-  }
-  return true;
+  if (result == WriteResult::Written) return true;
+  dialogs_.ShowMessage(this, QStringFromUtf8(ResultMessage(result)));
+  return false;
 }
 
 }  // namespace tobrin
