@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "component_control_lib/component_control.h"
+#include "font/cell_size.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
@@ -13,8 +14,6 @@ namespace tobrin {
 
 namespace {
 
-constexpr int kMinCellWidth = 5;
-constexpr int kMinCellHeight = 7;
 constexpr QRgb kNoFontGrey = 0xDFDFDF;
 
 }  // namespace
@@ -96,8 +95,8 @@ void TMainForm::ShowCellSizeQuietly() {
   DetachSpinHandlers();
   seW->SetValue(doc_.Params.CellWidth);
   seH->SetValue(doc_.Params.CellHeight);
-  seW->SetMaximum(kGlyphSide);
-  seH->SetMaximum(kGlyphSide);
+  seW->SetMaximum(kMaxCellSide);
+  seH->SetMaximum(kMaxCellSide);
   seW->SetMinimum(kMinCellWidth);
   seH->SetMinimum(kMinCellHeight);
   AttachSpinHandlers();
@@ -114,7 +113,7 @@ void TMainForm::DetachSpinHandlers() {
 void TMainForm::seWChange(QObject*) {
   const int value = seW->Value();
   if (value < kMinCellWidth) return;
-  doc_.Params.CellWidth = std::min(value, kGlyphSide);
+  doc_.Params.CellWidth = std::min(value, kMaxCellSide);
   ArrangePanels();
   pbChar->RepaintNow();
 }
@@ -122,7 +121,7 @@ void TMainForm::seWChange(QObject*) {
 void TMainForm::seHChange(QObject*) {
   const int value = seH->Value();
   if (value < kMinCellHeight) return;
-  doc_.Params.CellHeight = std::min(value, kGlyphSide);
+  doc_.Params.CellHeight = std::min(value, kMaxCellSide);
   ArrangePanels();
   pbChar->RepaintNow();
 }
