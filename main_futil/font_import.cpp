@@ -16,23 +16,30 @@ void TMainForm::btnFontImportClick(QObject*) {
   const std::optional<FontChoice> chosen = dialogs_.ChooseFont(this, dlgFont);
   if (!chosen) return;
   dlgFont = *chosen;  // the dialog keeps the choice even if the font then fails to open
-  if (!RenderSystemFont()) return;
+  const std::optional<int> drawnPoints = RenderSystemFont();
+  if (!drawnPoints) return;
 
-  StoreFontIdentity(doc_, dlgFont);
+  // A bitmap family without the size chosen records the size of the strike it drew.
+  FontChoice drawn = dlgFont;
+  drawn.PointSize = *drawnPoints;
+  StoreFontIdentity(doc_, drawn);
   const std::string outFileName = ComposeOutFileName(doc_);
   edtOutFont->setText(QString::fromStdString(outFileName));
   DocumentName = QString::fromStdString(ImportDocumentName(outFileName));
   SetModified(true);
   SelectCell(0, 0);
+  if (const std::optional<std::string> note = SizeNote(dlgFont, *drawnPoints)) {
+    dialogs_.ShowMessage(this, QString::fromStdString(*note));
+  }
   GiveWindowFocus();
 }
 
-bool TMainForm::RenderSystemFont() {
+std::optional<int> TMainForm::RenderSystemFont() {
   std::string error;
   const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(dlgFont, &error);
   if (!renderer) {
     dialogs_.ShowMessage(this, QString::fromStdString(error));
-    return false;
+    return std::nullopt;
   }
 
   // Also stores the derived size in CellWidth and CellHeight and selects record 0.
@@ -52,7 +59,7 @@ bool TMainForm::RenderSystemFont() {
   SelectCell(0, 0);
   imgABC->RepaintNow();
   EnableTagged(this, FontGroupTag);
-  return true;
+  return DrawnPointSize(dlgFont, *renderer);
 }
 
 }  // namespace tobrin

@@ -178,8 +178,9 @@ class TMainForm : public QMainWindow {
   // --- system font import (font_import.cpp) ---
   void btnFontImportClick(QObject* Sender = nullptr);
   // Draws the font dlgFont holds into the glyph table and enters the font-loaded state.
-  // False, after telling the user, when the font cannot be opened; nothing has changed then.
-  bool RenderSystemFont();
+  // Returns the size drawn (DrawnPointSize); nothing, after telling the user, when the font
+  // cannot be opened, and nothing has changed then.
+  std::optional<int> RenderSystemFont();
 
   // The cell size as drawing and clicks use it: never outside 1..32.
   int CellW() const;
