@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -68,6 +70,8 @@ void FontDialog::BuildWidgets() {
   size_->setEditable(true);
   size_->setInsertPolicy(QComboBox::NoInsert);
   size_->setValidator(new QIntValidator(kMinPointSize, kMaxPointSize, size_));
+  // Without the combo box's inline completion: a typed 2 stays 2 instead of becoming 20.
+  size_->setCompleter(nullptr);
   for (int points : kListedSizes) size_->addItem(QString::number(points));
   auto* sizeLabel = new QLabel("&Size:");
   sizeLabel->setBuddy(size_);
@@ -167,6 +171,42 @@ void FontDialog::SizeTyped(const QString& text) {
   if (!ok || points < kMinPointSize || points > kMaxPointSize) return;
   points_ = points;
   UpdatePreview();
+}
+
+std::optional<FontDialog::Refusal> FontDialog::RefuseTypedInput() {
+  const QString family = familyEdit_->text().trimmed();
+  if (family.isEmpty()) return Refusal{"Choose a font from the list.", familyEdit_};
+  QListWidgetItem* item = FindFamily(familyList_, family, Qt::MatchFixedString);
+  if (item == nullptr) {
+    return Refusal{QString("Font \"%1\" is not installed.").arg(family), familyEdit_};
+  }
+  bool ok = false;
+  const int points = size_->currentText().trimmed().toInt(&ok);
+  if (!ok || points < kMinPointSize || points > kMaxPointSize) {
+    return Refusal{QString("Font size must be a whole number from %1 to %2 points.")
+                       .arg(kMinPointSize)
+                       .arg(kMaxPointSize),
+                   size_->lineEdit()};
+  }
+  SelectFamily(item->text());
+  points_ = points;
+  return std::nullopt;
+}
+
+void FontDialog::accept() {
+  if (const std::optional<Refusal> refusal = RefuseTypedInput()) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), refusal->Message, QMessageBox::Ok, this);
+    box.exec();
+    // Back to the field with its text selected, ready to be typed over, once the events
+    // that follow the box's closing (they would clear the selection) are through.
+    QLineEdit* field = refusal->Field;
+    QTimer::singleShot(0, field, [field] {
+      field->setFocus();
+      field->selectAll();
+    });
+    return;
+  }
+  QDialog::accept();
 }
 
 FontChoice FontDialog::Choice() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <optional>
 
 #include "platform/text_render/glyph_renderer.h"
@@ -26,8 +27,12 @@ class FontDialog : public QDialog {
   // installed starts on the installed family the system puts in its place.
   explicit FontDialog(const FontChoice& initial, QWidget* parent = nullptr);
 
-  // What the widgets show now.
+  // What the widgets show now: the family current in the list and the last valid size.
   FontChoice Choice() const;
+
+  // OK and Enter: the typed family must be installed and the typed size a whole number of
+  // points within the renderer's limits; otherwise a message says why and the dialog stays.
+  void accept() override;
 
   QLineEdit* FamilyEdit() const { return familyEdit_; }
   QListWidget* FamilyList() const { return familyList_; }
@@ -46,6 +51,14 @@ class FontDialog : public QDialog {
   void SelectFamily(const QString& family);
   void FamilyTyped(const QString& text);
   void SizeTyped(const QString& text);
+  // Why the typed family or size cannot be taken, and the field to correct.
+  struct Refusal {
+    QString Message;
+    QLineEdit* Field = nullptr;
+  };
+  // Nothing when both can be taken; the typed family is then current in the list and the
+  // typed size the one chosen.
+  std::optional<Refusal> RefuseTypedInput();
   void UpdatePreview();
 
   QLineEdit* familyEdit_ = nullptr;
