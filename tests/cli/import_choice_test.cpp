@@ -40,8 +40,9 @@ TEST_P(CliImportChoiceTest, StoresTheFontDrawnAndSaysWhenTheSizeDiffers) {
   const ImportCase& c = GetParam();
   const TempDir dir;
   const std::string out = (dir / "font.tbrn").string();
-  const ProgramResult run = RunProgram({kCli, "import", "--family", c.family, "--size",
-                                        std::to_string(c.points), "--charset", c.charset, "-o", out});
+  const ProgramResult run =
+      RunProgram({kCli, "import", "--family", c.family, "--size", std::to_string(c.points),
+                  "--charset", c.charset, "-o", out});
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(run.Err, c.note);
 
