@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,14 @@ using testing::TempDir;
 const auto* const kFonts = ::testing::AddGlobalTestEnvironment(new testing::BitmapFontEnvironment);
 
 const std::string kCli = TOBRIN_BINARY_DIR "/cli/tobrin-cli";
+
+// In sanitizer builds the leak checker lists the fontconfig leaks it was told to ignore on
+// the program's stderr, which the cases compare whole; it is told to keep quiet about them.
+const bool kQuietLeakChecker = [] {
+  const char* options = std::getenv("LSAN_OPTIONS");
+  std::string quiet = options != nullptr && *options != '\0' ? std::string(options) + ":" : "";
+  return ::setenv("LSAN_OPTIONS", (quiet + "print_suppressions=0").c_str(), 1) == 0;
+}();
 
 struct ImportCase {
   const char* name;
