@@ -98,8 +98,8 @@ TEST_P(FontDialogInputTest, TypedTextIsTakenOrRefused) {
   if (c.size != nullptr) {
     TypeOver(sizeField, c.size);
     lastTyped = sizeField;
+    EXPECT_EQ(sizeField->text(), c.size) << "the size box changed the text";
   }
-  if (c.size != nullptr) EXPECT_EQ(sizeField->text(), c.size) << "the size box changed the text";
 
   dialog.setResult(QDialog::Rejected);
   const std::optional<QString> message = PressEnter(lastTyped);
