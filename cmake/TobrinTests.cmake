@@ -8,6 +8,11 @@ function(_tobrin_test_settings target)
   target_compile_definitions(${target} PRIVATE
     TOBRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TOBRIN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # ccache caches a compile that uses a precompiled header only with these settings.
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
 endfunction()
 
 function(_tobrin_test_pch_host KIND OUT_VAR)
