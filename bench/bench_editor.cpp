@@ -8,10 +8,11 @@
 #include <QMouseEvent>
 #include <memory>
 
+#include "draw/geometry.h"
 #include "font/font_document.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
-#include "tests/gui/window_stand_ins.h"
+#include "tests/support/window_stand_ins.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ void BM_EditorClick(benchmark::State& state) {
   window.EnterFontLoaded();
   window.SelectCell(1, 4);
 
-  const QPoint pixel(15 * 17 + 7, 15 * 9 + 7);
+  // The middle of the square of glyph pixel (17, 9).
+  constexpr int kZoom = tobrin::draw::kEditorZoom;
+  const QPoint pixel(kZoom * 17 + kZoom / 2, kZoom * 9 + kZoom / 2);
   const std::uint8_t before = doc->CurrentGlyph->Pixel(17, 9);
   for (auto _ : state) {
     Click(window.pbChar, pixel);

@@ -2,59 +2,17 @@
 // over it, and the selection of the glyph the editor works on.
 #include <QLabel>
 
+#include "draw/char_map.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
 
 namespace tobrin {
 
-namespace {
-
-constexpr int kMapSide = 512;
-constexpr int kCellsPerSide = 16;
-constexpr QRgb kGridGrey = 0xDFDFDF;
-constexpr QRgb kSelectionRed = 0xFF0000;
-
-}  // namespace
-
+// The map is composed by the drawing core on mapSurface_ and copied into imgABC's picture.
 void TMainForm::RedrawCharMap() {
-  PaletteBitmap& map = imgABC->Picture();
-  map.FillRect(0, 0, kMapSide, kMapSide, kPaper);
-
-  int code = 0;
-  for (int row = 0; row < kCellsPerSide; ++row) {
-    for (int col = 0; col < kCellsPerSide; ++col) DrawGlyphIntoMap(code++, col, row);
-  }
-
-  // Drawn over the glyphs: each glyph's column 0 and row 0 lie under a grid line. Horizontal
-  // lines first, then vertical ones, which go straight into the rows, one row pointer a row.
-  // A line at x = 512 or y = 512 falls outside the bitmap.
-  const int w = CellW();
-  const int h = CellH();
-  const std::uint8_t grey = PaletteBitmap::IndexOf(kGridGrey);
-  for (int k = 0; k <= kCellsPerSide; ++k) {
-    map.FillRect(0, k * h, kCellsPerSide * w, k * h + 1, grey);
-  }
-  for (int y = 0; y < kCellsPerSide * h; ++y) {
-    std::uint8_t* line = map.Row(y);
-    for (int k = 0; k <= kCellsPerSide && k * w < kMapSide; ++k) line[k * w] = grey;
-  }
+  draw::DrawCharMap(mapSurface_, doc_.Glyphs, Cell());
+  imgABC->Picture().CopyFrom(mapSurface_);
   imgABC->RepaintNow();
-}
-
-// The pixel bytes go in unchanged and become palette indices, so a paper pixel that is not
-// 255 shows in a colour of its own.
-void TMainForm::DrawGlyphIntoMap(int code, int col, int row) {
-  const GlyphRecord& glyph = doc_.Glyph(code);
-  PaletteBitmap& map = imgABC->Picture();
-  const int w = CellW();
-  const int h = CellH();
-  // The bitmap's rows lie one stride apart: one row pointer for the whole cell.
-  const qsizetype stride = map.Image().bytesPerLine();
-  std::uint8_t* cell = map.Row(row * h) + col * w;
-  for (int y = 0; y < h; ++y) {
-    std::uint8_t* line = cell + y * stride;
-    for (int x = 0; x < w; ++x) line[x] = glyph.Pixel(x, y);
-  }
 }
 
 void TMainForm::SelectCell(int col, int row) {
@@ -64,15 +22,13 @@ void TMainForm::SelectCell(int col, int row) {
 }
 
 void TMainForm::ShowSelection() {
-  const int code = SelRow * kCellsPerSide + SelCol;
+  const int code = SelRow * draw::kMapCellsPerSide + SelCol;
   doc_.SelectGlyph(code);
   pbChar->RepaintNow();
   RedrawCharMap();
 
-  const int w = CellW();
-  const int h = CellH();
-  imgABC->Picture().RectOutline(w * SelCol, h * SelRow, w * SelCol + w, h * SelRow + h,
-                                PaletteBitmap::IndexOf(kSelectionRed));
+  draw::DrawSelectionFrame(mapSurface_, SelCol, SelRow, Cell());
+  imgABC->Picture().CopyFrom(mapSurface_);
   imgABC->RepaintNow();
 
   lCharCode->setText(QStringLiteral("%1 (0x%2)")
@@ -85,7 +41,8 @@ void TMainForm::imgABCClick(QObject*) {
   const QPoint at = imgABC->ClickPos();
   const int col = at.x() / CellW();
   const int row = at.y() / CellH();
-  if (col < 0 || col >= kCellsPerSide || row < 0 || row >= kCellsPerSide) return;
+  constexpr int kCells = draw::kMapCellsPerSide;
+  if (col < 0 || col >= kCells || row < 0 || row >= kCells) return;
   SelectCell(col, row);
   setFocus();
 }

@@ -5,18 +5,13 @@
 #include <algorithm>
 
 #include "component_control_lib/component_control.h"
+#include "draw/palette.h"
 #include "font/cell_size.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
 
 namespace tobrin {
-
-namespace {
-
-constexpr QRgb kNoFontGrey = 0xDFDFDF;
-
-}  // namespace
 
 void TMainForm::FormCreate(QObject*) {
   ClearGlyphTable(doc_);
@@ -29,9 +24,10 @@ void TMainForm::FormCreate(QObject*) {
   ArrangePanels();
 
   // Sized for the largest cell once; a smaller cell uses their top-left part.
-  imgCharX1->resize(2 * CellW(), 2 * CellH());
-  imgCharX1->Picture().SetSize(2 * CellW(), 2 * CellH());
-  imgTmp.SetSize(15 * CellW() + 1, 15 * CellH() + 1);
+  imgCharX1->resize(draw::kPreviewSide, draw::kPreviewSide);
+  imgCharX1->Picture().SetSize(draw::kPreviewSide, draw::kPreviewSide);
+  imgTmp.SetSize(draw::kEditorSurfaceSide, draw::kEditorSurfaceSide);
+  editorSurface_ = draw::Surface(draw::kEditorSurfaceSide, draw::kEditorSurfaceSide);
 
   doc_.SelectGlyph(0);
   SelectCell(0, 0);
@@ -43,7 +39,7 @@ void TMainForm::FormCreate(QObject*) {
 
 void TMainForm::tbNewClick(QObject*) {
   ClearGlyphTable(doc_);
-  FillImage(imgABC, kNoFontGrey);
+  FillImage(imgABC, draw::kLightGrey);
   imgABC->OnClick = nullptr;
 
   // Centred across, but with its top (not its middle) on the middle row.
@@ -51,7 +47,7 @@ void TMainForm::tbNewClick(QObject*) {
   const QString text = QStringLiteral("FONT NOT LOAD");
   const QFont surfaceFont(QStringLiteral("MS Sans Serif"), 8);
   map.DrawText((map.Width() - PaletteBitmap::TextWidth(text, surfaceFont)) / 2, map.Height() / 2,
-               text, surfaceFont, kInk, PaletteBitmap::IndexOf(kNoFontGrey));
+               text, surfaceFont, kInk, PaletteBitmap::IndexOf(draw::kLightGrey));
   imgABC->RepaintNow();
 
   pbChar->OnClick = nullptr;

@@ -3,62 +3,25 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "draw/glyph_editor.h"
+#include "font/glyph_edit.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
 
 namespace tobrin {
 
-namespace {
-
-constexpr int kZoom = 15;
-constexpr int kPreviewSide = 64;
-constexpr QRgb kDarkGrid = 0x7F7F7F;
-constexpr QRgb kLightGrid = 0xDFDFDF;
-
-}  // namespace
-
+// The editor and its preview are composed by the drawing core and copied into imgTmp and the
+// preview's picture; imgTmp then goes onto pbChar in one step.
 void TMainForm::RedrawEditor() {
-  const int w = CellW();
-  const int h = CellH();
+  const draw::CellSize cell = Cell();
   const GlyphRecord& glyph = *doc_.CurrentGlyph;
-  PaletteBitmap& preview = imgCharX1->Picture();
+  draw::DrawEditor(editorSurface_, glyph, cell);
+  draw::DrawPreview(previewSurface_, glyph, cell);
+  imgTmp.CopyFrom(editorSurface_);
+  imgCharX1->Picture().CopyFrom(previewSurface_);
 
-  imgTmp.FillRect(0, 0, kZoom * w + 2, kZoom * h + 2, kPaper);
-  preview.FillRect(0, 0, kPreviewSide, kPreviewSide, kPaper);
-
-  // A 16 x 16 square covers the grid lines around the pixel; they are drawn over it below.
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (glyph.IsInk(x, y)) {
-        imgTmp.FillRect(kZoom * x, kZoom * y, kZoom * x + 16, kZoom * y + 16, kInk);
-      }
-    }
-  }
-  // The preview and the vertical grid lines go straight into the rows: one row pointer a
-  // row instead of a call a pixel.
-  for (int y = 0; y < h; ++y) {
-    std::uint8_t* top = preview.Row(2 * y);
-    std::uint8_t* bottom = preview.Row(2 * y + 1);
-    for (int x = 0; x < w; ++x) {
-      const std::uint8_t colour = glyph.IsInk(x, y) ? kInk : kPaper;
-      top[2 * x] = top[2 * x + 1] = bottom[2 * x] = bottom[2 * x + 1] = colour;
-    }
-  }
-
-  // Lines at multiples of 8 are dark. Vertical lines first, from row 0 to 15 * H; then the
-  // horizontal ones over them, from column 0 to 15 * W.
-  const std::uint8_t dark = PaletteBitmap::IndexOf(kDarkGrid);
-  const std::uint8_t light = PaletteBitmap::IndexOf(kLightGrid);
-  auto lineColour = [&](int k) { return k % 8 == 0 ? dark : light; };
-  for (int y = 0; y <= kZoom * h; ++y) {
-    std::uint8_t* row = imgTmp.Row(y);
-    for (int k = 0; k <= w; ++k) row[kZoom * k] = lineColour(k);
-  }
-  for (int k = 0; k <= h; ++k) {
-    imgTmp.FillRect(0, kZoom * k, kZoom * w + 1, kZoom * k + 1, lineColour(k));
-  }
-
-  pbChar->CopyFrom(imgTmp, QRect(0, 0, kZoom * w + 1, kZoom * h + 1));
+  pbChar->CopyFrom(imgTmp,
+                   QRect(0, 0, draw::EditorSide(cell.width), draw::EditorSide(cell.height)));
   imgCharX1->RepaintNow();
   RedrawCharMap();
 
@@ -75,14 +38,13 @@ void TMainForm::pbCharPaint(QObject*) { RedrawEditor(); }
 // ignored: nothing is saved for undo, toggled or marked.
 void TMainForm::pbCharClick(QObject*) {
   const QPoint at = pbChar->ClickPos();
-  const int col = at.x() / kZoom;
-  const int row = at.y() / kZoom;
+  const int col = at.x() / draw::kEditorZoom;
+  const int row = at.y() / draw::kEditorZoom;
   if (col < 0 || col >= CellW() || row < 0 || row >= CellH()) return;
 
   doc_.UndoGlyph = *doc_.CurrentGlyph;
   sbUndo->setEnabled(true);
-  std::uint8_t& pixel = doc_.CurrentGlyph->Pixel(col, row);
-  pixel = pixel == kInk ? 1 : kInk;
+  TogglePixel(*doc_.CurrentGlyph, col, row);
   RedrawEditor();
   SetModified(true);
 }

@@ -3,20 +3,22 @@
 #include <QGroupBox>
 #include <QStatusBar>
 
+#include "draw/geometry.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
 
 namespace tobrin {
 
 void TMainForm::ArrangePanels() {
-  imgABC->setGeometry(4, 4, 512, 512);
-  imgABC->Picture().SetSize(512, 512);  // the same size again keeps the map's contents
+  imgABC->setGeometry(4, 4, draw::kMapSide, draw::kMapSide);
+  // The same size again keeps the map's contents.
+  imgABC->Picture().SetSize(draw::kMapSide, draw::kMapSide);
 
   panelABC->setGeometry(4, panelABC->y(), imgABC->width() + 8, imgABC->height() + 8);
   panelChar->setGeometry(panelABC->x() + panelABC->width() + 4, panelABC->y(), 486, 517);
 
-  const int boxWidth = 15 * CellW() + 1;
-  const int boxHeight = 15 * CellH() + 1;
+  const int boxWidth = draw::EditorSide(CellW());
+  const int boxHeight = draw::EditorSide(CellH());
   pbChar->setGeometry((panelChar->width() - boxWidth) / 2, (panelChar->height() - boxHeight) / 2,
                       boxWidth, boxHeight);
 

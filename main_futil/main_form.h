@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "draw/geometry.h"
+#include "draw/surface.h"
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
 #include "main_futil/window_dialogs.h"
@@ -138,7 +140,6 @@ class TMainForm : public QMainWindow {
 
   // --- character map (char_map.cpp) ---
   void RedrawCharMap();
-  void DrawGlyphIntoMap(int code, int col, int row);
   void SelectCell(int col, int row);
   void ShowSelection();
   void imgABCClick(QObject* Sender = nullptr);
@@ -185,6 +186,7 @@ class TMainForm : public QMainWindow {
   // The cell size as drawing and clicks use it: never outside 1..32.
   int CellW() const;
   int CellH() const;
+  draw::CellSize Cell() const { return {CellW(), CellH()}; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -212,6 +214,12 @@ class TMainForm : public QMainWindow {
 
   FontDocument& doc_;
   WindowDialogs& dialogs_;
+  // What the drawing core composes the map, the editor and the preview on before they are
+  // copied into the window's bitmaps; kept from one redraw to the next, so a click allocates
+  // nothing. The editor's surface, like imgTmp, keeps pixels outside the current cell.
+  draw::Surface mapSurface_{draw::kMapSide, draw::kMapSide};
+  draw::Surface editorSurface_{draw::kEditorSurfaceSide, draw::kEditorSurfaceSide};
+  draw::Surface previewSurface_{draw::kPreviewSide, draw::kPreviewSide};
   QWidget* client_ = nullptr;  // everything below the menu bar
 };
 

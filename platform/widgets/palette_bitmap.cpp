@@ -4,41 +4,22 @@
 #include <QPainter>
 #include <QVector>
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "draw/palette.h"
 
 namespace tobrin {
 
 namespace {
 
-using Palette = std::array<QRgb, 256>;
-
-// Entries 0..214: the 6x6x6 colour cube without white, index r*36 + g*6 + b (so 0 is
-// black and 1 a dark blue); 215 and 216 the two grid greys; 217..254 a grey ramp; 255 white.
-Palette MakePalette() {
-  Palette palette{};
-  constexpr int kLevel[6] = {0, 51, 102, 153, 204, 255};
-  for (int i = 0; i < 215; ++i)
-    palette[i] = qRgb(kLevel[i / 36], kLevel[i / 6 % 6], kLevel[i % 6]);
-  palette[215] = qRgb(0x7F, 0x7F, 0x7F);
-  palette[216] = qRgb(0xDF, 0xDF, 0xDF);
-  for (int i = 217; i < 255; ++i) {
-    const int level = (i - 216) * 255 / 39;
-    palette[i] = qRgb(level, level, level);
-  }
-  palette[255] = qRgb(255, 255, 255);
-  return palette;
-}
-
-const Palette& ThePalette() {
-  static const Palette palette = MakePalette();
-  return palette;
-}
-
+// The core's palette as Qt's colour table, opaque.
 const QVector<QRgb>& ColourTable() {
-  static const QVector<QRgb> table(ThePalette().begin(), ThePalette().end());
+  static const QVector<QRgb> table = [] {
+    QVector<QRgb> colours;
+    for (const draw::Rgb colour : draw::kHalftonePalette) colours.push_back(0xFF000000u | colour);
+    return colours;
+  }();
   return table;
 }
 
@@ -97,24 +78,9 @@ std::uint8_t PaletteBitmap::Pixel(int x, int y) const {
   return image_.constScanLine(y)[x];
 }
 
-std::uint8_t PaletteBitmap::IndexOf(QRgb colour) {
-  const Palette& palette = ThePalette();
-  const int r = qRed(colour), g = qGreen(colour), b = qBlue(colour);
-  int best = 0;
-  int bestDistance = INT32_MAX;
-  for (int i = 0; i < 256; ++i) {
-    const int dr = qRed(palette[i]) - r, dg = qGreen(palette[i]) - g, db = qBlue(palette[i]) - b;
-    const int distance = dr * dr + dg * dg + db * db;
-    if (distance < bestDistance) {
-      best = i;
-      bestDistance = distance;
-      if (distance == 0) break;
-    }
-  }
-  return static_cast<std::uint8_t>(best);
-}
+std::uint8_t PaletteBitmap::IndexOf(QRgb colour) { return draw::IndexOf(colour & 0xFFFFFFu); }
 
-QRgb PaletteBitmap::ColourOf(std::uint8_t index) { return ThePalette()[index]; }
+QRgb PaletteBitmap::ColourOf(std::uint8_t index) { return ColourTable()[index]; }
 
 void PaletteBitmap::FillRect(int left, int top, int right, int bottom, std::uint8_t index) {
   left = std::max(left, 0);
@@ -123,30 +89,6 @@ void PaletteBitmap::FillRect(int left, int top, int right, int bottom, std::uint
   bottom = std::min(bottom, Height());
   if (left >= right) return;
   for (int y = top; y < bottom; ++y) std::memset(image_.scanLine(y) + left, index, right - left);
-}
-
-void PaletteBitmap::Fill(std::uint8_t index) {
-  if (!image_.isNull()) image_.fill(index);
-}
-
-void PaletteBitmap::Line(int x0, int y0, int x1, int y1, std::uint8_t index) {
-  // Bresenham from (x0, y0) towards (x1, y1), stopping before the end point.
-  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  int x = x0, y = y0;
-  while (x != x1 || y != y1) {
-    SetPixel(x, y, index);
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += sy;
-    }
-  }
 }
 
 void PaletteBitmap::RectOutline(int left, int top, int right, int bottom, std::uint8_t index) {
@@ -192,6 +134,14 @@ void PaletteBitmap::DrawText(int x, int y, const QString& text, const QFont& fon
 int PaletteBitmap::TextWidth(const QString& text, const QFont& font) {
   QImage canvas = TextCanvas(1, 1);
   return QFontMetrics(Monochrome(font), &canvas).horizontalAdvance(text);
+}
+
+void PaletteBitmap::CopyFrom(const draw::Surface& source) {
+  const int width = std::min(source.Width(), Width());
+  const int height = std::min(source.Height(), Height());
+  if (width <= 0) return;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(image_.scanLine(y), source.Row(y), static_cast<std::size_t>(width));
 }
 
 const QImage& PaletteBitmap::Image() const { return image_; }

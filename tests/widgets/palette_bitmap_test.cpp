@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/widgets/qt_test_app.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tobrin {
 namespace {
@@ -75,16 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"......", "......", "......", "######", "######"}},
         DrawCase{"FillRectEmpty", [](PaletteBitmap& b) { b.FillRect(3, 1, 3, 4, kBlack); },
                  {"......", "......", "......", "......", "......"}},
-        DrawCase{"LineEndPointExcluded", [](PaletteBitmap& b) { b.Line(1, 2, 4, 2, kBlack); },
-                 {"......", "......", ".###..", "......", "......"}},
-        DrawCase{"LineBackwards", [](PaletteBitmap& b) { b.Line(4, 2, 1, 2, kBlack); },
-                 {"......", "......", "..###.", "......", "......"}},
-        DrawCase{"LineVerticalAtRightEdge", [](PaletteBitmap& b) { b.Line(5, 1, 5, 3, kBlack); },
-                 {"......", ".....#", ".....#", "......", "......"}},
-        DrawCase{"LineClipped", [](PaletteBitmap& b) { b.Line(-3, 4, 9, 4, kBlack); },
-                 {"......", "......", "......", "......", "######"}},
-        DrawCase{"LineOutside", [](PaletteBitmap& b) { b.Line(0, 5, 6, 5, kBlack); },
-                 {"......", "......", "......", "......", "......"}},
         DrawCase{"RectOutline", [](PaletteBitmap& b) { b.RectOutline(1, 1, 5, 4, kBlack); },
                  {"......", ".####.", ".#..#.", ".####.", "......"}},
         DrawCase{"RectOutlineClipped", [](PaletteBitmap& b) { b.RectOutline(3, 2, 8, 8, kBlack); },
@@ -98,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                    b.SetPixel(-1, 2, kBlack);
                  },
                  {"......", "......", "......", "......", ".....#"}},
-        DrawCase{"FillThenWhiteRect",
+        DrawCase{"WhiteRectOverBlack",
                  [](PaletteBitmap& b) {
-                   b.Fill(kBlack);
+                   b.FillRect(0, 0, 6, 5, kBlack);
                    b.FillRect(0, 0, 6, 4, kWhite);
                  },
                  {"......", "......", "......", "......", "######"}}),
@@ -148,13 +138,13 @@ class PaletteBitmapText : public ::testing::TestWithParam<std::pair<int, int>> {
     return ink;
   }
 
-  void SetUp() override { test::TestApp(); }
+  void SetUp() override { testing::EnsureApplication(); }
 };
 
 TEST_P(PaletteBitmapText, LandsAtItsPlaceAndIsClipped) {
   const QString text = "FONT";
   PaletteBitmap reference(kWidth, kHeight);
-  reference.Fill(kUntouched);
+  reference.FillRect(0, 0, kWidth, kHeight, kUntouched);
   reference.DrawText(0, 0, text, Font(), kText, kBackground);
   const auto referenceInk = InkOf(reference);
   ASSERT_FALSE(referenceInk.empty());
@@ -168,7 +158,7 @@ TEST_P(PaletteBitmapText, LandsAtItsPlaceAndIsClipped) {
 
   const auto [x, y] = GetParam();
   PaletteBitmap bitmap(kWidth, kHeight);
-  bitmap.Fill(kUntouched);
+  bitmap.FillRect(0, 0, kWidth, kHeight, kUntouched);
   bitmap.DrawText(x, y, text, Font(), kText, kBackground);
 
   std::set<std::pair<int, int>> expectedInk;
