@@ -118,6 +118,32 @@ TEST(PaletteBitmapSize, RowWritesShowInTheImage) {
   EXPECT_EQ(bitmap.Row(-1), nullptr);
 }
 
+// A surface of the drawing core lands at the same place; a bitmap row is padded to four
+// bytes and a surface row is not, so a copy with the wrong stride shows as shifted rows.
+TEST(PaletteBitmapCopy, TakesTheOverlapOfASurfaceAndKeepsTheRest) {
+  struct Case {
+    int surfaceWidth, surfaceHeight;
+  };
+  for (const Case c : {Case{7, 2}, Case{3, 6}, Case{5, 4}}) {
+    draw::Surface surface(c.surfaceWidth, c.surfaceHeight);
+    for (int y = 0; y < c.surfaceHeight; ++y) {
+      for (int x = 0; x < c.surfaceWidth; ++x) {
+        surface.Row(y)[x] = static_cast<std::uint8_t>(10 * y + x + 1);
+      }
+    }
+    PaletteBitmap bitmap(5, 4);
+    bitmap.FillRect(0, 0, 5, 4, kBlack);
+    bitmap.CopyFrom(surface);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        const bool copied = x < c.surfaceWidth && y < c.surfaceHeight;
+        EXPECT_EQ(bitmap.Pixel(x, y), copied ? surface.Pixel(x, y) : kBlack)
+            << c.surfaceWidth << "x" << c.surfaceHeight << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 // Text is drawn at (x, y) with the top of its line box at y; what falls outside is cut off.
 class PaletteBitmapText : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
