@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"......", "......", "......", "......", "......"}},
         DrawCase{"SetPixelCorner", [](Surface& s) { s.SetPixel(5, 4, kInk); },
                  {"......", "......", "......", "......", ".....#"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin::draw
