@@ -1,14 +1,19 @@
 # make run    install what is missing, build, start Tobrin
-# make test   install what is missing, build, run every test (also under ASan/UBSan)
+# make test   install what is missing, build, run every test (the core also under ASan/UBSan)
 # make bench  benchmarks;  make fuzz  60 seconds of fuzzing the .tbrn reader
+# make test-sanitize-gui   the window's tests too under ASan/UBSan (slow: not part of make test)
+# make format-check        every C++ file as clang-format leaves it (CI runs it)
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+SAN_GUI_BUILD ?= build-sanitize-gui
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
+# CI turns every warning into an error; a developer's build only shows them.
+WERROR     := $(if $(CI),-DTOBRIN_WERROR=ON,)
 
-.PHONY: all deps build run test test-main test-sanitize bench fuzz clean
+.PHONY: all deps build run test test-main test-sanitize test-sanitize-gui format-check bench fuzz clean
 
 all: build
 
@@ -16,7 +21,7 @@ deps:
 	./scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -30,9 +35,19 @@ test-main: build
 # The core (document, files, C writer, renderer, command line) once more under sanitizers.
 test-sanitize: deps
 	cmake -S . -B $(SAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTOBRIN_SANITIZE=ON \
-	  -DTOBRIN_BUILD_GUI=OFF -DTOBRIN_BUILD_BENCH=OFF
+	  -DTOBRIN_BUILD_GUI=OFF -DTOBRIN_BUILD_BENCH=OFF $(WERROR)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Everything, the window's tests included, under sanitizers.
+test-sanitize-gui: deps
+	cmake -S . -B $(SAN_GUI_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTOBRIN_SANITIZE=ON \
+	  -DTOBRIN_BUILD_BENCH=OFF $(WERROR)
+	cmake --build $(SAN_GUI_BUILD) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(SAN_GUI_BUILD) --output-on-failure -j $(JOBS)
+
+format-check: deps
+	./scripts/format-check
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do \
@@ -47,4 +62,4 @@ fuzz: deps
 	./$(FUZZ_BUILD)/fuzz/fuzz_read_font_file -max_total_time=60 -rss_limit_mb=2048 $(FUZZ_BUILD)/corpus
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(SAN_GUI_BUILD) $(FUZZ_BUILD)

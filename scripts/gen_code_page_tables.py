@@ -32,6 +32,9 @@ def main():
         "",
         "namespace tobrin {",
         "",
+        "// Eight values a row, as the tables are read.",
+        "// clang-format off",
+        "",
     ]
     for codec in CODE_PAGES:
         values = table(codec)
@@ -41,6 +44,8 @@ def main():
             lines.append("    " + ", ".join(f"0x{v:04X}" for v in values[row:row + 8]) + ",")
         lines.append("};")
         lines.append("")
+    lines.append("// clang-format on")
+    lines.append("")
     lines.append("}  // namespace tobrin")
     target = pathlib.Path(__file__).resolve().parent.parent / "platform/text_render/code_page_tables.cpp"
     target.write_text("\n".join(lines) + "\n")
