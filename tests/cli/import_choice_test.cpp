@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"SecondName", "dejavu sans light", 10, "204", "DejaVu_Sans_Light", 10, ""},
         ImportCase{"SecondNameCondensed", "DejaVu Serif Condensed", 11, "0",
                    "DejaVu_Serif_Condensed", 11, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"InfoTwoFonts", {"info", "FONT", "FONT"}, 2, "usage:"},
         ErrorCase{"InfoMissingFont", {"info", "missing.tbrn"}, 1, "Can't open file for read"},
         ErrorCase{"InfoNotAFont", {"info", "JUNK"}, 1, "File format not supported"}),
-    [](const ::testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ErrorCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace tobrin

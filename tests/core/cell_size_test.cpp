@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Limits set in the wrong order still bound the range.
                       ClampCase{"ReversedLimitsAbove", 50, 32, 5, 32},
                       ClampCase{"ReversedLimitsBelow", 2, 32, 5, 5}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 }  // namespace
 }  // namespace tobrin

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"MixedSeparators", "x/y\\z.c", "y\\z.c", "x/", "z.c"},
         PathCase{"Utf8Name", "dir/\xC3\xA9t\xC3\xA9.c", "\xC3\xA9t\xC3\xA9.c", "dir/",
                  "\xC3\xA9t\xC3\xA9.c"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 }  // namespace
 }  // namespace tobrin

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                      d.Glyph(0).Pixel(0, 0) = 0x42;
                    },
                    {7, 9, 0xAA, 0x55, 0x42}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(FontFileLayoutTest, EveryRowComesBackFromWhatWasWritten) {
   auto written = std::make_unique<FontDocument>();

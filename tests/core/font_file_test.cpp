@@ -49,7 +49,7 @@ void PutText(Bytes& bytes, std::size_t at, const std::string& text) {
 Bytes FontImage(int seed) {
   Bytes bytes(kFontFileSize, 0);
   std::memcpy(bytes.data(), kSignatureText, 32);
-  for (std::size_t i = kFontNameAt; i < kCellWidthAt; ++i) bytes[i] = 'a' + (i + seed) % 26;
+  for (std::size_t i = kFontNameAt; i < kCellWidthAt; ++i) bytes[i] = static_cast<std::uint8_t>('a' + (i + seed) % 26);
   PutText(bytes, kFontNameAt, "Face_" + std::to_string(seed));
   PutText(bytes, kOutFileNameAt, "out_" + std::to_string(seed));
   const std::int32_t params[] = {10 + seed, 12 + seed, -13 - seed, 1, 0, 204};
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PutInt32(b, kCellHeightAt, 32);
                   },
                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FontFileTest, TextFieldsWithoutZeroStayInsideTheirBuffers) {
   Bytes image = FontImage(4);

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, ShiftTest,
                                            ShiftCase{"Right", ShiftRight, -1, 0},
                                            ShiftCase{"Up", ShiftUp, 0, 1},
                                            ShiftCase{"Down", ShiftDown, 0, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A shift and its opposite give the glyph back when the edge line the first shift pushes
 // out held paper; ink on that line is lost for good.
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"LeftThenRight", ShiftLeft, ShiftRight, true, 0},
                       RoundTripCase{"DownThenUp", ShiftDown, ShiftUp, false, 31},
                       RoundTripCase{"UpThenDown", ShiftUp, ShiftDown, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GlyphEditTest, ClearMakesEveryPixelPaper) {
   const GlyphRecord before = PatternRecord(4);

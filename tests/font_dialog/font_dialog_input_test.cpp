@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The family is checked first.
         Refused("BothWrong", "Tobrin No Such Face", "",
                 "Font \"Tobrin No Such Face\" is not installed.")),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorTextCase{"Why?", "Why?."},  // '?' sorts after '.'
                       ErrorTextCase{"Stop!", "Stop!"},  // '!' sorts before '.'
                       ErrorTextCase{"list,", "list,"}, ErrorTextCase{"", ""}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 // Throws from its event handler for every user event it gets.
 class ThrowingObject : public QObject {

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"AboveThirtyTwoNeverReachesTheCell", false, 12, "40", "40", 32, "32", 32},
         TypingCase{"HeightBelowItsLimit", true, 32, "6", "6", 32, "7", 7},
         TypingCase{"HeightAboveThirtyTwo", true, 16, "99", "99", 32, "32", 32}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 using CellSizeTest = WindowTest;
 

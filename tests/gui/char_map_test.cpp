@@ -51,9 +51,9 @@ TEST_P(MapContentsTest, HoldsTheGlyphBytesUnderTheGrid) {
 INSTANTIATE_TEST_SUITE_P(CellSizes, MapContentsTest,
                          ::testing::Values(CellSize{32, 32}, CellSize{8, 12}, CellSize{5, 7},
                                            CellSize{1, 1}),
-                         [](const auto& info) {
-                           return "Cell" + std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
+                         [](const auto& test) {
+                           return "Cell" + std::to_string(test.param.width) + "x" +
+                                  std::to_string(test.param.height);
                          });
 
 using CharMapTest = WindowTest;
@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MapClick{{5, 191}, 0, 15},
                       MapClick{{24, 36}, 3, 3},     // grid lines belong to the cell after them
                       MapClick{{23, 35}, 2, 2}, MapClick{{511, 511}, -1, -1}),
-    [](const auto& info) {
-      return "At" + std::to_string(info.param.at.x()) + "_" + std::to_string(info.param.at.y());
+    [](const auto& test) {
+      return "At" + std::to_string(test.param.at.x()) + "_" + std::to_string(test.param.at.y());
     });
 
 }  // namespace

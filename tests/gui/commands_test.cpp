@@ -125,7 +125,7 @@ TEST_P(EditCommandTest, ChangesTheCurrentRecordAndTheBuffersAsTheCommandSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, EditCommandTest, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // The editor and the map show the result of a command at once, and the size labels read
 // the glyph as measured afterwards.
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"LeftRight", &TMainForm::sbLeft, &TMainForm::sbRight, true, 0},
                       RoundTrip{"DownUp", &TMainForm::sbDown, &TMainForm::sbUp, false, kLast},
                       RoundTrip{"UpDown", &TMainForm::sbUp, &TMainForm::sbDown, false, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Ink shifted out of the visible cell stays in the record and comes back; ink pushed over
 // the edge of the 32 x 32 block is lost.

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"OverwriteNo", "old.c", true, Answer::No, "old.c", "", false},
         ExportCase{"EmptyName", "", false, {}, "", "", false},
         ExportCase{"CannotCreate", "missing/out.c", false, {}, "out.c", "Can't open file for write", false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(ExportTest, CancelChangesNothing) {
   dialogs.saveAnswers = {std::nullopt};

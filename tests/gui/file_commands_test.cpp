@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "File format not supported"},
         OpenFailure{"Missing", [](const fs::path&) {}, "Can't open file for read"},
         OpenFailure{"Cancelled", nullptr, ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Opening and saving at once gives the same bytes, but for byte 250 of the output name: the
 // reader cuts a longer name there.
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"ExistingNo", "old", "old.tbrn", Answer::No, ""},
                       SaveCase{"SameNameWithoutExtension", "old", "old", {}, "old.tbrn"},
                       SaveCase{"Cancelled", std::nullopt, "", {}, ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct SaveFailure {
   std::string name;
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFailureTest,
     ::testing::Values(SaveFailure{"CannotCreate", "missing/font.tbrn", 0, "Can't open file for write"},
                       SaveFailure{"DiskFull", "font.tbrn", 1000, "Can't write file"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct CloseCase {
   std::string name;
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"YesSaveCancelled", Answer::Yes, std::nullopt, false, true},
                       CloseCase{"No", Answer::No, std::nullopt, true, true},
                       CloseCase{"Cancel", Answer::Cancel, std::nullopt, false, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(CommandWindowTest, CloseWithoutChangesAsksNothing) {
   LoadFont(12, 14);

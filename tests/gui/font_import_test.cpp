@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false, false},
         CellCase{"NarrowWhenOnlyWShowsFive", "Liberation Mono", 4, 5, 32, true, false, true},
         CellCase{"WideFontKeepsItsSize", "DejaVu Sans", 12, 32, 32, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FontImportTest, ImportingTheSameNarrowFontTwiceKeepsItsInkTheSecondTime) {
   const FontChoice narrow = MakeFontChoice("Liberation Mono", 4);
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, ImportLeavesAllAloneTest,
     ::testing::Values(UnchangedCase{"Cancel", std::nullopt, false},
                       UnchangedCase{"VanishedFamily", MakeFontChoice("Tobrin Vanished Family", 12), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FontImportTest, DialogStartsOnTheStandInFontAndThenOnTheLastChoice) {
   const FontChoice chosen = MakeFontChoice("DejaVu Sans", 14, false, true, 204);

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Note: Tobrin Strikes has no 7-point size; imported 8 points."},
         WindowStrikeCase{"LargestStrikeCyrillic", 36, 204, 24, 18,
                          "Note: Tobrin Strikes has no 36-point size; imported 18 points."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin::testing

@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, EditorGridTest,
                          ::testing::Values(GridCase{20, 12, {0, 8, 16}},
                                            GridCase{32, 32, {0, 8, 16, 24, 32}},
                                            GridCase{10, 12, {0, 8}}),
-                         [](const auto& info) {
-                           return "Cell" + std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
+                         [](const auto& test) {
+                           return "Cell" + std::to_string(test.param.width) + "x" +
+                                  std::to_string(test.param.height);
                          });
 
 TEST_F(WindowTest, PreviewShowsTheGlyphTwiceItsSizeOnWhite) {
@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorClick{20, 12, {7, 180}, -1, -1},   // closing line Y = 15 * H
                       EditorClick{32, 32, {480, 7}, -1, -1},   // would be column 32
                       EditorClick{32, 32, {7, 480}, -1, -1}),  // would be row 32
-    [](const auto& info) {
-      return "Cell" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
-             "At" + std::to_string(info.param.at.x()) + "_" + std::to_string(info.param.at.y());
+    [](const auto& test) {
+      return "Cell" + std::to_string(test.param.width) + "x" + std::to_string(test.param.height) +
+             "At" + std::to_string(test.param.at.x()) + "_" + std::to_string(test.param.at.y());
     });
 
 // Ink toggled back to paper holds 1: white in the editor and the preview, palette colour 1

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"DejaVuSans12", MakeFontChoice("DejaVu Sans", 12, false, false, 0), {}},
         CliCase{"NarrowLiberationMonoBoldItalicCyrillic", MakeFontChoice("Liberation Mono", 4, true, true, 204),
                 {"--bold", "--italic", "--charset", "204"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ImportEndToEndTest, ExportedLetterAComesBackFromTheCompiledTables) {
   const TempDir dir;

@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"sbUp", {29, 435, 23, 22}}, Placement{"sbLeft", {5, 459, 23, 22}},
                       Placement{"sbRight", {53, 459, 23, 22}},
                       Placement{"sbDown", {29, 483, 23, 22}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct Caption {
   const char* name;
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caption{"gbCharInfo", " CHAR PROPERTIS "}, Caption{"Label3", "OUT FILE"},
         Caption{"Label4", "W"}, Caption{"Label5", "H"}, Caption{"lSymSX", "lSymSX"},
         Caption{"lSymSY", "lSymSX"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MainWindowTest, MenuBarHoldsFileExportAbout) {
   QStringList entries;
@@ -284,9 +284,9 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, ArrangePanelsTest,
                          ::testing::Values(CellLayout{32, 32, {2, 18, 481, 481}},
                                            CellLayout{12, 16, {152, 138, 181, 241}},
                                            CellLayout{5, 7, {205, 205, 76, 106}}),
-                         [](const auto& info) {
-                           return "Cell" + std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
+                         [](const auto& test) {
+                           return "Cell" + std::to_string(test.param.width) + "x" +
+                                  std::to_string(test.param.height);
                          });
 
 TEST_F(MainWindowTest, ArrangingAgainKeepsTheMap) {
@@ -330,8 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Tobrin v.1.0* : 'GUI_FontDejaVu_Sans_16_0.c.tBRN'"},
                       // Qt's placeholder for its own modified mark, here a part of the name
                       TitleCase{"a[*]b [*][*].tbrn", true, "Tobrin v.1.0* : 'a[*]b [*][*].tbrn'"}),
-    [](const auto& info) {
-      return (info.param.modified ? "Starred" : "Plain") + std::to_string(info.index);
+    [](const auto& test) {
+      return (test.param.modified ? "Starred" : "Plain") + std::to_string(test.index);
     });
 
 TEST_F(MainWindowTest, EnteringTheFontLoadedStateEnablesTheGroupAndTheEditor) {

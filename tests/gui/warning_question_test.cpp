@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"YesNoEnterIsYes", false, Leave::Enter, Answer::Yes},
         LeaveCase{"YesNoYes", false, Leave::ClickYes, Answer::Yes},
         LeaveCase{"YesNoNo", false, Leave::ClickNo, Answer::No}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Both questions: captioned "Warning" with the warning icon, the question as plain text, Yes
 // the default, and Cancel only when asked for.
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"ClosingTheBox", Leave::CloseBox, false},
                       CloseCase{"Cancel", Leave::ClickCancel, false},
                       CloseCase{"No", Leave::ClickNo, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace tobrin::testing

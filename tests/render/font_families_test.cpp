@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "DejaVuSerifCondensed.ttf", "DejaVuSerifCondensed-Bold.ttf", false},
         SecondNameCase{"DejaVu Sans Light", "DejaVu sans light", "DejaVu Sans",
                        "DejaVuSans-ExtraLight.ttf", "DejaVuSans-ExtraLight.ttf", true}),
-    [](const auto& info) {
-      std::string name = info.param.family;
+    [](const auto& test) {
+      std::string name = test.param.family;
       name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
       return name;
     });

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeInk{"LeftColumnOnly", {{0, 0}, {0, 9}}, 0, 10, 1, 10},
                       EdgeInk{"TopRowOnly", {{0, 0}, {12, 0}}, 13, 0, 13, 1},
                       EdgeInk{"BottomRightCorner", {{31, 31}}, 32, 32, 32, 32}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(RenderGlyphTable, ResetsEveryRecordAndLeavesTheRestAlone) {
   ScriptedRenderer renderer;  // draws nothing
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Showing the limit already: setting it changes nothing, so the derived size stays.
         SpinCase{"ShowingTheLimits", {3, 4}, {5, 7}, 3, 4},
         SpinCase{"WidthShowingItsLimit", {2, 2}, {5, 12}, 2, 7}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 struct NameCase {
   const char* Face;

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StrikeCase{17, 24, 18},   // 23 px
                       StrikeCase{36, 24, 18},   // 48 px: the largest strike
                       StrikeCase{500, 24, 18}),
-    [](const auto& info) { return std::to_string(info.param.points) + "pt"; });
+    [](const auto& test) { return std::to_string(test.param.points) + "pt"; });
 
 struct ScriptCase {
   const char* name;
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  U'\u0410'},
                       ScriptCase{"CyrillicBe0411", kCyrillicCharset, 0xC1, StrikeScript::Cyrillic,
                                  U'\u0411'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Scalable faces take any size, so nothing changes for them: no strike, the size chosen
 // recorded, no note. And the script does not trade a face's style away: DejaVu Sans Oblique

@@ -222,7 +222,7 @@ TEST_P(StyleLine, DrawnAcrossTheAdvance) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, StyleLine,
                          ::testing::Values(LineCase{true, "Underline"}, LineCase{false, "StrikeOut"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 // Synthetic styles are drawn from the regular face when fontconfig asks for them.
 class SyntheticStyle : public ::testing::Test {

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AboutBoxKeys,
                                            KeyCase{"Return", Qt::Key_Return, true},
                                            KeyCase{"Enter", Qt::Key_Enter, true},
                                            KeyCase{"Space", Qt::Key_Space, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AboutBoxTest, FirstShowingIsCentredLaterOnesKeepTheirPlace) {
   QPoint shownAt;

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"ActionIsNoForm",
                    [](TaggedForm& f) { DisableTagged(f.foreign.get(), kGroup); },
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TagOf, ReadsTheTagOrZero) {
   QObject object;

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                    b.FillRect(0, 0, 6, 4, kWhite);
                  },
                  {"......", "......", "......", "......", "######"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PaletteBitmapSize, SameSizeKeepsContentsNewSizeStartsWhite) {
   PaletteBitmap bitmap(8, 8);

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The empty text reads as the minimum and is replaced by it at once.
         TypingCase{"DeletedText", "", "5", {5, 5}, "5", {5, 5}},
         TypingCase{"LettersRefused", "ab", "32", {}, "32", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct SetCase {
   const char* name;
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCase{"BelowRange", 5, 32, 2, "5", {5}},
                       SetCase{"AboveRangeShowsWhatIsShown", 5, 32, 40, "32", {}},
                       SetCase{"EqualLimitsDoNotClamp", 0, 0, 40, "40", {40}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct StepCase {
   const char* name;
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpinEditStep,
                                            StepCase{"UpAtMaximum", 32, Qt::Key_Up, "32", {}},
                                            StepCase{"DownToMinimum", 6, Qt::Key_Down, "5", {5}},
                                            StepCase{"DownAtMinimum", 5, Qt::Key_Down, "5", {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct OutsideStepCase {
   const char* name;
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideStepCase{"DownFromBelow", "3", Qt::Key_Down, "5", {3, 5}},
                       OutsideStepCase{"UpFromAbove", "40", Qt::Key_Up, "32", {4, 40, 32}},
                       OutsideStepCase{"DownFromAbove", "40", Qt::Key_Down, "32", {4, 40, 32}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The window keeps a typed number above the range out of the document by setting the
 // value again from its handler, while the user is still typing.
