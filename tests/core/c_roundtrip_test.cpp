@@ -62,7 +62,7 @@ TEST_P(CRoundTripTest, CompiledTablesGiveBackEveryGlyph) {
   ASSERT_EQ(WriteCSource(*doc, dir / "font.c", c.outputName, 0x3F0A), WriteResult::Written);
 
   testing::CRoundTripOptions options;
-  options.CompilerFlags.push_back("-pedantic-errors");
+  options.CompilerFlags = {"-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic-errors"};
   const CFontReadBack font = CompileAndReadBack(dir / "font.c", options);
   ASSERT_TRUE(font.Ok()) << font.Diagnostics;
 
