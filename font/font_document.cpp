@@ -22,18 +22,20 @@ void ClearGlyphTable(FontDocument& doc) {
 void MeasureGlyph(GlyphRecord& record, int cellWidth, int cellHeight) {
   const int columns = std::clamp(cellWidth, 0, kGlyphSide);
   const int rows = std::clamp(cellHeight, 0, kGlyphSide);
-  int right = 0;
-  int bottom = 0;
+  // One more than the rightmost ink column and the lowest ink row; 0 only without ink, so a
+  // glyph inked in column 0 or row 0 alone still has a width and a height to draw.
+  int width = 0;
+  int height = 0;
   for (int x = 0; x < columns; ++x) {
     for (int y = 0; y < rows; ++y) {
       if (record.IsInk(x, y)) {
-        right = std::max(right, x);
-        bottom = std::max(bottom, y);
+        width = std::max(width, x + 1);
+        height = std::max(height, y + 1);
       }
     }
   }
-  record.Width = static_cast<std::uint8_t>(right == 0 ? 0 : right + 1);
-  record.Height = static_cast<std::uint8_t>(bottom == 0 ? 0 : bottom + 1);
+  record.Width = static_cast<std::uint8_t>(width);
+  record.Height = static_cast<std::uint8_t>(height);
 }
 
 void StoreText(TextField& field, std::string_view text) {

@@ -36,7 +36,8 @@ struct FontDocument {
   TextField FontName{};
   TextField OutFileName{};
   GlyphRecord* CurrentGlyph = &Glyphs[0];
-  GlyphRecord UndoGlyph{};       // the current record before the last undoable edit
+  GlyphRecord UndoGlyph{};       // the record UndoCode held before the last undoable edit
+  int UndoCode = 0;              // the code UndoGlyph was taken from
   GlyphRecord ClipboardGlyph{};  // filled by Copy only; zero bytes (all ink) until then
 
   FontDocument() = default;
@@ -47,6 +48,11 @@ struct FontDocument {
   const GlyphRecord& Glyph(int code) const { return Glyphs[static_cast<std::size_t>(code)]; }
   int CurrentCode() const { return static_cast<int>(CurrentGlyph - Glyphs.data()); }
   void SelectGlyph(int code) { CurrentGlyph = &Glyph(code); }
+  // Keeps the current record, and which one it is, for Undo.
+  void KeepUndoCopy() {
+    UndoGlyph = *CurrentGlyph;
+    UndoCode = CurrentCode();
+  }
 };
 
 // The document the window works on, zero-filled at start like every static object.
@@ -57,7 +63,7 @@ void ClearGlyphTable(FontDocument& doc);
 
 // The extent rule over columns 0..cellWidth-1 and rows 0..cellHeight-1 (both clamped to
 // 0..32): Width is one more than the rightmost ink column and Height one more than the
-// lowest ink row, except that a largest column or row of 0 gives 0.
+// lowest ink row; both are 0 only when the area holds no ink.
 void MeasureGlyph(GlyphRecord& record, int cellWidth, int cellHeight);
 inline void MeasureGlyph(const FontDocument& doc, GlyphRecord& record) {
   MeasureGlyph(record, doc.Params.CellWidth, doc.Params.CellHeight);

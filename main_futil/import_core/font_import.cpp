@@ -20,8 +20,8 @@ DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
         if (row[x] == kInk) record.Pixel(x, y) = kInk;  // grey is paper: only exact black is ink
       }
     }
-    // The document's extent rule over the whole block. A Width of 0 leaves the largest ink
-    // column at 0 (ink only in column 0, or none), and likewise for the Height.
+    // The document's extent rule over the whole block; a glyph without ink (Width and Height
+    // 0) leaves the font-wide extent at its least, one column by one row.
     MeasureGlyph(record, kGlyphSide, kGlyphSide);
     maxColumn = std::max(maxColumn, record.Width - 1);
     maxRow = std::max(maxRow, record.Height - 1);

@@ -99,10 +99,14 @@ TEST_F(WindowTest, PreviewShowsTheGlyphTwiceItsSizeOnWhite) {
 
 TEST_F(WindowTest, LabelsShowTheGlyphMeasuredInTheCurrentCell) {
   LoadFont(32, 32, Blank);
-  doc->Glyph(0).Pixel(0, 0) = kInk;
   window->RedrawEditor();
   EXPECT_EQ(window->lSymSX->text(), "W : 0");
   EXPECT_EQ(window->lSymSY->text(), "H : 0");
+
+  doc->Glyph(0).Pixel(0, 0) = kInk;  // the top-left pixel alone is a glyph one pixel wide and high
+  window->RedrawEditor();
+  EXPECT_EQ(window->lSymSX->text(), "W : 1");
+  EXPECT_EQ(window->lSymSY->text(), "H : 1");
 
   doc->Glyph(0).Pixel(3, 9) = kInk;
   doc->Glyph(0).Pixel(15, 2) = kInk;

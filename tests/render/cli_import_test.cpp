@@ -10,6 +10,7 @@
 
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
+#include "tests/support/c_roundtrip.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,6 +84,44 @@ TEST_F(CliImport, UnwritableOutputFails) {
                          (dir_ / "no" / "such" / "dir.tbrn").string() + "'");
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Output.find("Can't open file for write"), std::string::npos) << run.Output;
+}
+
+// Thin glyphs whose ink lies in column 0 alone once hinted (or in row 0 alone) still have a
+// width and a height, and the exported font draws them.
+TEST_F(CliImport, GlyphsInkedOnlyInColumnZeroExportWithTheirWidth) {
+  const fs::path font = dir_ / "thin.tbrn";
+  const fs::path cFile = dir_ / "thin.c";
+  const CliRun imported = RunCli("import --family 'Liberation Sans' --size 6 -o '" +
+                                 font.string() + "'");
+  ASSERT_EQ(imported.ExitCode, 0) << imported.Output;
+  const CliRun exported = RunCli("export '" + font.string() + "' '" + cFile.string() + "'");
+  ASSERT_EQ(exported.ExitCode, 0) << exported.Output;
+  auto doc = std::make_unique<FontDocument>();
+  ASSERT_EQ(ReadFontFile(*doc, font), ReadResult::Read);
+  const testing::CFontReadBack readBack = testing::CompileAndReadBack(cFile);
+  ASSERT_TRUE(readBack.Ok()) << readBack.Diagnostics;
+
+  int inkedInColumnZeroOnly = 0;
+  for (const char code : {'i', 'l', 'j', '\'', ']', '|', '.'}) {
+    SCOPED_TRACE(std::string("code ") + code);
+    const GlyphRecord& record = doc->Glyph(static_cast<unsigned char>(code));
+    int rightmostInk = -1;
+    for (int x = 0; x < kGlyphSide; ++x)
+      for (int y = 0; y < kGlyphSide; ++y)
+        if (record.IsInk(x, y)) rightmostInk = x;
+    ASSERT_GE(rightmostInk, 0);
+    if (rightmostInk == 0) ++inkedInColumnZeroOnly;
+    EXPECT_GT(record.Width, 0);
+    EXPECT_GT(record.Height, 0);
+    const testing::CGlyphBits& glyph = readBack.Glyphs.at(static_cast<unsigned char>(code));
+    EXPECT_GT(glyph.XSize, 0);
+    EXPECT_EQ(glyph.Rows, testing::ExpectedRows(record, glyph.BytesPerLine * 8, readBack.YSize));
+    bool drawn = false;
+    for (const std::string& row : glyph.Rows) drawn = drawn || row.find('X') != std::string::npos;
+    EXPECT_TRUE(drawn);
+  }
+  // The font really has such glyphs at this size, or the test shows nothing.
+  EXPECT_GE(inkedInColumnZeroOnly, 3);
 }
 
 class CliImportUsage : public ::testing::TestWithParam<const char*> {};

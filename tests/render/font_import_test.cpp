@@ -16,11 +16,11 @@ using testing::MakeFontChoice;
 
 std::unique_ptr<FontDocument> NewDocument() { return std::make_unique<FontDocument>(); }
 
-// Ink extent of a record over its whole block, counted the plain way: one past the largest
-// ink column and row, 0 when that largest one is 0.
+// Ink extent of a record over its whole block, counted the plain way: the largest ink column
+// and row, -1 when there is no ink.
 struct Extent {
-  int MaxColumn = 0;
-  int MaxRow = 0;
+  int MaxColumn = -1;
+  int MaxRow = -1;
 };
 Extent InkExtent(const GlyphRecord& record) {
   Extent extent;
@@ -54,7 +54,7 @@ TEST_P(ImportInstalledFont, FillsEveryRecordAndDerivesTheCell) {
   const DerivedCellSize derived = RenderGlyphTable(*doc, *renderer);
 
   EXPECT_EQ(doc->CurrentGlyph, &doc->Glyph(0));
-  Extent font;
+  Extent font{0, 0};
   for (int code = 0; code < kGlyphCount; ++code) {
     const GlyphRecord& record = doc->Glyph(code);
     ASSERT_EQ(record.MarkerValue(), kImportMarker) << code;
@@ -62,8 +62,8 @@ TEST_P(ImportInstalledFont, FillsEveryRecordAndDerivesTheCell) {
                             [](auto p) { return p == kInk || p == kPaper; }))
         << code;
     const Extent extent = InkExtent(record);
-    EXPECT_EQ(record.Width, extent.MaxColumn != 0 ? extent.MaxColumn + 1 : 0) << code;
-    EXPECT_EQ(record.Height, extent.MaxRow != 0 ? extent.MaxRow + 1 : 0) << code;
+    EXPECT_EQ(record.Width, extent.MaxColumn + 1) << code;
+    EXPECT_EQ(record.Height, extent.MaxRow + 1) << code;
     font.MaxColumn = std::max(font.MaxColumn, extent.MaxColumn);
     font.MaxRow = std::max(font.MaxRow, extent.MaxRow);
   }
@@ -158,9 +158,9 @@ TEST_P(ExtentAtTheEdges, RecordAndCell) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtentAtTheEdges,
     ::testing::Values(EdgeInk{"NoInk", {}, 0, 0, 1, 1},
-                      EdgeInk{"TopLeftOnly", {{0, 0}}, 0, 0, 1, 1},
-                      EdgeInk{"LeftColumnOnly", {{0, 0}, {0, 9}}, 0, 10, 1, 10},
-                      EdgeInk{"TopRowOnly", {{0, 0}, {12, 0}}, 13, 0, 13, 1},
+                      EdgeInk{"TopLeftOnly", {{0, 0}}, 1, 1, 1, 1},
+                      EdgeInk{"LeftColumnOnly", {{0, 0}, {0, 9}}, 1, 10, 1, 10},
+                      EdgeInk{"TopRowOnly", {{0, 0}, {12, 0}}, 13, 1, 13, 1},
                       EdgeInk{"BottomRightCorner", {{31, 31}}, 32, 32, 32, 32}),
     [](const auto& test) { return std::string(test.param.Name); });
 
