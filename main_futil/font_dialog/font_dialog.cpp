@@ -32,7 +32,7 @@ QListWidgetItem* FindFamily(QListWidget* list, const QString& family, Qt::MatchF
 }  // namespace
 
 FontDialog::FontDialog(const FontChoice& initial, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Font");
+  setWindowTitle(QStringLiteral("Font"));
   BuildWidgets();
   ShowChoice(initial.Family.empty() ? DefaultFontChoice() : initial);
 }
@@ -44,20 +44,20 @@ void FontDialog::BuildWidgets() {
     familyList_->addItem(QString::fromStdString(family));
   }
   auto* familyColumn = new QVBoxLayout;
-  familyColumn->addWidget(new QLabel("&Font:"));
+  familyColumn->addWidget(new QLabel(QStringLiteral("&Font:")));
   familyColumn->addWidget(familyEdit_);
   familyColumn->addWidget(familyList_);
   qobject_cast<QLabel*>(familyColumn->itemAt(0)->widget())->setBuddy(familyEdit_);
 
-  bold_ = new QCheckBox("&Bold");
-  italic_ = new QCheckBox("&Italic");
-  underline_ = new QCheckBox("&Underline");
-  strikeOut_ = new QCheckBox("Stri&keout");
-  auto* styleBox = new QGroupBox("Font style");
+  bold_ = new QCheckBox(QStringLiteral("&Bold"));
+  italic_ = new QCheckBox(QStringLiteral("&Italic"));
+  underline_ = new QCheckBox(QStringLiteral("&Underline"));
+  strikeOut_ = new QCheckBox(QStringLiteral("Stri&keout"));
+  auto* styleBox = new QGroupBox(QStringLiteral("Font style"));
   auto* styleColumn = new QVBoxLayout(styleBox);
   styleColumn->addWidget(bold_);
   styleColumn->addWidget(italic_);
-  auto* effectsBox = new QGroupBox("Effects");
+  auto* effectsBox = new QGroupBox(QStringLiteral("Effects"));
   auto* effectsColumn = new QVBoxLayout(effectsBox);
   effectsColumn->addWidget(underline_);
   effectsColumn->addWidget(strikeOut_);
@@ -73,7 +73,7 @@ void FontDialog::BuildWidgets() {
   // Without the combo box's inline completion: a typed 2 stays 2 instead of becoming 20.
   size_->setCompleter(nullptr);
   for (int points : kListedSizes) size_->addItem(QString::number(points));
-  auto* sizeLabel = new QLabel("&Size:");
+  auto* sizeLabel = new QLabel(QStringLiteral("&Size:"));
   sizeLabel->setBuddy(size_);
   auto* sizeColumn = new QVBoxLayout;
   sizeColumn->addWidget(sizeLabel);
@@ -86,13 +86,14 @@ void FontDialog::BuildWidgets() {
   choiceRow->addLayout(sizeColumn, 1);
 
   preview_ = new FontPreview;
-  auto* sampleBox = new QGroupBox("Sample");
+  auto* sampleBox = new QGroupBox(QStringLiteral("Sample"));
   auto* sampleLayout = new QVBoxLayout(sampleBox);
   sampleLayout->addWidget(preview_, 0, Qt::AlignCenter);
 
   script_ = new QComboBox;
-  for (const Script& script : Scripts()) script_->addItem(script.Name, script.Charset);
-  auto* scriptLabel = new QLabel("Sc&ript:");
+  for (const Script& script : Scripts())
+    script_->addItem(QString::fromUtf8(script.Name), script.Charset);
+  auto* scriptLabel = new QLabel(QStringLiteral("Sc&ript:"));
   scriptLabel->setBuddy(script_);
   auto* scriptRow = new QHBoxLayout;
   scriptRow->addWidget(scriptLabel);
@@ -155,7 +156,8 @@ void FontDialog::SelectFamily(const QString& family) {
 // Type-ahead: the first family starting with what is typed becomes current, while the edit
 // keeps the typed text.
 void FontDialog::FamilyTyped(const QString& text) {
-  QListWidgetItem* item = text.isEmpty() ? nullptr : FindFamily(familyList_, text, Qt::MatchStartsWith);
+  QListWidgetItem* item =
+      text.isEmpty() ? nullptr : FindFamily(familyList_, text, Qt::MatchStartsWith);
   if (item == nullptr) return;
   {
     const QSignalBlocker block(familyList_);
@@ -175,15 +177,15 @@ void FontDialog::SizeTyped(const QString& text) {
 
 std::optional<FontDialog::Refusal> FontDialog::RefuseTypedInput() {
   const QString family = familyEdit_->text().trimmed();
-  if (family.isEmpty()) return Refusal{"Choose a font from the list.", familyEdit_};
+  if (family.isEmpty()) return Refusal{QStringLiteral("Choose a font from the list."), familyEdit_};
   QListWidgetItem* item = FindFamily(familyList_, family, Qt::MatchFixedString);
   if (item == nullptr) {
-    return Refusal{QString("Font \"%1\" is not installed.").arg(family), familyEdit_};
+    return Refusal{QStringLiteral("Font \"%1\" is not installed.").arg(family), familyEdit_};
   }
   bool ok = false;
   const int points = size_->currentText().trimmed().toInt(&ok);
   if (!ok || points < kMinPointSize || points > kMaxPointSize) {
-    return Refusal{QString("Font size must be a whole number from %1 to %2 points.")
+    return Refusal{QStringLiteral("Font size must be a whole number from %1 to %2 points.")
                        .arg(kMinPointSize)
                        .arg(kMaxPointSize),
                    size_->lineEdit()};
@@ -211,7 +213,8 @@ void FontDialog::accept() {
 
 FontChoice FontDialog::Choice() const {
   FontChoice choice;
-  if (const QListWidgetItem* item = familyList_->currentItem()) choice.Family = item->text().toStdString();
+  if (const QListWidgetItem* item = familyList_->currentItem())
+    choice.Family = item->text().toStdString();
   choice.PointSize = points_;
   choice.Bold = bold_->isChecked();
   choice.Italic = italic_->isChecked();

@@ -48,13 +48,13 @@ void TCSpinEdit::SetMaximum(int value) {
 }
 
 QValidator::State TCSpinEdit::validate(QString& input, int& /*pos*/) const {
-  if (input.isEmpty() || (input == "-" && minimum() < 0)) return QValidator::Intermediate;
+  if (input.isEmpty() || (input == QLatin1String("-") && minimum() < 0))
+    return QValidator::Intermediate;
   bool ok = false;
   const int number = input.toInt(&ok);
-  const bool digitsOnly = std::all_of(input.begin() + (input.startsWith('-') ? 1 : 0),
+  const bool digitsOnly = std::all_of(input.begin() + (input.startsWith(QLatin1Char('-')) ? 1 : 0),
                                       input.end(), [](QChar c) { return c.isDigit(); });
-  if (!ok || !digitsOnly || number < minimum() || number > maximum())
-    return QValidator::Invalid;
+  if (!ok || !digitsOnly || number < minimum() || number > maximum()) return QValidator::Invalid;
   return QValidator::Acceptable;
 }
 
@@ -107,7 +107,7 @@ void TCSpinEdit::UserEditedText(const QString& text) {
   bool ok = false;
   text.toInt(&ok);
   // A lone minus sign is the start of a negative number, where the range allows one.
-  const bool startsNegative = text == "-" && minimum() < 0;
+  const bool startsNegative = text == QLatin1String("-") && minimum() < 0;
   if (!ok && !startsNegative) {
     ShowNumber(min_);
     // Selected, so that the next digit typed replaces it.
