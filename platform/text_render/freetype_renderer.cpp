@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/text_render/code_pages.h"
 #include "platform/text_render/font_matcher.h"
@@ -24,6 +25,43 @@ struct LineRows {
   int Top = 0;
   int Height = 0;
 };
+
+// The rows and columns of a rendered bitmap that hold ink, both ends included; Empty when
+// none does.
+struct InkBox {
+  bool Empty = true;
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// Black where the bitmap has ink; a grey embedded bitmap counts from half intensity.
+bool IsInk(const FT_Bitmap& bitmap, int row, int column) {
+  const int rows = static_cast<int>(bitmap.rows);
+  const int pitch = bitmap.pitch;
+  // A negative pitch stores the rows bottom-up.
+  const unsigned char* source =
+      bitmap.buffer +
+      static_cast<std::ptrdiff_t>(pitch >= 0 ? row : rows - 1 - row) * std::abs(pitch);
+  switch (bitmap.pixel_mode) {
+    case FT_PIXEL_MODE_MONO: return (source[column >> 3] >> (7 - (column & 7))) & 1;
+    case FT_PIXEL_MODE_GRAY: return source[column] >= 128;
+    case FT_PIXEL_MODE_BGRA: return source[column * 4 + 3] >= 128;
+    default: return false;
+  }
+}
+
+InkBox InkBoxOf(const FT_Bitmap& bitmap) {
+  InkBox box;
+  for (int r = 0; r < static_cast<int>(bitmap.rows); ++r) {
+    for (int c = 0; c < static_cast<int>(bitmap.width); ++c) {
+      if (!IsInk(bitmap, r, c)) continue;
+      if (box.Empty) box = {false, c, r, c, r};
+      box.Left = std::min(box.Left, c);
+      box.Right = std::max(box.Right, c);
+      box.Bottom = r;
+    }
+  }
+  return box;
+}
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
 
@@ -51,6 +89,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
     for (int code = 0; code < 256; ++code) {
       codeGlyphs_[code] = GlyphOfCode(static_cast<std::uint8_t>(code));
     }
+    PlaceBaseline();
     return true;
   }
 
@@ -68,6 +107,14 @@ class FreeTypeRenderer final : public GlyphRenderer {
   }
 
   std::optional<int> StrikePixels() const override { return strikePixels_; }
+
+  LimitLoss LostAtTheLimit() const override { return {cutCodes_, !drawsInk_}; }
+
+  std::unique_ptr<GlyphRenderer> AtSize(int points) const override {
+    FontChoice choice = choice_;
+    choice.PointSize = points;
+    return OpenMatched(font_, choice, nullptr);
+  }
 
  private:
   bool SetPixelSize(int pixels) {
@@ -143,10 +190,54 @@ class FreeTypeRenderer final : public GlyphRenderer {
     }
   }
 
-  void DrawGlyph(FT_UInt glyph, GlyphSurface& surface) {
-    surface.Pixels.fill(255);
+  // Moves the font-wide baseline where the font's own ascent would lose ink of the 256 codes'
+  // glyphs, hinted as they are drawn: down by the largest rise above row 0 as far as the
+  // lowest ink still fits, or up to the highest glyph top when the ascent lies so far above
+  // the glyphs that ink falls off the bottom (or nothing shows at all). A font that loses
+  // nothing keeps its baseline.
+  // Afterwards counts the codes whose ink still does not fit in the surface.
+  void PlaceBaseline() {
+    struct Extent {
+      int Top, Bottom, Right;  // rows above and below the baseline, the last column
+    };
+    std::vector<Extent> extents;
+    int highest = 0;  // rows of the highest ink above the baseline
+    int lowest = 0;   // rows down to the lowest ink, counted from the baseline's row
+    for (FT_UInt glyph : codeGlyphs_) {
+      if (!LoadAndRender(glyph)) continue;
+      const FT_GlyphSlot slot = face_->glyph;
+      const InkBox box = InkBoxOf(slot->bitmap);
+      if (box.Empty) continue;
+      const Extent extent{slot->bitmap_top - box.Top, box.Bottom - slot->bitmap_top + 1,
+                          std::max(slot->bitmap_left, -box.Left) + box.Right};
+      highest = extents.empty() ? extent.Top : std::max(highest, extent.Top);
+      lowest = extents.empty() ? extent.Bottom : std::max(lowest, extent.Bottom);
+      extents.push_back(extent);
+    }
+    drawsInk_ = !extents.empty();
+    if (!drawsInk_) return;
+    int baseline = ascent_;
+    if (highest > ascent_) {
+      baseline = std::max(ascent_, std::min(highest, kSide - lowest));
+    } else if (ascent_ + lowest > kSide) {
+      baseline = highest;
+    }
+    const int shift = baseline - ascent_;
+    ascent_ += shift;
+    underline_.Top += shift;
+    strikeOut_.Top += shift;
+    for (const Extent& extent : extents) {
+      const bool cut = extent.Top > ascent_ || ascent_ + extent.Bottom > kSide ||
+                       extent.Right >= kSide;
+      if (cut) ++cutCodes_;
+    }
+  }
+
+  // Loads a glyph as it is drawn (full monochrome hinting, the synthetic styles) and renders
+  // it into the face's slot; false when FreeType cannot.
+  bool LoadAndRender(FT_UInt glyph) {
     FT_GlyphSlot slot = face_->glyph;
-    if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return;
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return false;
     if (font_.HasTransform() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       const FT_Matrix matrix{static_cast<FT_Fixed>(std::lround(font_.Xx * 65536.0)),
                              static_cast<FT_Fixed>(std::lround(font_.Xy * 65536.0)),
@@ -155,38 +246,35 @@ class FreeTypeRenderer final : public GlyphRenderer {
       FT_Outline_Transform(&slot->outline, &matrix);
     }
     if (font_.Embolden) FT_GlyphSlot_Embolden(slot);
+    return slot->format == FT_GLYPH_FORMAT_BITMAP ||
+           FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) == 0;
+  }
+
+  void DrawGlyph(FT_UInt glyph, GlyphSurface& surface) {
+    surface.Pixels.fill(255);
+    if (!LoadAndRender(glyph)) return;
+    const FT_GlyphSlot slot = face_->glyph;
     const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) {
-      return;
-    }
-    CopyBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top, surface);
+    // Ink that would start left of column 0 (an italic overhang, a j's negative bearing) is
+    // moved right until it starts there, so none of it is lost.
+    const InkBox box = InkBoxOf(slot->bitmap);
+    const int left = box.Empty ? slot->bitmap_left : std::max(slot->bitmap_left, -box.Left);
+    CopyBitmap(slot->bitmap, left, ascent_ - slot->bitmap_top, surface);
     if (choice_.Underline) DrawLine(underline_, advance, surface);
     if (choice_.StrikeOut) DrawLine(strikeOut_, advance, surface);
   }
 
-  // Black where the bitmap has ink; a grey embedded bitmap counts from half intensity.
   static void CopyBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphSurface& surface) {
     const int rows = static_cast<int>(bitmap.rows);
     const int width = static_cast<int>(bitmap.width);
-    const int pitch = bitmap.pitch;
     for (int r = 0; r < rows; ++r) {
       const int y = top + r;
       if (y < 0 || y >= kSide) continue;
-      // A negative pitch stores the rows bottom-up.
-      const unsigned char* source =
-          bitmap.buffer + static_cast<std::ptrdiff_t>(pitch >= 0 ? r : rows - 1 - r) * std::abs(pitch);
       std::uint8_t* target = surface.Row(y);
       const int first = std::max(0, -left);
       const int last = std::min(width, kSide - left);
       for (int c = first; c < last; ++c) {
-        bool ink = false;
-        switch (bitmap.pixel_mode) {
-          case FT_PIXEL_MODE_MONO: ink = (source[c >> 3] >> (7 - (c & 7))) & 1; break;
-          case FT_PIXEL_MODE_GRAY: ink = source[c] >= 128; break;
-          case FT_PIXEL_MODE_BGRA: ink = source[c * 4 + 3] >= 128; break;
-          default: break;
-        }
-        if (ink) target[left + c] = 0;
+        if (IsInk(bitmap, r, c)) target[left + c] = 0;
       }
     }
   }
@@ -209,6 +297,8 @@ class FreeTypeRenderer final : public GlyphRenderer {
   LineRows underline_;
   LineRows strikeOut_;
   std::array<FT_UInt, 256> codeGlyphs_{};
+  bool drawsInk_ = false;  // any of the 256 codes' glyphs
+  int cutCodes_ = 0;       // codes whose glyph's ink does not fit in the surface
 };
 
 }  // namespace

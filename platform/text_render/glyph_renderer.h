@@ -55,6 +55,13 @@ std::string SubstituteFamily(const std::string& requested);
 
 // Draws single 8-bit codes of one font, monochrome with full hinting, black on white,
 // the character cell's top-left at (0, 0). No Qt.
+// What the 32 x 32 surface loses of the 256 codes' glyphs.
+struct LimitLoss {
+  int CutGlyphs = 0;   // codes whose glyph has ink outside the surface
+  bool NoInk = false;  // not one of them draws any ink
+  bool operator==(const LimitLoss&) const = default;
+};
+
 class GlyphRenderer {
  public:
   // Fails (nullptr, with a message in *error) when the family is not installed.
@@ -73,6 +80,11 @@ class GlyphRenderer {
   // The pixels per em of the strike drawn when the face has only bitmap strikes (the one
   // nearest to the size asked for); nothing for a scalable face, drawn at any size.
   virtual std::optional<int> StrikePixels() const { return std::nullopt; }
+  // What DrawCode loses of codes 0..255 at the surface's edges (underline and strike-out
+  // not counted).
+  virtual LimitLoss LostAtTheLimit() const { return {}; }
+  // The same face, styles and script at another size; nothing when it cannot be drawn there.
+  virtual std::unique_ptr<GlyphRenderer> AtSize(int /*points*/) const { return nullptr; }
 };
 
 // The size an import records, in points: the choice's, unless the renderer draws a bitmap
@@ -82,5 +94,14 @@ int DrawnPointSize(const FontChoice& choice, const GlyphRenderer& renderer);
 // What the user is told when the size drawn is not the one chosen, e.g. "Note: Terminus has
 // no 10-point size; imported 11 points."; nothing when they agree.
 std::optional<std::string> SizeNote(const FontChoice& choice, int drawnPoints);
+
+// The largest size below the renderer's that loses nothing at the 32 x 32 limit and draws
+// ink, tried with the same face; nothing when no smaller size does.
+std::optional<int> LargestFittingSize(const GlyphRenderer& renderer, int points);
+
+// What the user is told after an import that lost ink at the 32 x 32 limit or drew none,
+// e.g. "Warning: 4 glyphs lost ink at the 32 x 32 limit; 20 points would fit."; nothing
+// when the whole font fits.
+std::optional<std::string> LimitWarning(const GlyphRenderer& renderer, int points);
 
 }  // namespace tobrin
