@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,13 +11,33 @@ namespace tobrin {
 // a "_" in front, and an empty text becomes "_".
 std::string CIdentifier(std::string_view text);
 
+// A keyword of C (C89 to C23, with asm) that cannot name an object.
+bool IsCKeyword(std::string_view id);
+
+// Reserved for the compiler and its library in every scope: "__" or "_" and a capital at the
+// start (__LINE__, _Bool).
+bool IsReservedCIdentifier(std::string_view id);
+
+// A name the generated file takes from the graphics library's header: its types and macros
+// (GUI_FONT, GUI_FLASH, ...) and the 256 bit-pattern macros, eight of "X" and "_".
+bool IsLibraryName(std::string_view id);
+
+// Whether the generated file may declare an object of this name: a C identifier that is no
+// keyword, not reserved, no library name and not "main" (a warning under -Wall).
+bool IsUsableCIdentifier(std::string_view id);
+
 // The font's identifier from the output name: the name without its extension (everything
-// from the last "." on), as a C identifier. "font.old.c" gives "font_old".
-std::string OutBaseName(std::string_view outputName);
+// from the last "." on), as a C identifier. "font.old.c" gives "font_old". A name that would
+// be reserved, or make the names built by appending to it reserved ("_", "__LINE__", "_Bool"),
+// gets "font" in front; one that is still not usable, or is one of `fileNames` (the other
+// identifiers the file declares), gets "_" after it until it is: "int" gives "int_",
+// "GUI_FONT" "GUI_FONT_", "_Bool" "font_Bool".
+std::string OutBaseName(std::string_view outputName, std::span<const std::string> fileNames = {});
 
 // text made safe inside a /* */ comment line: "*/" becomes "*_/" and "/*" becomes "/_*", so
-// the comment neither ends early nor opens a nested one, and control bytes (below 0x20 and
-// 0x7F) become "_", so the line cannot break.
+// the comment neither ends early nor opens a nested one; "??" becomes "?_?", so no trigraph
+// (a "??/" at the end would join the next line); control bytes (below 0x20 and 0x7F) become
+// "_", so the line cannot break.
 std::string CommentText(std::string_view text);
 
 }  // namespace tobrin

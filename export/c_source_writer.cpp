@@ -189,19 +189,22 @@ void WriteGlyphRows(const FontDocument& doc, const GlyphRecord& record, std::str
 
 std::string BuildCSource(const FontDocument& doc, std::string_view outputName,
                          std::string_view exportTag, std::string_view timeStamp) {
-  const std::string baseName = OutBaseName(outputName);
+  std::vector<std::string> arrayNames;
+  arrayNames.reserve(kExportedCodeCount);
+  for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code)
+    arrayNames.push_back(GlyphArrayName(doc, code, exportTag));
+  // The font must not take the name of one of its own arrays ("acMono9_3F0A_0041.c").
+  const std::string baseName = OutBaseName(outputName, arrayNames);
+
   std::string out;
   out.reserve(4096 + static_cast<std::size_t>(kExportedCodeCount) *
                          (200 + static_cast<std::size_t>(RowCount(doc)) * 48));
 
   AppendOpeningComment(doc, outputName, timeStamp, out);
   AppendPreamble(baseName, out);
-
-  std::vector<std::string> arrayNames;
-  arrayNames.reserve(kExportedCodeCount);
   for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
-    arrayNames.push_back(GlyphArrayName(doc, code, exportTag));
-    AppendBitmapBlock(doc, code, arrayNames.back(), out);
+    AppendBitmapBlock(doc, code, arrayNames[static_cast<std::size_t>(code - kFirstExportedCode)],
+                      out);
   }
 
   out += "GUI_FLASH const GUI_CHARINFO " + baseName + "_" + std::string(exportTag) + "_CharInfo[";

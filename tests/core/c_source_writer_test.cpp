@@ -229,7 +229,8 @@ TEST(GlyphRowsTest, ShowsInkOfColumnZeroInAGlyphOfWidthZero) {
   glyph.Pixels.fill(kPaper);
   glyph.Pixel(0, 1) = kInk;
   MeasureGlyph(*doc, glyph);
-  ASSERT_EQ(glyph.Width, 0);
+  ASSERT_EQ(glyph.Width, 1);
+  glyph.Width = 0;  // as a file measured before column 0 counted still holds it
   std::string rows;
   WriteGlyphRows(*doc, glyph, rows);
   EXPECT_EQ(rows, "________, // 0\r\nX_______, // 1\r\n");
@@ -301,8 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"plain", "Mono", "plain", "acMono9_0ABC_0041"},
         NameCase{"my font-1.c", "Times New.Roman", "my_font_1", "acTimes_New_Roman9_0ABC_0041"},
         NameCase{"8x13.c", "8x13", "_8x13", "ac8x139_0ABC_0041"},
-        NameCase{".c", "", "_", "ac9_0ABC_0041"},
-        NameCase{"\xF8\xF0\xE8\xF4\xF2.c", "\xC0\xF0\xE8\xE0\xEB", "_____", "ac_____9_0ABC_0041"}));
+        // Names that would be reserved ("_Prop_0ABC", "__0ABC_CharInfo", "_____") get "font"
+        // in front.
+        NameCase{".c", "", "font_", "ac9_0ABC_0041"},
+        NameCase{"\xF8\xF0\xE8\xF4\xF2.c", "\xC0\xF0\xE8\xE0\xEB", "font_____",
+                 "ac_____9_0ABC_0041"}));
 
 TEST(CommentTextTest, CanNeitherEndTheCommentNorBreakTheLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
