@@ -1,10 +1,12 @@
 #include "font/safe_file_writer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <optional>
 #include <string>
 
@@ -36,12 +38,46 @@ bool WriteAll(int fd, std::span<const std::byte> content) {
   return !injectFailure;
 }
 
-// A link is written through: the file it points at is replaced, the link stays.
-std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(path, error)) return path;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-  return error ? path : target;
+// A link is written through: the file it points at is replaced, or created when it is
+// missing, and the link stays. Nothing for a loop of links.
+std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {
+  constexpr int kMaxLinks = 40;  // the system's own limit on following links
+  std::filesystem::path current = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat entry {};
+    if (::lstat(current.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return current;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+    if (error) return std::nullopt;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return std::nullopt;
+}
+
+// A device, FIFO or socket cannot be replaced by renaming a file over it: /dev/null would
+// become a regular file, and a FIFO's reader would never see the text.
+bool IsSpecialFile(const std::filesystem::path& path) {
+  struct stat existing {};
+  return ::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+         !S_ISDIR(existing.st_mode);
+}
+
+// Past the file-size limit (ulimit -f) the system stops a writer with SIGXFSZ, which would
+// leave the temporary file behind. Ignored, the write fails with EFBIG as on a full disk. A
+// handler the program set itself is left alone.
+void ReportFileSizeLimitAsError() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// The way compilers write their output: opened as it is and written from the start.
+WriteResult WriteInPlace(const std::filesystem::path& path, std::span<const std::byte> content) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return WriteResult::CannotOpen;
+  const bool written = WriteAll(fd, content);
+  const bool closed = ::close(fd) == 0;
+  return written && closed ? WriteResult::Written : WriteResult::WriteFailed;
 }
 
 // A replaced file keeps its permissions; a new one gets the usual 0666 less the umask.
@@ -83,12 +119,16 @@ ScopedWriteFault::~ScopedWriteFault() { t_bytesBeforeFailure.reset(); }
 
 WriteResult WriteFileSafely(const std::filesystem::path& requested,
                             std::span<const std::byte> content) {
-  const std::filesystem::path path = ResolveLinks(requested);
+  ReportFileSizeLimitAsError();
+  const std::optional<std::filesystem::path> followed = FollowLinks(requested);
+  if (!followed) return WriteResult::CannotOpen;
+  const std::filesystem::path& path = *followed;
   // A folder in the target's place cannot be opened as a file: say so before writing anything
   // rather than failing at the rename.
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return WriteResult::CannotOpen;
   if (IsWriteProtected(path)) return WriteResult::CannotOpen;
+  if (IsSpecialFile(path)) return WriteInPlace(path, content);
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   // The temporary name must stay a legal name even when the target's own name is as long as

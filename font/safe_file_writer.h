@@ -19,6 +19,9 @@ std::string_view ResultMessage(WriteResult result);
 
 // Writes the whole content to a temporary file in the target's folder, flushes it to disk
 // and renames it over the target, so a failed write never destroys the file it replaces.
+// A symbolic link is followed (a dangling one creates the file it names); a device, FIFO or
+// socket is opened and written as it is. A write past the file-size limit fails as on a full
+// disk and leaves no temporary file: the limit's signal, unless handled, is ignored from then on.
 WriteResult WriteFileSafely(const std::filesystem::path& path, std::span<const std::byte> content);
 
 // While one of these lives, WriteFileSafely on this thread writes only the first
