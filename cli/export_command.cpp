@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/printable_text.h"
 #include "export/c_source_writer.h"
 #include "font/file_names.h"
 
@@ -24,6 +26,11 @@ std::optional<std::uint32_t> ParseTag(std::string_view text) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// What export writes without OUT: a name that ends in ".c" and does not start with ".".
+bool IsStoredNameWritable(std::string_view name) {
+  return name.ends_with(".c") && !name.starts_with('.');
 }
 
 }  // namespace
@@ -59,13 +66,20 @@ int RunExportCommand(int argc, char** argv) {
     // A stored output name is only ever a file name in the current folder: a Windows folder
     // counts as a folder too, so a name from a crafted file cannot point elsewhere.
     outputName = NameWithoutFolder(TextOf(doc->OutFileName), kAnyFolderSeparators);
-    if (outputName.empty() || outputName == "." || outputName == "..")
-      return Failure(files[0], "no output name stored; give OUT.c");
+    if (outputName.empty()) return Failure(files[0], "no output name stored; give OUT.c");
+    // Nor may it replace anything but a C file the user can see: not "Makefile", ".profile".
+    if (!IsStoredNameWritable(outputName)) {
+      return Failure(files[0], "the stored output name '" + PrintableText(outputName) +
+                                   "' is not written without OUT: it must end in \".c\" and not "
+                                   "begin with \".\"; give OUT.c");
+    }
     outPath = outputName;
   }
 
   const WriteResult written = WriteCSource(*doc, outPath, outputName, tag);
-  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
+  if (written != WriteResult::Written)
+    return Failure(PrintableText(outPath), ResultMessage(written));
+  std::cout << "Wrote " << PrintableText(outPath) << '\n';
   return kExitOk;
 }
 
