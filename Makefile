@@ -10,8 +10,8 @@ FUZZ_BUILD ?= build-fuzz
 SAN_GUI_BUILD ?= build-sanitize-gui
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
-# CI turns every warning into an error; a developer's build only shows them.
-WERROR     := $(if $(CI),-DTOBRIN_WERROR=ON,)
+# TOBRIN_WERROR=1 turns every warning into an error; a developer's build only shows them.
+WERROR     := $(if $(TOBRIN_WERROR),-DTOBRIN_WERROR=ON,)
 
 .PHONY: all deps build run test test-main test-sanitize test-sanitize-gui format-check bench fuzz clean
 
