@@ -124,20 +124,20 @@ void TMainForm::BuildMenu() {
   setMenuBar(menuMain);
 
   File1 = Named(menuMain->addMenu(QStringLiteral("File")), "File1");
-  New1 = Named(File1->addAction(ArtworkIcon("new"), QStringLiteral("New")), "New1");
+  New1 = Named(File1->addAction(ArtworkIcon(QStringLiteral("new")), QStringLiteral("New")), "New1");
   Loadfromfile1 =
-      Named(File1->addAction(ArtworkIcon("open"), QStringLiteral("Open file...")), "Loadfromfile1");
+      Named(File1->addAction(ArtworkIcon(QStringLiteral("open")), QStringLiteral("Open file...")), "Loadfromfile1");
   Savetofile1 =
-      Named(File1->addAction(ArtworkIcon("save"), QStringLiteral("Save file...")), "Savetofile1");
+      Named(File1->addAction(ArtworkIcon(QStringLiteral("save")), QStringLiteral("Save file...")), "Savetofile1");
   Loadfont1 =
-      Named(File1->addAction(ArtworkIcon("import"), QStringLiteral("Import font...")), "Loadfont1");
+      Named(File1->addAction(ArtworkIcon(QStringLiteral("import")), QStringLiteral("Import font...")), "Loadfont1");
   N1 = Named(File1->addSeparator(), "N1");
   Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
 
   Convert1 = Named(menuMain->addMenu(QStringLiteral("Export")), "Convert1");
   Convert1->menuAction()->setObjectName(QStringLiteral("Convert1"));
   ExporttoCfile1 = Named(
-      Convert1->addAction(ArtworkIcon("export"), QStringLiteral("Export to C-file...")),
+      Convert1->addAction(ArtworkIcon(QStringLiteral("export")), QStringLiteral("Export to C-file...")),
       "ExporttoCfile1");
   ExporttoBMP1 = Named(Convert1->addAction(QStringLiteral("Export to BMP...")), "ExporttoBMP1");
 
