@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -81,7 +82,8 @@ int RunImportCommand(int argc, char** argv) {
 
   auto doc = std::make_unique<FontDocument>();
   std::string error;
-  const std::optional<std::string> outputName = ImportFont(*doc, choice, &error);
+  std::vector<std::string> notes;
+  const std::optional<std::string> outputName = ImportFont(*doc, choice, &error, &notes);
   if (!outputName) {
     std::cerr << "tobrin-cli: " << error << "\n";
     return kExitFailure;
@@ -89,9 +91,7 @@ int RunImportCommand(int argc, char** argv) {
   const WriteResult written = WriteFontFile(*doc, *outPath, *outputName);
   if (written != WriteResult::Written) return Failure(*outPath, ResultMessage(written));
   // The window says the same in a message box.
-  if (const std::optional<std::string> note = SizeNote(choice, doc->Params.FontSize)) {
-    std::cerr << *note << '\n';
-  }
+  for (const std::string& note : notes) std::cerr << note << '\n';
   return kExitOk;
 }
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "component_control_lib/component_control.h"
 #include "main_futil/import_core/font_import.h"
@@ -28,8 +29,12 @@ void TMainForm::btnFontImportClick(QObject*) {
   DocumentName = QString::fromStdString(ImportDocumentName(outFileName));
   SetModified(true);
   SelectCell(0, 0);
-  if (const std::optional<std::string> note = SizeNote(dlgFont, *drawnPoints)) {
-    dialogs_.ShowMessage(this, QString::fromStdString(*note));
+  // The texts tobrin-cli prints: a bitmap family's size and ink lost at the 32 x 32 limit.
+  if (const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(dlgFont, nullptr)) {
+    const std::vector<std::string> notes = ImportNotes(dlgFont, *renderer);
+    std::string text;
+    for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
+    if (!text.empty()) dialogs_.ShowMessage(this, QString::fromStdString(text));
   }
   GiveWindowFocus();
 }

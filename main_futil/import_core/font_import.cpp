@@ -61,8 +61,18 @@ ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, Sh
   return {width, height};
 }
 
+std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRenderer& renderer) {
+  std::vector<std::string> notes;
+  const int drawnPoints = DrawnPointSize(chosen, renderer);
+  if (std::optional<std::string> note = SizeNote(chosen, drawnPoints)) notes.push_back(*note);
+  if (std::optional<std::string> warning = LimitWarning(renderer, drawnPoints)) {
+    notes.push_back(*warning);
+  }
+  return notes;
+}
+
 std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choice,
-                                      std::string* error) {
+                                      std::string* error, std::vector<std::string>* notes) {
   std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(choice, error);
   if (!renderer) return std::nullopt;
   const DerivedCellSize derived = RenderGlyphTable(doc, *renderer);
@@ -70,6 +80,7 @@ std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choic
   FontChoice drawn = choice;  // a bitmap family records the size of the strike it drew
   drawn.PointSize = DrawnPointSize(choice, *renderer);
   StoreFontIdentity(doc, drawn);
+  if (notes != nullptr) *notes = ImportNotes(choice, *renderer);
   return ComposeOutFileName(doc);
 }
 

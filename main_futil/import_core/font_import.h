@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "font/cell_size.h"
 #include "font/font_document.h"
@@ -46,11 +47,17 @@ struct ShownCellSize {
 // and returns what the spin edits show afterwards.
 ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, ShownCellSize shown);
 
+// What an import of `chosen` drawn by `renderer` tells the user, one text a line: the size
+// note of a bitmap family without that size (SizeNote), then the warning about ink lost at
+// the 32 x 32 limit or no ink at all (LimitWarning). Empty when all is as chosen.
+std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRenderer& renderer);
+
 // The whole import as a new window runs it (spin edits showing 32): draw the table, settle
 // the cell size, record the identity with the size drawn (DrawnPointSize). Returns the
 // composed output name, or nothing (with a message in *error and the document untouched)
-// when the font cannot be opened.
+// when the font cannot be opened. With `notes`, fills it with ImportNotes.
 std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choice,
-                                      std::string* error);
+                                      std::string* error,
+                                      std::vector<std::string>* notes = nullptr);
 
 }  // namespace tobrin

@@ -1,6 +1,7 @@
 // Runs the built tobrin-cli import and compares what it writes with the import done in process.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,52 @@ TEST_F(CliImport, GlyphsInkedOnlyInColumnZeroExportWithTheirWidth) {
   }
   // The font really has such glyphs at this size, or the test shows nothing.
   EXPECT_GE(inkedInColumnZeroOnly, 3);
+}
+
+// The warning line tobrin-cli prints for a font cut at the 32 x 32 limit, or "" when none.
+std::string LimitWarningLine(const std::string& output) {
+  const std::size_t start = output.find("Warning: ");
+  if (start == std::string::npos) return "";
+  return output.substr(start, output.find('\n', start) - start);
+}
+
+// DejaVu Sans 24 pt loses the tails of g, p, q and y below the 32nd row (and more): the
+// import says how many glyphs were cut and the largest size that keeps them all, and that
+// size imports without a warning while one point more does not.
+TEST_F(CliImport, WarnsOfInkLostAtTheLimitAndNamesASizeThatFits) {
+  const fs::path out = dir_ / "large.tbrn";
+  const CliRun large = RunCli("import --family 'DejaVu Sans' --size 24 -o '" + out.string() + "'");
+  ASSERT_EQ(large.ExitCode, 0) << large.Output;
+  ASSERT_TRUE(fs::exists(out));  // a warning, not a failure
+  const std::string warning = LimitWarningLine(large.Output);
+  int cut = 0;
+  int fitting = 0;
+  ASSERT_EQ(std::sscanf(warning.c_str(),
+                        "Warning: %d glyphs lost ink at the 32 x 32 limit; %d points would fit.",
+                        &cut, &fitting),
+            2)
+      << large.Output;
+  EXPECT_GE(cut, 4);  // g p q y at least
+  ASSERT_GT(fitting, 0);
+  EXPECT_LT(fitting, 24);
+  EXPECT_EQ(warning, "Warning: " + std::to_string(cut) +
+                         " glyphs lost ink at the 32 x 32 limit; " + std::to_string(fitting) +
+                         " points would fit.");
+
+  auto doc = std::make_unique<FontDocument>();
+  ASSERT_EQ(ReadFontFile(*doc, out), ReadResult::Read);
+  for (const char tail : {'g', 'p', 'q', 'y'}) {  // their tails run into the last row
+    EXPECT_EQ(doc->Glyph(static_cast<unsigned char>(tail)).Height, kGlyphSide) << tail;
+  }
+
+  const CliRun fits = RunCli("import --family 'DejaVu Sans' --size " + std::to_string(fitting) +
+                             " -o '" + (dir_ / "fits.tbrn").string() + "'");
+  EXPECT_EQ(fits.ExitCode, 0);
+  EXPECT_EQ(fits.Output, "");
+  const CliRun oneMore = RunCli("import --family 'DejaVu Sans' --size " +
+                                std::to_string(fitting + 1) + " -o '" +
+                                (dir_ / "more.tbrn").string() + "'");
+  EXPECT_NE(LimitWarningLine(oneMore.Output), "") << oneMore.Output;
 }
 
 class CliImportUsage : public ::testing::TestWithParam<const char*> {};
