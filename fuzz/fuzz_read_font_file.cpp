@@ -1,12 +1,22 @@
 // Feeds arbitrary bytes to the .tbrn reader. Every accepted input must leave a document the
 // drawing code can use (cell sizes 1..32, texts inside their buffers); every rejected input must
-// leave the document exactly as it was.
+// leave the document exactly as it was. Every accepted document is also exported as C, whose
+// every declared name must be a usable C identifier in a file that compiles (as far as
+// GeneratedCSourceFaults reads it), and shown by tobrin-cli info, whose text must be safe for
+// a terminal.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/info_text.h"
+#include "export/c_source_check.h"
+#include "export/c_source_writer.h"
 #include "font/font_file.h"
 
 namespace {
@@ -49,6 +59,58 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
+// The code point of the UTF-8 sequence at text[at] and its length; length 0 when the bytes
+// there are no valid UTF-8 (overlong, surrogate, above U+10FFFF, cut short).
+struct Decoded {
+  char32_t code = 0;
+  std::size_t length = 0;
+};
+Decoded DecodeUtf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xF8   ? 0
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 0;
+  if (length == 0 || at + length > text.size()) return {};
+  char32_t code = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xC0) != 0x80) return {};
+    code = (code << 6) | (next & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+  return {code, length};
+}
+
+// Valid UTF-8 without a control character but the line ends.
+bool IsSafeForATerminal(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Decoded decoded = DecodeUtf8(text, at);
+    if (decoded.length == 0) return false;
+    const char32_t c = decoded.code;
+    if ((c < 0x20 && c != '\n') || (c >= 0x7F && c <= 0x9F)) return false;
+    at += decoded.length;
+  }
+  return true;
+}
+
+void CheckCSource(const FontDocument& doc) {
+  const std::string source =
+      tobrin::BuildCSource(doc, tobrin::TextOf(doc.OutFileName), "3F0A", "12/15/26 03:25:48");
+  const std::vector<std::string> faults = tobrin::GeneratedCSourceFaults(source);
+  for (const std::string& fault : faults) std::fprintf(stderr, "C source: %s\n", fault.c_str());
+  Require(faults.empty());
+}
+
+void CheckInfoText(const FontDocument& doc) {
+  const std::string info = tobrin::cli::InfoText(doc);
+  Require(IsSafeForATerminal(info));
+  Require(std::count(info.begin(), info.end(), '\n') == 8 && info.ends_with('\n'));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,6 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(doc->Params.CellHeight >= 1 && doc->Params.CellHeight <= tobrin::kGlyphSide);
   Require(tobrin::TextOf(doc->OutFileName).size() <= tobrin::kMaxTextLength);
   Require(tobrin::TextOf(doc->FontName).size() <= tobrin::kTextFieldSize);
+  CheckCSource(*doc);
+  CheckInfoText(*doc);
   lastRead->Take(*doc);
   return 0;
 }
