@@ -230,4 +230,7 @@ std::optional<MatchedFont> MatchFont(const FontChoice& choice, std::string* erro
 // fontconfig loses a few bytes while it parses its configuration, once a process; the leak
 // checker of sanitizer builds is told to leave that alone.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Without this the checker reports the suppression on stderr at exit, into the program's
+// own output.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
