@@ -14,13 +14,15 @@
 
 namespace {
 
-// The font dialog always answers with one font.
+// The font dialog always answers with one font; the question about unsaved changes, No.
 class ChosenFont : public tobrin::testing::NoDialogs {
  public:
   explicit ChosenFont(tobrin::FontChoice choice) : choice_(std::move(choice)) {}
   std::optional<tobrin::FontChoice> ChooseFont(QWidget*, const tobrin::FontChoice&) override {
     return choice_;
   }
+  // Each import lets the previous one's unsaved changes go.
+  Answer AskWarning(QWidget*, const QString&, bool) override { return Answer::No; }
 
  private:
   tobrin::FontChoice choice_;

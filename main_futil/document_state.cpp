@@ -2,6 +2,7 @@
 // spin edits and the output-name field.
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <algorithm>
 
 #include "component_control_lib/component_control.h"
@@ -37,7 +38,10 @@ void TMainForm::FormCreate(QObject*) {
   Modified = false;
 }
 
+// Unsaved changes are saved or given up first. W, H, the spin edits and the output name stay
+// as they are.
 void TMainForm::tbNewClick(QObject*) {
+  if (!OfferToSaveChanges()) return;
   ClearGlyphTable(doc_);
   FillImage(imgABC, draw::kLightGrey);
   imgABC->OnClick = nullptr;
@@ -54,9 +58,26 @@ void TMainForm::tbNewClick(QObject*) {
   pbChar->OnPaint = nullptr;
   pbChar->hide();
   imgCharX1->setEnabled(false);
+  // The undo copy belongs to the font that is gone.
+  sbUndo->setEnabled(false);
+  KeepFocusOffFontGroup();
   DisableTagged(MainForm, FontGroupTag);
   DocumentName = QStringLiteral("NONE");
   SetModified(false);
+}
+
+// Disabling the control that holds the focus moves the focus on as if the user had left the
+// control, and its leave handling would then rewrite it: the output name's spaces would
+// become underscores, a number typed below the spin edit's range would be clamped and
+// applied. The window takes the focus first, with the reason by which these controls know
+// that the user did not leave them (as when another window takes it).
+void TMainForm::KeepFocusOffFontGroup() {
+  for (QWidget* w = focusWidget(); w != nullptr && w != this; w = w->parentWidget()) {
+    if (TagOf(w) == FontGroupTag) {
+      setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
+  }
 }
 
 void TMainForm::AttachEditorHandlers() {
@@ -106,20 +127,26 @@ void TMainForm::DetachSpinHandlers() {
 // A number below the lower limit, as it passes while the user types, is ignored; one above
 // 32 is stored as 32, since no cell may outgrow the 32 x 32 pixel block. The field itself
 // brings its text into range when it is left.
+// A new cell size of a loaded font is what the next save writes: an unsaved change.
 void TMainForm::seWChange(QObject*) {
   const int value = seW->Value();
   if (value < kMinCellWidth) return;
-  doc_.Params.CellWidth = std::min(value, kMaxCellSide);
-  ArrangePanels();
-  pbChar->RepaintNow();
+  ApplyCellSide(doc_.Params.CellWidth, std::min(value, kMaxCellSide));
 }
 
 void TMainForm::seHChange(QObject*) {
   const int value = seH->Value();
   if (value < kMinCellHeight) return;
-  doc_.Params.CellHeight = std::min(value, kMaxCellSide);
+  ApplyCellSide(doc_.Params.CellHeight, std::min(value, kMaxCellSide));
+}
+
+void TMainForm::ApplyCellSide(std::int32_t& side, int value) {
+  const bool changed = side != value;
+  const bool fontLoaded = static_cast<bool>(pbChar->OnPaint);  // attached only then
+  side = value;
   ArrangePanels();
   pbChar->RepaintNow();
+  if (changed && fontLoaded) SetModified(true);
 }
 
 void TMainForm::edtOutFontExit(QObject*) {

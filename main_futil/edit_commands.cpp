@@ -3,6 +3,7 @@
 // the undo copy, the change, the Undo button, the redraw and the unsaved-changes flag.
 #include <QToolButton>
 
+#include "draw/geometry.h"
 #include "font/glyph_edit.h"
 #include "main_futil/main_form.h"
 
@@ -14,9 +15,8 @@ namespace {
 // Undo, redraw editor and map (which re-measures the glyph) and mark the document changed.
 void UndoableEdit(TMainForm& form, void (*change)(GlyphRecord&)) {
   FontDocument& doc = form.Document();
-  doc.UndoGlyph = *doc.CurrentGlyph;
+  form.KeepUndoCopy();
   change(*doc.CurrentGlyph);
-  form.sbUndo->setEnabled(true);
   form.RedrawEditor();
   form.SetModified(true);
 }
@@ -48,12 +48,19 @@ void TMainForm::btnPasteClick(QObject*) {
   SetModified(true);
 }
 
-// One level, into whatever record is current now, which need not be the one the copy was
-// taken from. It does not mark the document changed.
+void TMainForm::KeepUndoCopy() {
+  doc_.KeepUndoCopy();
+  sbUndo->setEnabled(true);
+}
+
+// One level, back into the record the copy was taken from, whichever is selected now; that
+// glyph is selected, so the user sees what changed. Selecting it redraws editor and map.
 void TMainForm::btnUndoClick(QObject*) {
-  *doc_.CurrentGlyph = doc_.UndoGlyph;
+  const int code = doc_.UndoCode;
+  doc_.Glyph(code) = doc_.UndoGlyph;
   sbUndo->setEnabled(false);
-  RedrawEditor();
+  SelectCell(code % draw::kMapCellsPerSide, code / draw::kMapCellsPerSide);
+  SetModified(true);
 }
 
 // Not undoable: the undo copy holds one record only. Widths and heights are not recomputed

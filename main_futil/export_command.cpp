@@ -2,6 +2,8 @@
 // overwriting and hands the work to the C source writer.
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <filesystem>
 
 #include "export/c_source_writer.h"
@@ -18,17 +20,24 @@ const QString kCSourceFilter = QStringLiteral("C source (*.c);;All files (*.*)")
 }  // namespace
 
 void TMainForm::Convert1Click(QObject*) {
-  // The dialog opens on the field's name, in the folder of the previous export of this run.
-  dlgSaveOutFileName = FolderPartOf(dlgSaveOutFileName) + edtOutFont->text();
+  // The dialog opens on the field's name, in the folder of the previous export of this run;
+  // before any export, in the folder of the file last opened or saved.
+  const QString exportFolder = FolderPartOf(dlgSaveOutFileName);
+  dlgSaveOutFileName = exportFolder.isEmpty() ? InLastFileFolder(edtOutFont->text())
+                                              : exportFolder + edtOutFont->text();
   const std::optional<QString> chosen =
       dialogs_.GetSaveFileName(this, dlgSaveOutFileName, kCSourceFilter);
   if (!chosen) return;
   dlgSaveOutFileName = *chosen;
 
   // The field takes the new name before any check, so it keeps it when the export stops.
-  // Setting the text runs no leave handler and leaves the title and the flag alone.
+  // Setting the text runs no leave handler. A new name is what the next save writes, so it
+  // is an unsaved change.
   const QString name = NamePart(*chosen);
-  edtOutFont->setText(name);
+  if (name != edtOutFont->text()) {
+    edtOutFont->setText(name);
+    SetModified(true);
+  }
   if (name.isEmpty()) return;
 
   const QFileInfo target(*chosen);
@@ -41,6 +50,18 @@ void TMainForm::Convert1Click(QObject*) {
   const std::uint32_t ticks = ExportTickSource ? ExportTickSource() : ExportTickCount();
   ReportWrite(WriteCSource(doc_, std::filesystem::path(chosen->toStdString()),
                            name.toStdString(), ticks));
+}
+
+// The user sees what the Export menu always showed: the save dialog first, then the
+// drop-down. The drop-down, opened an instant ago, closes before it is drawn and opens again
+// once the export is over.
+void TMainForm::ExportBeforeDropDown() {
+  Convert1->hide();
+  Convert1Click(Convert1);
+  if (!Convert1->menuAction()->isEnabled()) return;
+  reopeningExportMenu_ = true;
+  menuMain->setActiveAction(Convert1->menuAction());
+  reopeningExportMenu_ = false;
 }
 
 }  // namespace tobrin

@@ -27,9 +27,10 @@ bool FileExists(const QString& path) {
 
 }  // namespace
 
-// Replaces the whole document without asking, also over unsaved changes. A file that cannot
-// be read or is no font file changes nothing.
+// Replaces the whole document, once unsaved changes are saved or given up. A file that
+// cannot be read or is no font file changes nothing.
 void TMainForm::tbOpenFileClick(QObject*) {
+  if (!OfferToSaveChanges()) return;
   const std::optional<QString> path = dialogs_.GetOpenFileName(this, kFontFileFilter);
   if (!path) return;
 
@@ -49,15 +50,20 @@ void TMainForm::tbOpenFileClick(QObject*) {
   EnterFontLoaded();
   GiveWindowFocus();
   DocumentName = NamePart(*path);
+  lastFileFolder_ = FolderPartOf(*path);
   SetModified(false);
 }
 
-// The whole save, dialog included. The unsaved-changes flag is cleared only when the file
-// was written; a cancel, a No to the overwrite question or a failed write change nothing.
-void TMainForm::tbSaveFileClick(QObject*) {
+void TMainForm::tbSaveFileClick(QObject*) { SaveDocument(); }
+
+// The unsaved-changes flag is cleared only when the file was written; a cancel, a No to the
+// overwrite question or a failed write change nothing. The dialog opens on the document's
+// name in the folder of the file last opened or saved, so that saving what was opened
+// replaces that file.
+bool TMainForm::SaveDocument() {
   const std::optional<QString> chosen =
-      dialogs_.GetSaveFileName(this, DocumentName, kFontFileFilter);
-  if (!chosen) return;
+      dialogs_.GetSaveFileName(this, InLastFileFolder(DocumentName), kFontFileFilter);
+  if (!chosen) return false;
 
   QString path = *chosen;
   if (!HasExtension(path)) path += QStringLiteral(".tbrn");
@@ -65,30 +71,39 @@ void TMainForm::tbSaveFileClick(QObject*) {
   if (FileExists(path) &&
       dialogs_.AskWarning(this, QStringLiteral("File exist. Rewrite?"), false) !=
           WindowDialogs::Answer::Yes) {
-    return;
+    return false;
   }
 
-  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()))) return;
+  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()))) {
+    return false;
+  }
 
   DocumentName = NamePart(path);
+  lastFileFolder_ = FolderPartOf(path);
   SetModified(false);
+  return true;
 }
 
-// Runs on every way of closing the window. Yes saves but keeps the window open, also after
-// a successful save; the next close asks again only if the changes are still unsaved.
+QString TMainForm::InLastFileFolder(const QString& name) const { return lastFileFolder_ + name; }
+
+// Runs on every way of closing the window. The window closes after No, and after Yes once
+// the file was written; a cancelled or failed save keeps it open with its changes.
 void TMainForm::FormClose(QObject*, CloseAction& Action) {
-  if (!Modified) return;
+  if (!OfferToSaveChanges()) Action = CloseAction::None;
+}
+
+// The question New, Open, Import and closing the window ask before the document goes.
+bool TMainForm::OfferToSaveChanges() {
+  if (!Modified) return true;
   switch (dialogs_.AskWarning(this, QStringLiteral("File no save. Save?"), true)) {
     case WindowDialogs::Answer::Yes:
-      Action = CloseAction::None;
-      tbSaveFileClick(nullptr);
-      return;
+      return SaveDocument();
     case WindowDialogs::Answer::No:
-      return;
+      return true;
     case WindowDialogs::Answer::Cancel:
-      Action = CloseAction::None;
-      return;
+      return false;
   }
+  return false;
 }
 
 bool TMainForm::ReportWrite(WriteResult result) {

@@ -14,6 +14,7 @@
 namespace tobrin {
 
 void TMainForm::btnFontImportClick(QObject*) {
+  if (!OfferToSaveChanges()) return;  // unsaved changes are saved or given up first
   const std::optional<FontChoice> chosen = dialogs_.ChooseFont(this, dlgFont);
   if (!chosen) return;
   dlgFont = *chosen;  // the dialog keeps the choice even if the font then fails to open

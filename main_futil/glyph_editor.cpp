@@ -42,8 +42,7 @@ void TMainForm::pbCharClick(QObject*) {
   const int row = at.y() / draw::kEditorZoom;
   if (col < 0 || col >= CellW() || row < 0 || row >= CellH()) return;
 
-  doc_.UndoGlyph = *doc_.CurrentGlyph;
-  sbUndo->setEnabled(true);
+  KeepUndoCopy();
   TogglePixel(*doc_.CurrentGlyph, col, row);
   RedrawEditor();
   SetModified(true);

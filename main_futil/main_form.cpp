@@ -126,19 +126,22 @@ void TMainForm::BuildMenu() {
   File1 = Named(menuMain->addMenu(QStringLiteral("File")), "File1");
   New1 = Named(File1->addAction(ArtworkIcon(QStringLiteral("new")), QStringLiteral("New")), "New1");
   Loadfromfile1 =
-      Named(File1->addAction(ArtworkIcon(QStringLiteral("open")), QStringLiteral("Open file...")), "Loadfromfile1");
+      Named(File1->addAction(ArtworkIcon(QStringLiteral("open")), QStringLiteral("Open file...")),
+            "Loadfromfile1");
   Savetofile1 =
-      Named(File1->addAction(ArtworkIcon(QStringLiteral("save")), QStringLiteral("Save file...")), "Savetofile1");
-  Loadfont1 =
-      Named(File1->addAction(ArtworkIcon(QStringLiteral("import")), QStringLiteral("Import font...")), "Loadfont1");
+      Named(File1->addAction(ArtworkIcon(QStringLiteral("save")), QStringLiteral("Save file...")),
+            "Savetofile1");
+  Loadfont1 = Named(
+      File1->addAction(ArtworkIcon(QStringLiteral("import")), QStringLiteral("Import font...")),
+      "Loadfont1");
   N1 = Named(File1->addSeparator(), "N1");
   Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
 
   Convert1 = Named(menuMain->addMenu(QStringLiteral("Export")), "Convert1");
   Convert1->menuAction()->setObjectName(QStringLiteral("Convert1"));
-  ExporttoCfile1 = Named(
-      Convert1->addAction(ArtworkIcon(QStringLiteral("export")), QStringLiteral("Export to C-file...")),
-      "ExporttoCfile1");
+  ExporttoCfile1 = Named(Convert1->addAction(ArtworkIcon(QStringLiteral("export")),
+                                             QStringLiteral("Export to C-file...")),
+                         "ExporttoCfile1");
   ExporttoBMP1 = Named(Convert1->addAction(QStringLiteral("Export to BMP...")), "ExporttoBMP1");
 
   About1 = Named(menuMain->addAction(QStringLiteral("About")), "About1");
@@ -202,11 +205,11 @@ void TMainForm::BuildCharCtrlPanel() {
   sbDown = MakeSpeedButton(p, "sbDown", "down", QString(), QRect(29, 483, 23, 22));
   sbUndo->setEnabled(false);  // until the first undoable edit
 
-  for (QWidget* tagged : {static_cast<QWidget*>(sbClear), static_cast<QWidget*>(sbCut),
-                          static_cast<QWidget*>(sbCopy), static_cast<QWidget*>(sbPaste),
-                          static_cast<QWidget*>(sbInvertChar), static_cast<QWidget*>(sbUp),
-                          static_cast<QWidget*>(sbLeft), static_cast<QWidget*>(sbRight),
-                          static_cast<QWidget*>(sbDown)}) {
+  for (QWidget* tagged :
+       {static_cast<QWidget*>(sbClear), static_cast<QWidget*>(sbCut), static_cast<QWidget*>(sbCopy),
+        static_cast<QWidget*>(sbPaste), static_cast<QWidget*>(sbInvertChar),
+        static_cast<QWidget*>(sbUp), static_cast<QWidget*>(sbLeft), static_cast<QWidget*>(sbRight),
+        static_cast<QWidget*>(sbDown)}) {
     SetTag(tagged, FontGroupTag);
   }
 }
@@ -248,9 +251,8 @@ void TMainForm::BuildPropertyBoxes() {
   for (QObject* tagged :
        {static_cast<QObject*>(gbCharInfo), static_cast<QObject*>(lSymSX),
         static_cast<QObject*>(lSymSY), static_cast<QObject*>(lCharCode),
-        static_cast<QObject*>(Label3), static_cast<QObject*>(Label4),
-        static_cast<QObject*>(Label5), static_cast<QObject*>(edtOutFont),
-        static_cast<QObject*>(seW), static_cast<QObject*>(seH),
+        static_cast<QObject*>(Label3), static_cast<QObject*>(Label4), static_cast<QObject*>(Label5),
+        static_cast<QObject*>(edtOutFont), static_cast<QObject*>(seW), static_cast<QObject*>(seH),
         static_cast<QObject*>(sbInvertABC)}) {
     SetTag(tagged, FontGroupTag);
   }
@@ -258,10 +260,12 @@ void TMainForm::BuildPropertyBoxes() {
 
 void TMainForm::ConnectHandlers() {
   auto onClick = [this](QToolButton* button, void (TMainForm::*handler)(QObject*)) {
-    connect(button, &QToolButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+    connect(button, &QToolButton::clicked, this,
+            [this, button, handler] { (this->*handler)(button); });
   };
   auto onTrigger = [this](QAction* action, void (TMainForm::*handler)(QObject*)) {
-    connect(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });
+    connect(action, &QAction::triggered, this,
+            [this, action, handler] { (this->*handler)(action); });
   };
 
   onClick(tbNew, &TMainForm::tbNewClick);
@@ -275,10 +279,19 @@ void TMainForm::ConnectHandlers() {
   onTrigger(Savetofile1, &TMainForm::tbSaveFileClick);
   onTrigger(Loadfont1, &TMainForm::btnFontImportClick);
   onTrigger(Exit1, &TMainForm::Exit1Click);
-  onTrigger(ExporttoCfile1, &TMainForm::Convert1Click);
+  // Chosen from the drop-down, the export waits as well until the menu's handling of the
+  // choice is over.
+  connect(
+      ExporttoCfile1, &QAction::triggered, this, [this] { Convert1Click(ExporttoCfile1); },
+      Qt::QueuedConnection);
   onTrigger(About1, &TMainForm::About1Click);
-  // Opening the Export menu starts the export before its drop-down shows.
-  connect(Convert1, &QMenu::aboutToShow, this, [this] { Convert1Click(Convert1); });
+  // Opening the Export menu starts the export before its drop-down shows. A modal dialog run
+  // inside the menu's own opening leaves the menu bar's state dangling (a key pressed on the
+  // menu bar afterwards crashed), so the export waits until the opening is over.
+  connect(Convert1, &QMenu::aboutToShow, this, [this] {
+    if (reopeningExportMenu_) return;
+    QMetaObject::invokeMethod(this, [this] { ExportBeforeDropDown(); }, Qt::QueuedConnection);
+  });
 
   onClick(sbUndo, &TMainForm::btnUndoClick);
   onClick(sbClear, &TMainForm::btnClearClick);

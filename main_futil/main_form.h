@@ -162,11 +162,17 @@ class TMainForm : public QMainWindow {
   void sbRightClick(QObject* Sender = nullptr);
   void sbDownClick(QObject* Sender = nullptr);
   void sbInvertABCClick(QObject* Sender = nullptr);
+  // Keeps the current record and its code for Undo and offers Undo.
+  void KeepUndoCopy();
 
   // --- open, save and close (file_commands.cpp) ---
   void tbOpenFileClick(QObject* Sender = nullptr);
   void tbSaveFileClick(QObject* Sender = nullptr);
   void FormClose(QObject* Sender, CloseAction& Action);
+  // With unsaved changes, asks the close prompt's question: Yes saves, No drops them, Cancel
+  // keeps them. True when the caller may go on: nothing unsaved, No, or Yes and the file was
+  // written.
+  bool OfferToSaveChanges();
 
   // --- C export (export_command.cpp) ---
   void Convert1Click(QObject* Sender = nullptr);
@@ -209,6 +215,18 @@ class TMainForm : public QMainWindow {
   void GiveWindowFocus();
   // Shows the message for a failed write; true when the file was written.
   bool ReportWrite(WriteResult result);
+  // The whole save, dialog included; true when the file was written.
+  bool SaveDocument();
+  // A file dialog's starting path for `name`: in the folder of the file last opened or saved.
+  QString InLastFileFolder(const QString& name) const;
+  // The export as the Export menu starts it: after the menu's own event handling, with the
+  // drop-down closed while the save dialog is up and opened again afterwards.
+  void ExportBeforeDropDown();
+  // Takes the focus off a control that New is about to disable without running the
+  // control's leave handling.
+  void KeepFocusOffFontGroup();
+  // Stores a spin edit's value as CellWidth or CellHeight and lays the editor out for it.
+  void ApplyCellSide(std::int32_t& side, int value);
   // Sets the window title to exactly `title`: a "[*]" in a name stays as typed.
   void ShowTitle(const QString& title);
 
@@ -221,6 +239,8 @@ class TMainForm : public QMainWindow {
   draw::Surface editorSurface_{draw::kEditorSurfaceSide, draw::kEditorSurfaceSide};
   draw::Surface previewSurface_{draw::kPreviewSide, draw::kPreviewSide};
   QWidget* client_ = nullptr;  // everything below the menu bar
+  QString lastFileFolder_;     // of the file last opened or saved; empty until then
+  bool reopeningExportMenu_ = false;
 };
 
 }  // namespace tobrin

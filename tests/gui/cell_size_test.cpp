@@ -35,7 +35,6 @@ TEST_P(CellSizeTypingTest, AppliesWhatTheFieldShows) {
 
   field->setFocus();
   ASSERT_TRUE(field->hasFocus());
-  const QString title = window->windowTitle();
   field->selectAll();
   QTest::keyClicks(field, QString::fromLatin1(c.typed));
   EXPECT_EQ(field->text(), c.shownWhileTyping);
@@ -53,8 +52,9 @@ TEST_P(CellSizeTypingTest, AppliesWhatTheFieldShows) {
     EXPECT_EQ(editor.width(), 15 * c.cellAfterLeaving + 1);
     EXPECT_EQ(editor.left(), (486 - editor.width()) / 2);
   }
-  EXPECT_FALSE(window->Modified) << "a cell size is no change to the glyphs";
-  EXPECT_EQ(window->windowTitle(), title);
+  // Every case ends on another cell size, which is what the next save writes.
+  EXPECT_TRUE(window->Modified);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tobrin v.1.0* : 'NONE'"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

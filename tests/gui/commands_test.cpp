@@ -52,7 +52,7 @@ const CommandCase kCommands[] = {
     {"Copy", &TMainForm::sbCopy, [](const GlyphRecord& b, int x, int y) { return b.Pixel(x, y); },
      false, UndoButton::Unchanged, false},
     {"Paste", &TMainForm::sbPaste, nullptr, false, UndoButton::Unchanged, true},
-    {"Undo", &TMainForm::sbUndo, nullptr, false, UndoButton::Disabled, false},
+    {"Undo", &TMainForm::sbUndo, nullptr, false, UndoButton::Disabled, true},
     {"Invert", &TMainForm::sbInvertChar,
      [](const GlyphRecord& b, int x, int y) { return Inverted(b.Pixel(x, y)); }, true,
      UndoButton::Enabled, true},
@@ -80,6 +80,7 @@ TEST_P(EditCommandTest, ChangesTheCurrentRecordAndTheBuffersAsTheCommandSays) {
   LoadFont(kW, kH);
   window->SelectCell(kCode % 16, kCode / 16);
   const GlyphRecord undoBefore = doc->UndoGlyph = Distinct(1);
+  doc->UndoCode = kCode;  // the copy was taken from the glyph the commands work on
   const GlyphRecord clipboardBefore = doc->ClipboardGlyph = Distinct(2);
   // Start from the other state, so that the one the command leaves shows.
   window->sbUndo->setEnabled(c.undoButton == UndoButton::Disabled);
@@ -168,35 +169,43 @@ TEST_F(CommandWindowTest, PasteAfterCutGivesTheLastCopy) {
   EXPECT_TRUE(SameRecord(doc->Glyph(66), copied));
 }
 
-// Undo writes into whatever record is current, sizes and marker included, and does not
-// mark the document. Selecting another glyph leaves Undo enabled.
-TEST_F(CommandWindowTest, UndoWritesIntoTheRecordThatIsCurrentNow) {
+// Undo writes back into the record the copy was taken from, sizes and marker included,
+// whichever record is current, selects it and marks the document. Selecting another glyph
+// leaves Undo enabled.
+TEST_F(CommandWindowTest, UndoWritesIntoTheRecordTheCopyWasTakenFrom) {
   LoadFont(kW, kH);
   doc->Glyph(65).SetMarker(0x55AA);
   window->SelectCell(1, 4);  // 65
   const GlyphRecord firstBefore = doc->Glyph(65);
   window->sbInvertChar->click();
   window->SelectCell(2, 4);  // 66
+  const GlyphRecord secondBefore = doc->Glyph(66);
   EXPECT_TRUE(window->sbUndo->isEnabled());
   window->SetModified(false);
 
   window->sbUndo->click();
-  EXPECT_TRUE(SameRecord(doc->Glyph(66), firstBefore));
-  EXPECT_FALSE(window->Modified);
+  EXPECT_TRUE(SameRecord(doc->Glyph(65), firstBefore));
+  EXPECT_TRUE(SameRecord(doc->Glyph(66), secondBefore));
+  EXPECT_EQ(doc->CurrentCode(), 65);
+  EXPECT_TRUE(window->Modified);
   EXPECT_FALSE(window->sbUndo->isEnabled());
 }
 
-// Undo, the one editing button without the font tag, stays usable after New and writes the
-// saved copy into the record that was current.
-TEST_F(CommandWindowTest, UndoLeftEnabledByNewStillRestores) {
+// Undo, the one editing button without the font tag, is disabled by New: its copy belongs
+// to the font that is gone, and it cannot paint over "FONT NOT LOAD".
+TEST_F(CommandWindowTest, NewDisablesUndo) {
   LoadFont(kW, kH);
   window->SelectCell(1, 4);
-  const GlyphRecord before = doc->Glyph(65);
   window->sbClear->click();
-  window->tbNew->click();
   ASSERT_TRUE(window->sbUndo->isEnabled());
+  dialogs.warningAnswers = {WindowDialogs::Answer::No};  // the changes go
+  window->tbNew->click();
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_FALSE(window->sbUndo->isEnabled());
+  const QImage map = window->imgABC->Picture().Image().copy();
   window->sbUndo->click();
-  EXPECT_TRUE(SameRecord(doc->Glyph(65), before));
+  for (std::uint8_t pixel : doc->Glyph(65).Pixels) ASSERT_EQ(pixel, kPaper);
+  EXPECT_EQ(window->imgABC->Picture().Image(), map);
   EXPECT_FALSE(window->Modified);
 }
 

@@ -92,7 +92,8 @@ TEST_F(EndToEndTest, EditedPixelsComeBackFromTheCompiledExport) {
 
   dialogs.saveAnswers = {PathOf("GUI_FontDemo_9.c")};
   window->tbExportToC->click();
-  ASSERT_EQ(dialogs.saveDialogs.back().initialPath, "GUI_FontDemo_9.c");
+  // The first export of the run starts in the folder of the file just opened.
+  ASSERT_EQ(dialogs.saveDialogs.back().initialPath, PathOf("GUI_FontDemo_9.c"));
   ASSERT_TRUE(dialogs.messages.empty());
 
   const CFontReadBack font = CompileAndReadBack(dir / "GUI_FontDemo_9.c");

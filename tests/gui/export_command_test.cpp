@@ -74,6 +74,7 @@ TEST_F(ExportTest, DialogOffersTheFieldsNameInTheLastFolder) {
   dialogs.saveAnswers = {PathOf("fonts/first.c"), std::nullopt, std::nullopt};
 
   window->ExporttoCfile1->trigger();
+  QCoreApplication::processEvents();  // the export waits until the menu's handling is over
   ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
   EXPECT_EQ(dialogs.saveDialogs[0].initialPath, "GUI_FontDemo.c");
   EXPECT_EQ(dialogs.saveDialogs[0].filter, kFilter);
@@ -82,11 +83,13 @@ TEST_F(ExportTest, DialogOffersTheFieldsNameInTheLastFolder) {
 
   window->edtOutFont->setText("second.c");
   window->ExporttoCfile1->trigger();
+  QCoreApplication::processEvents();  // the export waits until the menu's handling is over
   ASSERT_EQ(dialogs.saveDialogs.size(), 2u);
   EXPECT_EQ(dialogs.saveDialogs[1].initialPath, PathOf("fonts/second.c"));
   EXPECT_EQ(window->edtOutFont->text(), "second.c");
 
   window->ExporttoCfile1->trigger();
+  QCoreApplication::processEvents();  // the export waits until the menu's handling is over
   ASSERT_EQ(dialogs.saveDialogs.size(), 3u);
   EXPECT_EQ(dialogs.saveDialogs[2].initialPath, PathOf("fonts/second.c"));
   EXPECT_EQ(FileCount(dir / "fonts"), 1u);
@@ -165,10 +168,12 @@ TEST_F(ExportTest, OpeningTheExportMenuRunsTheExportFirst) {
 
   const QRect entry = window->menuMain->actionGeometry(window->Convert1->menuAction());
   QTest::mouseClick(window->menuMain, Qt::LeftButton, {}, entry.center());
+  QCoreApplication::processEvents();  // the export waits until the menu's handling is over
   EXPECT_EQ(dropDownShown, std::vector<bool>{false});
   EXPECT_TRUE(window->Convert1->isVisible());
 
   window->ExporttoCfile1->trigger();
+  QCoreApplication::processEvents();  // the export waits until the menu's handling is over
   window->Convert1->hide();
   EXPECT_EQ(dialogs.saveDialogs.size(), 2u);
 

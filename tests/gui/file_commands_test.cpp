@@ -66,15 +66,18 @@ struct WindowSnapshot {
 };
 
 // A cell of 3 x 4 lies below the spin edits' ranges: they show 5 and 7 while the document
-// keeps 3 and 4, which proves that no change handler ran. Unsaved changes are replaced
-// without a question.
+// keeps 3 and 4, which proves that no change handler ran. Unsaved changes are replaced once
+// the user has let them go.
 TEST_F(CommandWindowTest, OpenReadsTheFileAndEntersTheStateWithAFont) {
   WriteBytes(dir / "demo.tbrn", FontFileBytes(3, 4, "GUI_FontDemo.c"));
   window->SetModified(true);
+  dialogs.warningAnswers = {Answer::No};
   dialogs.openAnswers = {PathOf("demo.tbrn")};
 
   window->tbOpenFile->click();
 
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("File no save. Save?"));
   ASSERT_EQ(dialogs.openDialogs.size(), 1u);
   EXPECT_EQ(dialogs.openDialogs[0].filter, kFilter);
   EXPECT_TRUE(dialogs.messages.empty());
@@ -136,6 +139,7 @@ TEST_P(OpenFailureTest, ShowsItsMessageAndChangesNothing) {
   DocumentName = "kept.tbrn";
   window->SetModified(true);
   const WindowSnapshot before = WindowSnapshot::Of(*window);
+  dialogs.warningAnswers = {Answer::No};  // the changes may go, but the open changes nothing
   const fs::path path = dir / "chosen.tbrn";
   if (c.makeFile != nullptr) c.makeFile(path);
   dialogs.openAnswers = {c.name == "Cancelled" ? std::nullopt : std::optional(PathOf(path))};
@@ -294,13 +298,14 @@ struct CloseCase {
   std::optional<std::string> saveTo;  // the save dialog's answer after Yes
   bool closes;
   bool modifiedAfter;
+  bool saveFails = false;  // saveTo names a folder that does not exist
 };
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class ClosePromptTest : public CommandWindowTest, public ::testing::WithParamInterface<CloseCase> {};
 
-// Yes saves but keeps the window open, even after a successful save; No closes and loses
-// the changes; Cancel keeps everything.
+// Yes saves and closes once the file is written; a cancelled or failed save keeps the window
+// open with its changes. No closes and loses the changes; Cancel keeps everything.
 TEST_P(ClosePromptTest, AnswersDecideWhetherTheWindowCloses) {
   const CloseCase& c = GetParam();
   LoadFont(12, 14);
@@ -319,21 +324,15 @@ TEST_P(ClosePromptTest, AnswersDecideWhetherTheWindowCloses) {
   EXPECT_EQ(dialogs.saveDialogs.size(), c.answer == Answer::Yes ? 1u : 0u);
   EXPECT_EQ(window->isVisible(), !c.closes);
   EXPECT_EQ(window->Modified, c.modifiedAfter);
-  if (c.saveTo) {
-    EXPECT_TRUE(fs::exists(dir / (*c.saveTo + ".tbrn")));
-  }
-
-  if (!c.closes && !c.modifiedAfter) {  // saved: the next close asks nothing
-    window->Exit1->trigger();
-    EXPECT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_FALSE(window->isVisible());
-  }
+  EXPECT_EQ(fs::exists(dir / (c.saveTo.value_or("none") + ".tbrn")), !c.modifiedAfter);
+  EXPECT_EQ(dialogs.messages.size(), c.saveFails ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ClosePromptTest,
-    ::testing::Values(CloseCase{"YesSaved", Answer::Yes, "saved", false, false},
+    ::testing::Values(CloseCase{"YesSaved", Answer::Yes, "saved", true, false},
                       CloseCase{"YesSaveCancelled", Answer::Yes, std::nullopt, false, true},
+                      CloseCase{"YesSaveFailed", Answer::Yes, "missing/saved", false, true, true},
                       CloseCase{"No", Answer::No, std::nullopt, true, true},
                       CloseCase{"Cancel", Answer::Cancel, std::nullopt, false, true}),
     [](const auto& test) { return test.param.name; });

@@ -21,13 +21,14 @@ namespace tobrin::testing {
 namespace {
 
 // The font dialog answers from a list (an empty answer is a cancel) and remembers what it
-// was offered; every other question is counted.
+// was offered; every other question is counted and answered with `answer`.
 class ScriptedDialogs : public NoDialogs {
  public:
   std::deque<std::optional<FontChoice>> answers;
   std::vector<FontChoice> offered;
   std::vector<QString> messages;
   int questions = 0;
+  Answer answer = Answer::Cancel;
 
   std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice& initial) override {
     offered.push_back(initial);
@@ -39,7 +40,7 @@ class ScriptedDialogs : public NoDialogs {
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
   Answer AskWarning(QWidget*, const QString&, bool) override {
     ++questions;
-    return Answer::Cancel;
+    return answer;
   }
 };
 
@@ -50,7 +51,9 @@ class FontImportTest : public ::testing::Test {
     window = std::make_unique<TMainForm>(*doc, dialogs);
   }
 
+  // Over a modified document the import first asks to save; the answer No lets the work go.
   void Import(const FontChoice& choice) {
+    dialogs.answer = WindowDialogs::Answer::No;
     dialogs.answers.push_back(choice);
     window->btnFontImportClick();
   }
@@ -151,10 +154,11 @@ TEST_F(FontImportTest, LeavesTheWindowWithTheFontLoadedAndChanged) {
   const GlyphRecord clipboard = doc->Glyph(4);
   doc->UndoGlyph = undo;
   doc->ClipboardGlyph = clipboard;
+  dialogs.answer = WindowDialogs::Answer::No;
 
   Import(MakeFontChoice("Liberation Mono", 12, true, true, 204));
 
-  EXPECT_EQ(dialogs.questions, 0) << "unsaved changes are replaced without asking";
+  EXPECT_EQ(dialogs.questions, 1) << "unsaved changes are replaced once the user lets them go";
   EXPECT_TRUE(dialogs.messages.empty());
   const QString name = QStringLiteral("GUI_FontLiberation_Mono_%1BI_204.c").arg(doc->Params.CellHeight);
   EXPECT_EQ(window->edtOutFont->text(), name);
@@ -222,10 +226,13 @@ TEST_P(ImportLeavesAllAloneTest, DocumentAndWindowStay) {
   const std::vector<std::byte> before = SerializeFontFile(*doc);
   const QString title = window->windowTitle();
   const QString shownW = window->seW->text();
+  dialogs.answer = WindowDialogs::Answer::No;  // the changes may go
 
   dialogs.answers.push_back(GetParam().answer);
   window->btnFontImportClick();
 
+  EXPECT_EQ(dialogs.questions, 1);
+  EXPECT_EQ(dialogs.offered.size(), 1u);
   EXPECT_EQ(SerializeFontFile(*doc), before);
   EXPECT_EQ(doc->CurrentGlyph, &doc->Glyph(2 * 16 + 7));
   EXPECT_EQ(window->windowTitle(), title);
@@ -248,6 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FontImportTest, DialogStartsOnTheStandInFontAndThenOnTheLastChoice) {
   const FontChoice chosen = MakeFontChoice("DejaVu Sans", 14, false, true, 204);
   dialogs.answers = {chosen, std::nullopt};
+  dialogs.answer = WindowDialogs::Answer::No;
   window->btnFontImportClick();
   window->btnFontImportClick();  // cancelled: the choice stays
   window->btnFontImportClick();

@@ -31,6 +31,8 @@ class FontDialogs : public NoDialogs {
     return answer;
   }
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
+  // The next import lets the last one's unsaved changes go.
+  Answer AskWarning(QWidget*, const QString&, bool) override { return Answer::No; }
 };
 
 struct WindowStrikeCase {

@@ -16,6 +16,7 @@
 #include "about_unit/about_box.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/window_fixture.h"
 
 namespace tobrin::testing {
@@ -346,7 +347,10 @@ TEST_F(MainWindowTest, EnteringTheFontLoadedStateEnablesTheGroupAndTheEditor) {
   EXPECT_FALSE(window->sbUndo->isEnabled()) << "Undo carries no tag";
 }
 
-TEST_F(MainWindowTest, NewDiscardsChangesWithoutAskingAndKeepsTheSettings) {
+using NewCommandTest = WindowFixture<ScriptedDialogs>;
+
+// New asks before unsaved changes go; answered No, it discards them.
+TEST_F(NewCommandTest, NewDiscardsChangesAfterAskingAndKeepsTheSettings) {
   LoadFont(12, 16);
   doc->Glyph(0).Pixel(3, 3) = kInk;
   QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(15 * 3 + 7, 15 * 3 + 7));
@@ -355,15 +359,18 @@ TEST_F(MainWindowTest, NewDiscardsChangesWithoutAskingAndKeepsTheSettings) {
   window->edtOutFont->setText(QStringLiteral("keep.c"));
   DocumentName = QStringLiteral("edited.tbrn");
   window->SetModified(true);
+  dialogs.warningAnswers = {WindowDialogs::Answer::No};
 
   window->tbNew->click();
 
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("File no save. Save?"));
   EXPECT_EQ(window->windowTitle(), "Tobrin v.1.0 : 'NONE'");
   EXPECT_FALSE(window->Modified);
   EXPECT_EQ(doc->Params.CellWidth, 12);
   EXPECT_EQ(doc->Params.CellHeight, 16);
   EXPECT_EQ(window->edtOutFont->text(), "keep.c");
-  EXPECT_TRUE(window->sbUndo->isEnabled()) << "New leaves Undo as it was";
+  EXPECT_FALSE(window->sbUndo->isEnabled()) << "New disables Undo";
   EXPECT_EQ(doc->Glyph(0).Width, width) << "only the pixels are cleared";
   for (const GlyphRecord& glyph : doc->Glyphs) {
     for (std::uint8_t pixel : glyph.Pixels) ASSERT_EQ(pixel, kPaper);

@@ -89,11 +89,11 @@ void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 class WarningQuestionTest : public ::testing::TestWithParam<LeaveCase> {
  protected:
   void SetUp() override {
-    EnsureApplication();
     parent_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent_));
   }
 
+  QApplication& app_ = EnsureApplication();  // before the widgets
   QWidget parent_;
   QtWindowDialogs dialogs_;
 };
