@@ -1,17 +1,30 @@
 include_guard(GLOBAL)
 
 # Test executables of one kind share one precompiled header, built once by a target of its
-# own: GoogleTest for the core tests, GoogleTest with Qt's widget and test modules for the
-# GUI tests. A consumer must be compiled like the target that built its header, so both get
-# the same definitions from _tobrin_test_settings and the Qt one the same Qt modules.
+# own: GoogleTest for the core tests, GoogleTest with the Qt classes the tests use for the GUI
+# tests. A consumer must be compiled like the target that built its header, so both get the
+# same settings from _tobrin_test_settings and the Qt one the same Qt modules.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, to check that every test file
+# includes what it uses.
+set(_tobrin_test_qt_headers
+  <QAbstractButton> <QAction> <QActionGroup> <QApplication> <QCheckBox> <QCloseEvent>
+  <QComboBox> <QDialog> <QDialogButtonBox> <QEvent> <QFont> <QFrame> <QGroupBox> <QImage>
+  <QLabel> <QLineEdit> <QListWidget> <QMainWindow> <QMenu> <QMenuBar> <QMessageBox> <QPixmap>
+  <QPushButton> <QStatusBar> <QString> <QTest> <QTimer> <QToolButton> <QVBoxLayout> <QWidget>
+  <QWindow>)
+
 function(_tobrin_test_settings target)
   target_compile_definitions(${target} PRIVATE
     TOBRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TOBRIN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # The tests' own code is built to compile quickly, not to run fast: -Og halves the time of
+  # a test file in the optimised configurations. The libraries under test keep their flags.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og>)
   # ccache caches a compile that uses a precompiled header only with these settings.
   if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set(sloppiness pch_defines,time_macros,include_file_mtime,include_file_ctime)
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
-      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CMAKE_CXX_COMPILER_LAUNCHER}")
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=${sloppiness};${CMAKE_CXX_COMPILER_LAUNCHER}")
   endif()
 endfunction()
 
@@ -24,10 +37,12 @@ function(_tobrin_test_pch_host KIND OUT_VAR)
     _tobrin_test_settings(${host})
     if(KIND STREQUAL "qt")
       target_link_libraries(${host} PRIVATE GTest::gtest Qt6::Widgets Qt6::Test)
-      target_precompile_headers(${host} PRIVATE <gtest/gtest.h> <QtWidgets> <QtTest>)
+      target_precompile_headers(${host} PRIVATE
+        <gtest/gtest.h> <filesystem> <memory> <string> <vector> ${_tobrin_test_qt_headers})
     else()
       target_link_libraries(${host} PRIVATE GTest::gtest)
-      target_precompile_headers(${host} PRIVATE <gtest/gtest.h> <filesystem> <string> <vector>)
+      target_precompile_headers(${host} PRIVATE
+        <gtest/gtest.h> <filesystem> <memory> <string> <vector>)
     endif()
   endif()
   set(${OUT_VAR} ${host} PARENT_SCOPE)
