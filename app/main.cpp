@@ -2,8 +2,8 @@
 // It takes nothing from its command line and always exits with 0.
 #include <exception>
 
-#include "app/tobrin_application.h"
 #include "about_unit/about_box.h"
+#include "app/tobrin_application.h"
 #include "artwork/artwork.h"
 #include "font/font_document.h"
 #include "main_futil/error_box.h"

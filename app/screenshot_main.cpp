@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "app/tobrin_application.h"
 #include "font/font_file.h"

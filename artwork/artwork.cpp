@@ -23,8 +23,7 @@ class SvgIconEngine : public QIconEngine {
  public:
   explicit SvgIconEngine(QString name) : name_(std::move(name)) {}
 
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-             QIcon::State state) override {
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
   }
 

@@ -29,7 +29,8 @@ class TempFolder {
  public:
   TempFolder() {
     std::string pattern = (fs::temp_directory_path() / "tobrin-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw fs::filesystem_error("mkdtemp", std::error_code());
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw fs::filesystem_error("mkdtemp", std::error_code());
     path_ = pattern;
   }
   ~TempFolder() { fs::remove_all(path_); }
@@ -70,7 +71,8 @@ void BM_WriteFontFile(benchmark::State& state) {
   const fs::path path = folder.path() / "full.tbrn";
   auto doc = FullFont();
   for (auto _ : state) {
-    if (WriteFontFile(*doc, path, "full.c") != WriteResult::Written) state.SkipWithError("not written");
+    if (WriteFontFile(*doc, path, "full.c") != WriteResult::Written)
+      state.SkipWithError("not written");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFontFileSize));
 }

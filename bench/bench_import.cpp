@@ -43,7 +43,8 @@ void BM_OpenAndRenderGlyphTable(benchmark::State& state) {
   auto doc = std::make_unique<tobrin::FontDocument>();
   for (auto _ : state) {
     std::string error;
-    auto renderer = tobrin::GlyphRenderer::Open(DejaVuSans(static_cast<int>(state.range(0))), &error);
+    auto renderer =
+        tobrin::GlyphRenderer::Open(DejaVuSans(static_cast<int>(state.range(0))), &error);
     if (!renderer) return state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(tobrin::RenderGlyphTable(*doc, *renderer));
   }

@@ -37,7 +37,8 @@ int RunImportCommand(int argc, char** argv) {
   std::optional<std::string> outPath;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const bool takesValue = arg == "--family" || arg == "--size" || arg == "--charset" || arg == "-o";
+    const bool takesValue =
+        arg == "--family" || arg == "--size" || arg == "--charset" || arg == "-o";
     if (takesValue && i + 1 >= argc) return UsageError(std::string(arg) + " needs a value");
     if (arg == "--family") {
       family = argv[++i];

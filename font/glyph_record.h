@@ -5,16 +5,16 @@
 
 namespace tobrin {
 
-inline constexpr int kGlyphSide = 32;          // pixel block is 32 x 32, column by column
-inline constexpr int kGlyphCount = 256;        // one record per 8-bit character code
-inline constexpr std::uint8_t kInk = 0;        // any other pixel value is paper
-inline constexpr std::uint8_t kPaper = 255;    // what clear, invert, shift and import write
+inline constexpr int kGlyphSide = 32;        // pixel block is 32 x 32, column by column
+inline constexpr int kGlyphCount = 256;      // one record per 8-bit character code
+inline constexpr std::uint8_t kInk = 0;      // any other pixel value is paper
+inline constexpr std::uint8_t kPaper = 255;  // what clear, invert, shift and import write
 inline constexpr std::uint16_t kImportMarker = 0x55AA;
 
 // One character as it lies in memory and in the .tbrn file: 1028 bytes, no gaps.
 struct GlyphRecord {
-  std::uint8_t Width = 0;   // one more than the rightmost ink column, or 0
-  std::uint8_t Height = 0;  // one more than the lowest ink row, or 0
+  std::uint8_t Width = 0;                // one more than the rightmost ink column, or 0
+  std::uint8_t Height = 0;               // one more than the lowest ink row, or 0
   std::array<std::uint8_t, 2> Marker{};  // little-endian; nothing reads it
   std::array<std::uint8_t, kGlyphSide * kGlyphSide> Pixels{};
 

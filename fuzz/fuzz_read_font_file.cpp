@@ -27,7 +27,8 @@ using tobrin::FontDocument;
 class Snapshot {
  public:
   void Take(const FontDocument& doc) {
-    Visit(doc, [](std::byte* kept, const std::byte* now, std::size_t n) { std::memcpy(kept, now, n); });
+    Visit(doc,
+          [](std::byte* kept, const std::byte* now, std::size_t n) { std::memcpy(kept, now, n); });
   }
   bool Matches(const FontDocument& doc) {
     bool same = true;

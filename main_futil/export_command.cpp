@@ -48,8 +48,8 @@ void TMainForm::Convert1Click(QObject*) {
   }
 
   const std::uint32_t ticks = ExportTickSource ? ExportTickSource() : ExportTickCount();
-  ReportWrite(WriteCSource(doc_, std::filesystem::path(chosen->toStdString()),
-                           name.toStdString(), ticks));
+  ReportWrite(
+      WriteCSource(doc_, std::filesystem::path(chosen->toStdString()), name.toStdString(), ticks));
 }
 
 // The user sees what the Export menu always showed: the save dialog first, then the

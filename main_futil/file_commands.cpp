@@ -68,9 +68,8 @@ bool TMainForm::SaveDocument() {
   QString path = *chosen;
   if (!HasExtension(path)) path += QStringLiteral(".tbrn");
 
-  if (FileExists(path) &&
-      dialogs_.AskWarning(this, QStringLiteral("File exist. Rewrite?"), false) !=
-          WindowDialogs::Answer::Yes) {
+  if (FileExists(path) && dialogs_.AskWarning(this, QStringLiteral("File exist. Rewrite?"),
+                                              false) != WindowDialogs::Answer::Yes) {
     return false;
   }
 

@@ -290,7 +290,8 @@ void TMainForm::ConnectHandlers() {
   // menu bar afterwards crashed), so the export waits until the opening is over.
   connect(Convert1, &QMenu::aboutToShow, this, [this] {
     if (reopeningExportMenu_) return;
-    QMetaObject::invokeMethod(this, [this] { ExportBeforeDropDown(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { ExportBeforeDropDown(); }, Qt::QueuedConnection);
   });
 
   onClick(sbUndo, &TMainForm::btnUndoClick);

@@ -17,8 +17,7 @@ std::optional<QString> QtWindowDialogs::GetOpenFileName(QWidget* parent, const Q
 
 // No overwrite question and no default suffix of the dialog's own: the commands ask and
 // add the extension themselves.
-std::optional<QString> QtWindowDialogs::GetSaveFileName(QWidget* parent,
-                                                        const QString& initialPath,
+std::optional<QString> QtWindowDialogs::GetSaveFileName(QWidget* parent, const QString& initialPath,
                                                         const QString& filter) {
   const QString path = QFileDialog::getSaveFileName(parent, QString(), initialPath, filter, nullptr,
                                                     QFileDialog::DontConfirmOverwrite);

@@ -45,7 +45,8 @@ void StoreFontIdentity(FontDocument& doc, const FontChoice& choice) {
 }
 
 std::string ComposeOutFileName(const FontDocument& doc) {
-  std::string name = "GUI_Font" + TextOf(doc.FontName) + "_" + std::to_string(doc.Params.CellHeight);
+  std::string name =
+      "GUI_Font" + TextOf(doc.FontName) + "_" + std::to_string(doc.Params.CellHeight);
   if (doc.Params.Bold != 0) name += "B";
   if (doc.Params.Italic != 0) name += "I";
   return name + "_" + std::to_string(doc.Params.Charset) + ".c";

@@ -8,7 +8,7 @@ namespace tobrin {
 using CodePageTable = std::array<char16_t, 256>;
 
 // Made by scripts/gen_code_page_tables.py (code_page_tables.cpp).
-extern const CodePageTable kCp1252, kCp1250, kCp1251, kCp1253, kCp1254, kCp1255, kCp1256,
-    kCp1257, kCp1258, kCp874, kCp437;
+extern const CodePageTable kCp1252, kCp1250, kCp1251, kCp1253, kCp1254, kCp1255, kCp1256, kCp1257,
+    kCp1258, kCp874, kCp437;
 
 }  // namespace tobrin

@@ -33,7 +33,8 @@ const FcChar8* Utf8(const std::string& text) {
 
 bool SameName(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -215,7 +216,8 @@ std::optional<MatchedFont> MatchFont(const FontChoice& choice, std::string* erro
     font.Embolden = embolden == FcTrue;
   }
   FcMatrix* matrix = nullptr;
-  if (FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix != nullptr) {
+  if (FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &matrix) == FcResultMatch &&
+      matrix != nullptr) {
     font.Xx = matrix->xx;
     font.Xy = matrix->xy;
     font.Yx = matrix->yx;

@@ -42,10 +42,14 @@ bool IsInk(const FT_Bitmap& bitmap, int row, int column) {
       bitmap.buffer +
       static_cast<std::ptrdiff_t>(pitch >= 0 ? row : rows - 1 - row) * std::abs(pitch);
   switch (bitmap.pixel_mode) {
-    case FT_PIXEL_MODE_MONO: return (source[column >> 3] >> (7 - (column & 7))) & 1;
-    case FT_PIXEL_MODE_GRAY: return source[column] >= 128;
-    case FT_PIXEL_MODE_BGRA: return source[column * 4 + 3] >= 128;
-    default: return false;
+    case FT_PIXEL_MODE_MONO:
+      return (source[column >> 3] >> (7 - (column & 7))) & 1;
+    case FT_PIXEL_MODE_GRAY:
+      return source[column] >= 128;
+    case FT_PIXEL_MODE_BGRA:
+      return source[column * 4 + 3] >= 128;
+    default:
+      return false;
   }
 }
 
@@ -227,8 +231,8 @@ class FreeTypeRenderer final : public GlyphRenderer {
     underline_.Top += shift;
     strikeOut_.Top += shift;
     for (const Extent& extent : extents) {
-      const bool cut = extent.Top > ascent_ || ascent_ + extent.Bottom > kSide ||
-                       extent.Right >= kSide;
+      const bool cut =
+          extent.Top > ascent_ || ascent_ + extent.Bottom > kSide || extent.Right >= kSide;
       if (cut) ++cutCodes_;
     }
   }
@@ -309,7 +313,8 @@ std::unique_ptr<GlyphRenderer> GlyphRenderer::OpenMatched(const MatchedFont& fon
   std::string ignored;
   if (error == nullptr) error = &ignored;
   if (choice.PointSize < kMinPointSize || choice.PointSize > kMaxPointSize) {
-    *error = "Font size must be " + std::to_string(kMinPointSize) + " to " + std::to_string(kMaxPointSize) + " points";
+    *error = "Font size must be " + std::to_string(kMinPointSize) + " to " +
+             std::to_string(kMaxPointSize) + " points";
     return nullptr;
   }
   FT_Library library = nullptr;

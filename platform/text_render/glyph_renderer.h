@@ -13,13 +13,13 @@ struct MatchedFont;
 
 // What the user picks in the font dialog.
 struct FontChoice {
-  std::string Family;   // a family fontconfig lists, e.g. "DejaVu Sans"
-  int PointSize = 8;    // drawn at round(points * 96 / 72) pixels per em
+  std::string Family;  // a family fontconfig lists, e.g. "DejaVu Sans"
+  int PointSize = 8;   // drawn at round(points * 96 / 72) pixels per em
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
   bool StrikeOut = false;
-  int Charset = 0;      // Windows character-set number: 0 Western, 204 Cyrillic, ...
+  int Charset = 0;  // Windows character-set number: 0 Western, 204 Cyrillic, ...
   bool operator==(const FontChoice&) const = default;
 };
 

@@ -36,7 +36,7 @@ const bool kQuietLeakChecker = [] {
 
 struct ImportCase {
   const char* name;
-  const char* family;   // as typed
+  const char* family;  // as typed
   int points;
   const char* charset;
   const char* faceName;  // stored: the installed spelling, spaces as underscores

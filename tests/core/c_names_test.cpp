@@ -180,10 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
         BaseNameCase{"", "font_"}, BaseNameCase{"\xF8\xF0\xE8\xF4\xF2.c", "font_____"}));
 
 TEST(IsUsableCIdentifierTest, RefusesWhatCannotNameTheFont) {
-  for (const std::string_view id : {"font", "GUI_FontMono_8_0", "_8x13", "_x", "int_", "main_", "X", "_"})
+  for (const std::string_view id :
+       {"font", "GUI_FontMono_8_0", "_8x13", "_x", "int_", "main_", "X", "_"})
     EXPECT_TRUE(IsUsableCIdentifier(id)) << id;
-  for (const std::string_view id : {"", "8x", "a-b", "a b", "int", "_Bool", "__x", "__",
-                                "GUI_CHARINFO", "GUI_FONT_PROP", "________", "XXXXXXXX", "main"})
+  for (const std::string_view id :
+       {"", "8x", "a-b", "a b", "int", "_Bool", "__x", "__", "GUI_CHARINFO", "GUI_FONT_PROP",
+        "________", "XXXXXXXX", "main"})
     EXPECT_FALSE(IsUsableCIdentifier(id)) << id;
 }
 

@@ -11,9 +11,9 @@ namespace {
 struct PathCase {
   const char* Name;
   std::string_view Path;
-  std::string_view FileName;         // NameWithoutFolder with "/" only
-  std::string_view Folder;           // FolderPart
-  std::string_view AnyFileName;      // NameWithoutFolder with "/", "\" and ":"
+  std::string_view FileName;     // NameWithoutFolder with "/" only
+  std::string_view Folder;       // FolderPart
+  std::string_view AnyFileName;  // NameWithoutFolder with "/", "\" and ":"
 };
 void PrintTo(const PathCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -30,23 +30,22 @@ TEST_P(FileNames, SplitAtTheLastSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileNames,
-    ::testing::Values(
-        PathCase{"BareName", "font.c", "font.c", "", "font.c"},
-        PathCase{"Empty", "", "", "", ""},
-        PathCase{"AbsolutePath", "/home/u/GUI_FontA_8_0.c", "GUI_FontA_8_0.c", "/home/u/",
-                 "GUI_FontA_8_0.c"},
-        PathCase{"RelativePath", "out/x.c", "x.c", "out/", "x.c"},
-        PathCase{"EndsInSeparator", "out/", "", "out/", ""},
-        PathCase{"RootOnly", "/", "", "/", ""},
-        PathCase{"DotsInFolder", "a.b/c", "c", "a.b/", "c"},
-        PathCase{"UpOneFolder", "../evil.c", "evil.c", "../", "evil.c"},
-        // A backslash and a colon are parts of a name here, but folders in a name written on
-        // Windows.
-        PathCase{"WindowsFolder", "C:\\fonts\\a.c", "C:\\fonts\\a.c", "", "a.c"},
-        PathCase{"DriveOnly", "D:a.c", "D:a.c", "", "a.c"},
-        PathCase{"MixedSeparators", "x/y\\z.c", "y\\z.c", "x/", "z.c"},
-        PathCase{"Utf8Name", "dir/\xC3\xA9t\xC3\xA9.c", "\xC3\xA9t\xC3\xA9.c", "dir/",
-                 "\xC3\xA9t\xC3\xA9.c"}),
+    ::testing::Values(PathCase{"BareName", "font.c", "font.c", "", "font.c"},
+                      PathCase{"Empty", "", "", "", ""},
+                      PathCase{"AbsolutePath", "/home/u/GUI_FontA_8_0.c", "GUI_FontA_8_0.c",
+                               "/home/u/", "GUI_FontA_8_0.c"},
+                      PathCase{"RelativePath", "out/x.c", "x.c", "out/", "x.c"},
+                      PathCase{"EndsInSeparator", "out/", "", "out/", ""},
+                      PathCase{"RootOnly", "/", "", "/", ""},
+                      PathCase{"DotsInFolder", "a.b/c", "c", "a.b/", "c"},
+                      PathCase{"UpOneFolder", "../evil.c", "evil.c", "../", "evil.c"},
+                      // A backslash and a colon are parts of a name here, but folders in a name
+                      // written on Windows.
+                      PathCase{"WindowsFolder", "C:\\fonts\\a.c", "C:\\fonts\\a.c", "", "a.c"},
+                      PathCase{"DriveOnly", "D:a.c", "D:a.c", "", "a.c"},
+                      PathCase{"MixedSeparators", "x/y\\z.c", "y\\z.c", "x/", "z.c"},
+                      PathCase{"Utf8Name", "dir/\xC3\xA9t\xC3\xA9.c", "\xC3\xA9t\xC3\xA9.c", "dir/",
+                               "\xC3\xA9t\xC3\xA9.c"}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 }  // namespace

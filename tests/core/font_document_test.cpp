@@ -62,17 +62,18 @@ TEST_P(MeasureGlyphTest, AppliesTheExtentRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MeasureGlyphTest,
-    ::testing::Values(ExtentCase{{}, 32, 32, 0, 0},                  // empty
-                      ExtentCase{{{0, 0}}, 32, 32, 1, 1},            // top-left pixel only
-                      ExtentCase{{{0, 5}, {0, 9}}, 32, 32, 1, 10},   // column 0 only
-                      ExtentCase{{{4, 0}}, 32, 32, 5, 1},            // row 0 only
-                      ExtentCase{{{0, 0}, {0, 31}}, 32, 32, 1, 32},  // a full-height bar in column 0
+    ::testing::Values(ExtentCase{{}, 32, 32, 0, 0},                 // empty
+                      ExtentCase{{{0, 0}}, 32, 32, 1, 1},           // top-left pixel only
+                      ExtentCase{{{0, 5}, {0, 9}}, 32, 32, 1, 10},  // column 0 only
+                      ExtentCase{{{4, 0}}, 32, 32, 5, 1},           // row 0 only
+                      ExtentCase{
+                          {{0, 0}, {0, 31}}, 32, 32, 1, 32},  // a full-height bar in column 0
                       ExtentCase{{{0, 0}, {31, 0}}, 32, 32, 32, 1},  // a full-width bar in row 0
-                      ExtentCase{{{0, 0}, {5, 7}}, 4, 4, 1, 1},      // only the corner is in the cell
-                      ExtentCase{{{3, 2}}, 0, 0, 0, 0},              // no cell, nothing measured
-                      ExtentCase{{{31, 31}}, 32, 32, 32, 32},        // the far corner
-                      ExtentCase{{{2, 3}, {12, 3}}, 10, 32, 3, 4},   // ink right of the cell ignored
-                      ExtentCase{{{2, 3}, {2, 20}}, 32, 16, 3, 4},   // ink below the cell ignored
+                      ExtentCase{{{0, 0}, {5, 7}}, 4, 4, 1, 1},  // only the corner is in the cell
+                      ExtentCase{{{3, 2}}, 0, 0, 0, 0},          // no cell, nothing measured
+                      ExtentCase{{{31, 31}}, 32, 32, 32, 32},    // the far corner
+                      ExtentCase{{{2, 3}, {12, 3}}, 10, 32, 3, 4},  // ink right of the cell ignored
+                      ExtentCase{{{2, 3}, {2, 20}}, 32, 16, 3, 4},  // ink below the cell ignored
                       ExtentCase{{{1, 1}}, 32, 32, 2, 2}));
 
 TEST(FontDocumentTest, ToggledPaperValueOneIsNotInk) {

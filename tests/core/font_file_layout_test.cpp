@@ -73,16 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, FontFileLayoutMember,
     ::testing::Values(
         MemberCase{"signature", [](FontDocument&) {}, {'V', 'A', 'R', 'O', ' '}},
-        MemberCase{"FontName", [](FontDocument& d) { StoreText(d.FontName, "Face"); },
+        MemberCase{"FontName",
+                   [](FontDocument& d) { StoreText(d.FontName, "Face"); },
                    {'F', 'a', 'c', 'e', 0}},
-        MemberCase{"OutFileName", [](FontDocument& d) { StoreText(d.OutFileName, "o.c"); },
+        MemberCase{"OutFileName",
+                   [](FontDocument& d) { StoreText(d.OutFileName, "o.c"); },
                    {'o', '.', 'c', 0}},
-        MemberCase{"CellWidth", [](FontDocument& d) { d.Params.CellWidth = 0x01020304; },
-                   {4, 3, 2, 1}},
-        MemberCase{"CellHeight", [](FontDocument& d) { d.Params.CellHeight = 0x11121314; },
+        MemberCase{
+            "CellWidth", [](FontDocument& d) { d.Params.CellWidth = 0x01020304; }, {4, 3, 2, 1}},
+        MemberCase{"CellHeight",
+                   [](FontDocument& d) { d.Params.CellHeight = 0x11121314; },
                    {0x14, 0x13, 0x12, 0x11}},
-        MemberCase{"FontSize", [](FontDocument& d) { d.Params.FontSize = -2; },
-                   {0xFE, 0xFF, 0xFF, 0xFF}},
+        MemberCase{
+            "FontSize", [](FontDocument& d) { d.Params.FontSize = -2; }, {0xFE, 0xFF, 0xFF, 0xFF}},
         MemberCase{"Bold", [](FontDocument& d) { d.Params.Bold = 0x21; }, {0x21, 0, 0, 0}},
         MemberCase{"Italic", [](FontDocument& d) { d.Params.Italic = 0x31; }, {0x31, 0, 0, 0}},
         MemberCase{"Charset", [](FontDocument& d) { d.Params.Charset = 204; }, {204, 0, 0, 0}},
@@ -117,9 +120,8 @@ TEST(FontFileLayoutTest, EveryRowComesBackFromWhatWasWritten) {
     if (field.Coding == FieldCoding::Signature) continue;
     const auto* expected = reinterpret_cast<const std::uint8_t*>(written.get());
     const auto* actual = reinterpret_cast<const std::uint8_t*>(read.get());
-    EXPECT_EQ(std::memcmp(expected + field.DocumentOffset, actual + field.DocumentOffset,
-                          field.Size),
-              0)
+    EXPECT_EQ(
+        std::memcmp(expected + field.DocumentOffset, actual + field.DocumentOffset, field.Size), 0)
         << field.Name;
   }
 }

@@ -49,7 +49,8 @@ void PutText(Bytes& bytes, std::size_t at, const std::string& text) {
 Bytes FontImage(int seed) {
   Bytes bytes(kFontFileSize, 0);
   std::memcpy(bytes.data(), kSignatureText, 32);
-  for (std::size_t i = kFontNameAt; i < kCellWidthAt; ++i) bytes[i] = static_cast<std::uint8_t>('a' + (i + seed) % 26);
+  for (std::size_t i = kFontNameAt; i < kCellWidthAt; ++i)
+    bytes[i] = static_cast<std::uint8_t>('a' + (i + seed) % 26);
   PutText(bytes, kFontNameAt, "Face_" + std::to_string(seed));
   PutText(bytes, kOutFileNameAt, "out_" + std::to_string(seed));
   const std::int32_t params[] = {10 + seed, 12 + seed, -13 - seed, 1, 0, 204};
@@ -95,7 +96,8 @@ class FontFileTest : public ::testing::Test {
   fs::path Write(const std::string& name, const Bytes& bytes) {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path;
   }
   static Bytes Load(const fs::path& path) {
@@ -162,33 +164,32 @@ auto SetInt32(std::size_t at, std::int32_t value) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadImageTest,
-    ::testing::Values(
-        ImageCase{"Unchanged", [](Bytes&) {}, true},
-        ImageCase{"Byte32NotZero", SetByte(32, 'x'), false},
-        ImageCase{"FirstCharacterWrong", SetByte(0, 'v'), false},
-        ImageCase{"LastCharacterWrong", SetByte(31, 'e'), false},
-        ImageCase{"Bytes33To63Anything",
-                  [](Bytes& b) { std::fill(&b[33], &b[64], 0xA5); }, true},
-        ImageCase{"Empty", Resize(0), false},
-        ImageCase{"Only32Bytes", Resize(32), false},
-        ImageCase{"SignatureOnly", Resize(33), false},
-        ImageCase{"EndsInParams", Resize(590), false},
-        ImageCase{"EndsInGlyphTable", Resize(100000), false},
-        ImageCase{"OneByteShort", Resize(kFontFileSize - 1), false},
-        ImageCase{"TrailingBytes", Resize(kFontFileSize + 5000), true},
-        ImageCase{"CellWidth0", SetInt32(kCellWidthAt, 0), false},
-        ImageCase{"CellWidth33", SetInt32(kCellWidthAt, 33), false},
-        ImageCase{"CellWidthNegative", SetInt32(kCellWidthAt, -1), false},
-        ImageCase{"CellHeight0", SetInt32(kCellHeightAt, 0), false},
-        ImageCase{"CellHeight33", SetInt32(kCellHeightAt, 33), false},
-        ImageCase{"CellHeightNegative", SetInt32(kCellHeightAt, -1), false},
-        ImageCase{"CellWidth3Kept", SetInt32(kCellWidthAt, 3), true},
-        ImageCase{"Cell1By32",
-                  [](Bytes& b) {
-                    PutInt32(b, kCellWidthAt, 1);
-                    PutInt32(b, kCellHeightAt, 32);
-                  },
-                  true}),
+    ::testing::Values(ImageCase{"Unchanged", [](Bytes&) {}, true},
+                      ImageCase{"Byte32NotZero", SetByte(32, 'x'), false},
+                      ImageCase{"FirstCharacterWrong", SetByte(0, 'v'), false},
+                      ImageCase{"LastCharacterWrong", SetByte(31, 'e'), false},
+                      ImageCase{"Bytes33To63Anything",
+                                [](Bytes& b) { std::fill(&b[33], &b[64], 0xA5); }, true},
+                      ImageCase{"Empty", Resize(0), false},
+                      ImageCase{"Only32Bytes", Resize(32), false},
+                      ImageCase{"SignatureOnly", Resize(33), false},
+                      ImageCase{"EndsInParams", Resize(590), false},
+                      ImageCase{"EndsInGlyphTable", Resize(100000), false},
+                      ImageCase{"OneByteShort", Resize(kFontFileSize - 1), false},
+                      ImageCase{"TrailingBytes", Resize(kFontFileSize + 5000), true},
+                      ImageCase{"CellWidth0", SetInt32(kCellWidthAt, 0), false},
+                      ImageCase{"CellWidth33", SetInt32(kCellWidthAt, 33), false},
+                      ImageCase{"CellWidthNegative", SetInt32(kCellWidthAt, -1), false},
+                      ImageCase{"CellHeight0", SetInt32(kCellHeightAt, 0), false},
+                      ImageCase{"CellHeight33", SetInt32(kCellHeightAt, 33), false},
+                      ImageCase{"CellHeightNegative", SetInt32(kCellHeightAt, -1), false},
+                      ImageCase{"CellWidth3Kept", SetInt32(kCellWidthAt, 3), true},
+                      ImageCase{"Cell1By32",
+                                [](Bytes& b) {
+                                  PutInt32(b, kCellWidthAt, 1);
+                                  PutInt32(b, kCellHeightAt, 32);
+                                },
+                                true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FontFileTest, TextFieldsWithoutZeroStayInsideTheirBuffers) {
@@ -225,12 +226,14 @@ TEST_F(FontFileTest, WriterPutsEveryFieldAtItsOffset) {
   const std::int32_t params[] = {7, 9, -20, 0, 1, 238};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(GetInt32(file, kCellWidthAt + 4 * i), params[i]) << i;
   for (int code : {0, 1, 128, 255}) {
-    EXPECT_EQ(std::memcmp(&file[kGlyphsAt + code * kRecordSize], &doc_->Glyph(code), kRecordSize), 0)
+    EXPECT_EQ(std::memcmp(&file[kGlyphsAt + code * kRecordSize], &doc_->Glyph(code), kRecordSize),
+              0)
         << "record " << code;
   }
   const std::vector<std::byte> serialized = SerializeFontFile(*doc_);
-  EXPECT_TRUE(std::equal(file.begin(), file.end(), serialized.begin(), serialized.end(),
-                         [](std::uint8_t a, std::byte b) { return a == std::to_integer<std::uint8_t>(b); }));
+  EXPECT_TRUE(std::equal(
+      file.begin(), file.end(), serialized.begin(), serialized.end(),
+      [](std::uint8_t a, std::byte b) { return a == std::to_integer<std::uint8_t>(b); }));
 }
 
 TEST_F(FontFileTest, ReadThenWriteGivesTheSameBytesButTheCutOutputName) {
@@ -287,8 +290,9 @@ TEST_F(FontFileTest, WriteReplacesALongerFileWhole) {
   ASSERT_EQ(WriteFontFile(*doc_, target, "y.c"), WriteResult::Written);
   const std::vector<std::byte> expected = SerializeFontFile(*doc_);
   const Bytes file = Load(target);
-  EXPECT_TRUE(std::equal(file.begin(), file.end(), expected.begin(), expected.end(),
-                         [](std::uint8_t a, std::byte b) { return a == std::to_integer<std::uint8_t>(b); }));
+  EXPECT_TRUE(std::equal(
+      file.begin(), file.end(), expected.begin(), expected.end(),
+      [](std::uint8_t a, std::byte b) { return a == std::to_integer<std::uint8_t>(b); }));
   EXPECT_EQ(Entries().size(), 1u);
 }
 

@@ -126,8 +126,8 @@ TEST(GlyphEditTest, InvertTwiceKeepsInkAndMakesEveryPaperValue255) {
   struct Case {
     std::uint8_t start, once, twice;
   };
-  const Case cases[] = {{kInk, kPaper, kInk}, {1, kInk, kPaper}, {7, kInk, kPaper},
-                        {kPaper, kInk, kPaper}};
+  const Case cases[] = {
+      {kInk, kPaper, kInk}, {1, kInk, kPaper}, {7, kInk, kPaper}, {kPaper, kInk, kPaper}};
   GlyphRecord record = PatternRecord(5);
   const GlyphRecord header = record;
   for (int i = 0; i < 4; ++i) record.Pixel(i, 20) = cases[i].start;

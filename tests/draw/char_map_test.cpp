@@ -31,41 +31,19 @@ Surface UsedMap() {
 TEST(CharMap, GlyphsSitInTheirCellsUnderTheGrid) {
   GlyphTable glyphs = PaperTable();
   // Ink at x = 5 of glyph 0 lies outside a 5-pixel cell and must not show in cell 1.
-  glyphs[0] = GlyphOf({"#####",
-                       "#...#",
-                       "#.1.##",
-                       "#...#",
-                       "#####",
-                       ".....",
-                       "..#..",
+  glyphs[0] = GlyphOf({"#####", "#...#", "#.1.##", "#...#", "#####", ".....", "..#..",
                        "#####"});  // row 7 is outside a 7-pixel cell
-  glyphs[17] = GlyphOf({"##...",
-                        ".#...",
-                        "..#..",
-                        "...#.",
-                        "....#",
-                        "..1..",
-                        "....."});
+  glyphs[17] = GlyphOf({"##...", ".#...", "..#..", "...#.", "....#", "..1..", "....."});
   Surface map = UsedMap();
   DrawCharMap(map, glyphs, {5, 7});
 
   // Cells (0, 0), (1, 0) and the start of (2, 0), then row 1 with glyph 17 in its column 1.
   // Each glyph's column 0 and row 0 lie under the grid.
-  EXPECT_EQ(PictureOf(map, 0, 0, 12, 15), (Picture{"------------",
-                                                   "-...#-....-.",
-                                                   "-.1.#-....-.",
-                                                   "-...#-....-.",
-                                                   "-####-....-.",
-                                                   "-....-....-.",
-                                                   "-.#..-....-.",
-                                                   "------------",
-                                                   "-....-#...-.",
-                                                   "-....-.#..-.",
-                                                   "-....-..#.-.",
-                                                   "-....-...#-.",
-                                                   "-....-.1..-.",
-                                                   "-....-....-.",
-                                                   "------------"}));
+  EXPECT_EQ(
+      PictureOf(map, 0, 0, 12, 15),
+      (Picture{"------------", "-...#-....-.", "-.1.#-....-.", "-...#-....-.", "-####-....-.",
+               "-....-....-.", "-.#..-....-.", "------------", "-....-#...-.", "-....-.#..-.",
+               "-....-..#.-.", "-....-...#-.", "-....-.1..-.", "-....-....-.", "------------"}));
 }
 
 TEST(CharMap, CopiesEveryByteUnchangedAsItsPaletteIndex) {
@@ -92,11 +70,8 @@ TEST(CharMap, ClosingLinesAndTheWhiteStripBeyondSmallCells) {
   Surface map = UsedMap();
   DrawCharMap(map, glyphs, {5, 7});
 
-  EXPECT_EQ(PictureOf(map, 78, 110, 83, 115), (Picture{"##-..",
-                                                       "##-..",
-                                                       "--...",
-                                                       ".....",
-                                                       "....."}));
+  EXPECT_EQ(PictureOf(map, 78, 110, 83, 115),
+            (Picture{"##-..", "##-..", "--...", ".....", "....."}));
   for (int y = 0; y < kMapSide; ++y) {
     for (int x = 0; x < kMapSide; ++x) {
       if (x > 80 || y > 112) {
@@ -114,13 +89,8 @@ TEST(CharMap, LargestCellsFillTheWholeMap) {
   Surface map = UsedMap();
   DrawCharMap(map, glyphs, {32, 32});
 
-  EXPECT_EQ(PictureOf(map, 508, 477, 512, 484), (Picture{"....",
-                                                        "....",
-                                                        "....",
-                                                        "----",
-                                                        "####",
-                                                        "####",
-                                                        "####"}));
+  EXPECT_EQ(PictureOf(map, 508, 477, 512, 484),
+            (Picture{"....", "....", "....", "----", "####", "####", "####"}));
   // Along the last column and row: the grid every 32 pixels, glyph 255's ink in its cell.
   for (int k = 0; k < kMapSide; ++k) {
     const std::uint8_t expected = k % 32 == 0 ? kLightGreyIndex : k >= 480 ? kInk : kPaper;

@@ -19,13 +19,20 @@ using Picture = std::vector<std::string>;
 // value 1, '?' anything else.
 inline char CharOf(std::uint8_t index) {
   switch (index) {
-    case kInk: return '#';
-    case kPaper: return '.';
-    case 1: return '1';
-    case kLightGreyIndex: return '-';
-    case kDarkGreyIndex: return '=';
-    case kSelectionRedIndex: return 'r';
-    default: return '?';
+    case kInk:
+      return '#';
+    case kPaper:
+      return '.';
+    case 1:
+      return '1';
+    case kLightGreyIndex:
+      return '-';
+    case kDarkGreyIndex:
+      return '=';
+    case kSelectionRedIndex:
+      return 'r';
+    default:
+      return '?';
   }
 }
 

@@ -89,9 +89,10 @@ TEST(GlyphEditor, LastPixelOfTheLargestCellMeetsTheClosingLines) {
 
   const std::string paperRow = "..-" + std::string(14, '.') + "=";
   const std::string inkRow = "..-" + std::string(14, '#') + "=";
-  EXPECT_EQ(PictureOf(editor, 463, 463, 481, 481),
-            Join({Repeat(paperRow, 2), {std::string(18, '-')}, Repeat(inkRow, 14),
-                  {std::string(18, '=')}}));
+  EXPECT_EQ(PictureOf(editor, 463, 463, 481, 481), Join({Repeat(paperRow, 2),
+                                                         {std::string(18, '-')},
+                                                         Repeat(inkRow, 14),
+                                                         {std::string(18, '=')}}));
 }
 
 // The window keeps one surface for every cell size: after a smaller cell, the part beyond its
@@ -103,12 +104,8 @@ TEST(GlyphEditor, SmallerCellLeavesTheRestOfTheSurfaceAsItWas) {
   glyph.Pixels.fill(kPaper);
   DrawEditor(editor, glyph, {10, 10});
 
-  EXPECT_EQ(PictureOf(editor, 148, 148, 154, 154), (Picture{"..-.##",
-                                                            "..-.##",
-                                                            "---.--",
-                                                            "....##",
-                                                            "##-###",
-                                                            "##-###"}));
+  EXPECT_EQ(PictureOf(editor, 148, 148, 154, 154),
+            (Picture{"..-.##", "..-.##", "---.--", "....##", "##-###", "##-###"}));
 }
 
 // Each pixel of the cell is a 2 x 2 block, black for ink and white for any paper value; the
@@ -116,12 +113,8 @@ TEST(GlyphEditor, SmallerCellLeavesTheRestOfTheSurfaceAsItWas) {
 TEST(GlyphPreview, TwiceTheCellInBlackAndWhite) {
   Surface preview = UsedSurface(8, 6);
   DrawPreview(preview, GlyphOf({"#1.#", ".##.", "####"}), {3, 2});
-  EXPECT_EQ(PictureOf(preview), (Picture{"##......",
-                                         "##......",
-                                         "..####..",
-                                         "..####..",
-                                         "........",
-                                         "........"}));
+  EXPECT_EQ(PictureOf(preview),
+            (Picture{"##......", "##......", "..####..", "..####..", "........", "........"}));
 }
 
 TEST(GlyphPreview, LargestCellFillsThePreview) {

@@ -18,8 +18,8 @@ TEST(Palette, InkBlackPaperWhiteAndToggledPaperNotWhite) {
 }
 
 TEST(Palette, DrawingColoursAreExactEntriesOfTheirOwn) {
-  const std::set<std::uint8_t> indices = {kInk, kPaper, 1, kLightGreyIndex, kDarkGreyIndex,
-                                          kSelectionRedIndex};
+  const std::set<std::uint8_t> indices = {
+      kInk, kPaper, 1, kLightGreyIndex, kDarkGreyIndex, kSelectionRedIndex};
   EXPECT_EQ(indices.size(), 6u);
   EXPECT_EQ(ColourOf(kLightGreyIndex), 0xDFDFDFu);
   EXPECT_EQ(ColourOf(kDarkGreyIndex), 0x7F7F7Fu);
@@ -33,12 +33,12 @@ TEST(Palette, IndexOfFindsTheNearestEntry) {
     Rgb colour;
     std::uint8_t index;
   };
-  for (const Case& c : {Case{0xFF000000u, kInk}, Case{0xFFFFFFFFu, kPaper},
-                        Case{0xFFDFDFDFu, kLightGreyIndex}, Case{0xFEFFFD, kPaper},
-                        Case{0x030002, kInk}, Case{0x000020, 1}, Case{0x330000, 36},
-                        Case{0x80807F, kDarkGreyIndex},
-                        // as near to black as to the first grey of the ramp (6, 6, 6)
-                        Case{0x090000, kInk}}) {
+  for (const Case& c :
+       {Case{0xFF000000u, kInk}, Case{0xFFFFFFFFu, kPaper}, Case{0xFFDFDFDFu, kLightGreyIndex},
+        Case{0xFEFFFD, kPaper}, Case{0x030002, kInk}, Case{0x000020, 1}, Case{0x330000, 36},
+        Case{0x80807F, kDarkGreyIndex},
+        // as near to black as to the first grey of the ramp (6, 6, 6)
+        Case{0x090000, kInk}}) {
     EXPECT_EQ(IndexOf(c.colour), c.index) << std::hex << c.colour;
   }
   for (int i = 0; i < 256; ++i) {

@@ -145,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         // names it is; otherwise refused by name, also when the list shows a family that
         // begins with it.
         Accepted("FamilyInAnotherCase", "dejavu sans mono", nullptr, "DejaVu Sans Mono", 10),
-        Accepted("FamilySecondName", "DejaVu Sans Condensed", nullptr, "DejaVu Sans Condensed",
-                 10),
+        Accepted("FamilySecondName", "DejaVu Sans Condensed", nullptr, "DejaVu Sans Condensed", 10),
         Refused("FamilyNotInstalled", "Tobrin No Such Face", nullptr,
                 "Font \"Tobrin No Such Face\" is not installed."),
         Refused("FamilyOnlyBegun", "DejaVu Sans M", nullptr,

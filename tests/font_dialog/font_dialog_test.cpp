@@ -100,8 +100,8 @@ TEST_F(FontDialogTest, WidgetsChangeTheChoice) {
 TEST_F(FontDialogTest, EnterAcceptsWithTheChoice) {
   FontDialog dialog(LiberationMono());
   dialog.show();
-  for (QWidget* focus : {static_cast<QWidget*>(dialog.FamilyEdit()),
-                         static_cast<QWidget*>(dialog.SizeBox())}) {
+  for (QWidget* focus :
+       {static_cast<QWidget*>(dialog.FamilyEdit()), static_cast<QWidget*>(dialog.SizeBox())}) {
     dialog.setResult(QDialog::Rejected);
     dialog.show();
     focus->setFocus();
@@ -143,7 +143,8 @@ TEST_F(FontDialogTest, PreviewEqualsTheRenderersOutput) {
     renderer->DrawCode(static_cast<std::uint8_t>(FontPreview::kCodes[i]), surface);
     for (int y = 0; y < GlyphSurface::kSide; ++y) {
       const uchar* row = picture.constScanLine(y) + i * GlyphSurface::kSide;
-      ASSERT_EQ(0, std::memcmp(row, surface.Row(y), GlyphSurface::kSide)) << "code " << i << " row " << y;
+      ASSERT_EQ(0, std::memcmp(row, surface.Row(y), GlyphSurface::kSide))
+          << "code " << i << " row " << y;
       for (int x = 0; x < GlyphSurface::kSide; ++x) ink += row[x] == 0;
     }
   }

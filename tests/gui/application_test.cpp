@@ -29,15 +29,14 @@ TEST_P(ErrorBoxTextTest, AppendsAFullStopAfterCharactersThatSortAfterIt) {
             QString::fromUtf8(GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LastCharacters, ErrorBoxTextTest,
-    ::testing::Values(ErrorTextCase{"Disk full", "Disk full."},
-                      ErrorTextCase{"Error 42", "Error 42."},
-                      ErrorTextCase{"Already said.", "Already said."},
-                      ErrorTextCase{"Why?", "Why?."},  // '?' sorts after '.'
-                      ErrorTextCase{"Stop!", "Stop!"},  // '!' sorts before '.'
-                      ErrorTextCase{"list,", "list,"}, ErrorTextCase{"", ""}),
-    [](const auto& test) { return "Case" + std::to_string(test.index); });
+INSTANTIATE_TEST_SUITE_P(LastCharacters, ErrorBoxTextTest,
+                         ::testing::Values(ErrorTextCase{"Disk full", "Disk full."},
+                                           ErrorTextCase{"Error 42", "Error 42."},
+                                           ErrorTextCase{"Already said.", "Already said."},
+                                           ErrorTextCase{"Why?", "Why?."},   // '?' sorts after '.'
+                                           ErrorTextCase{"Stop!", "Stop!"},  // '!' sorts before '.'
+                                           ErrorTextCase{"list,", "list,"}, ErrorTextCase{"", ""}),
+                         [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 // Throws from its event handler for every user event it gets.
 class ThrowingObject : public QObject {

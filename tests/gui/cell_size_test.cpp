@@ -11,9 +11,9 @@ namespace {
 
 struct TypingCase {
   const char* name;
-  bool height;         // the H field, else W
-  int startValue;      // set in the field before typing
-  const char* typed;   // typed over the selected text; '\b' is Backspace
+  bool height;        // the H field, else W
+  int startValue;     // set in the field before typing
+  const char* typed;  // typed over the selected text; '\b' is Backspace
   const char* shownWhileTyping;
   int cellWhileTyping;
   const char* shownAfterLeaving;
@@ -59,13 +59,13 @@ TEST_P(CellSizeTypingTest, AppliesWhatTheFieldShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typing, CellSizeTypingTest,
-    ::testing::Values(
-        TypingCase{"BelowTheLimitWaitsForLeaving", false, 32, "3", "3", 32, "5", 5},
-        TypingCase{"TwelveAppliesAtOnce", false, 32, "12", "12", 12, "12", 12},
-        TypingCase{"DeletingAllShowsTheMinimum", false, 32, "\b", "5", 5, "5", 5},
-        TypingCase{"AboveThirtyTwoNeverReachesTheCell", false, 12, "40", "40", 32, "32", 32},
-        TypingCase{"HeightBelowItsLimit", true, 32, "6", "6", 32, "7", 7},
-        TypingCase{"HeightAboveThirtyTwo", true, 16, "99", "99", 32, "32", 32}),
+    ::testing::Values(TypingCase{"BelowTheLimitWaitsForLeaving", false, 32, "3", "3", 32, "5", 5},
+                      TypingCase{"TwelveAppliesAtOnce", false, 32, "12", "12", 12, "12", 12},
+                      TypingCase{"DeletingAllShowsTheMinimum", false, 32, "\b", "5", 5, "5", 5},
+                      TypingCase{"AboveThirtyTwoNeverReachesTheCell", false, 12, "40", "40", 32,
+                                 "32", 32},
+                      TypingCase{"HeightBelowItsLimit", true, 32, "6", "6", 32, "7", 7},
+                      TypingCase{"HeightAboveThirtyTwo", true, 16, "99", "99", 32, "32", 32}),
     [](const auto& test) { return std::string(test.param.name); });
 
 using CellSizeTest = WindowTest;

@@ -35,8 +35,8 @@ TEST_P(MapContentsTest, HoldsTheGlyphBytesUnderTheGrid) {
       const int col = x / w;
       const int row = y / h;
       // The grid includes the closing lines at 16 * W and 16 * H.
-      const bool onGrid = (x % w == 0 && x <= 16 * w && y < 16 * h) ||
-                          (y % h == 0 && y <= 16 * h && x < 16 * w);
+      const bool onGrid =
+          (x % w == 0 && x <= 16 * w && y < 16 * h) || (y % h == 0 && y <= 16 * h && x < 16 * w);
       if (onGrid) {
         ASSERT_EQ(pixel, grid) << "grid at " << x << ", " << y;
       } else if (col >= 16 || row >= 16) {
@@ -72,8 +72,7 @@ TEST_F(CharMapTest, SelectionFramesTheCellAndNamesTheCode) {
   for (int y = 0; y < 512; ++y) {
     for (int x = 0; x < 512; ++x) {
       const bool inside = x >= left && x < left + 8 && y >= top && y < top + 12;
-      const bool onOutline =
-          inside && (x == left || x == left + 7 || y == top || y == top + 11);
+      const bool onOutline = inside && (x == left || x == left + 7 || y == top || y == top + 11);
       ASSERT_EQ(map.Pixel(x, y) == red, onOutline) << "at " << x << ", " << y;
       redPixels += onOutline;
     }
@@ -124,11 +123,11 @@ TEST_P(MapClickTest, SelectsTheCellUnderTheCursor) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgesOf8By12Cells, MapClickTest,
-    ::testing::Values(MapClick{{130, 5}, -1, -1},   // column 16
-                      MapClick{{127, 5}, 15, 0},    // the last pixel column of the cells
-                      MapClick{{5, 192}, -1, -1},   // row 16
+    ::testing::Values(MapClick{{130, 5}, -1, -1},  // column 16
+                      MapClick{{127, 5}, 15, 0},   // the last pixel column of the cells
+                      MapClick{{5, 192}, -1, -1},  // row 16
                       MapClick{{5, 191}, 0, 15},
-                      MapClick{{24, 36}, 3, 3},     // grid lines belong to the cell after them
+                      MapClick{{24, 36}, 3, 3},  // grid lines belong to the cell after them
                       MapClick{{23, 35}, 2, 2}, MapClick{{511, 511}, -1, -1}),
     [](const auto& test) {
       return "At" + std::to_string(test.param.at.x()) + "_" + std::to_string(test.param.at.y());

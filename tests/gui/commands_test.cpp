@@ -73,7 +73,8 @@ GlyphRecord Distinct(int seed) {
   return record;
 }
 
-class EditCommandTest : public CommandWindowTest, public ::testing::WithParamInterface<CommandCase> {};
+class EditCommandTest : public CommandWindowTest,
+                        public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(EditCommandTest, ChangesTheCurrentRecordAndTheBuffersAsTheCommandSays) {
   const CommandCase& c = GetParam();
@@ -228,7 +229,8 @@ TEST_P(ShiftRoundTripTest, OppositeShiftGivesThePixelsBack) {
   LoadFont(kW, kH);
   window->SelectCell(3, 2);
   GlyphRecord& glyph = doc->Glyph(kCode);
-  for (int i = 0; i < kGlyphSide; ++i) (c.column ? glyph.Pixel(c.edge, i) : glyph.Pixel(i, c.edge)) = kPaper;
+  for (int i = 0; i < kGlyphSide; ++i)
+    (c.column ? glyph.Pixel(c.edge, i) : glyph.Pixel(i, c.edge)) = kPaper;
   const auto pixels = glyph.Pixels;
 
   (window.get()->*c.first)->click();

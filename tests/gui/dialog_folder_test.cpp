@@ -40,7 +40,8 @@ class DialogFolderTest : public CommandWindowTest,
                          public ::testing::WithParamInterface<FolderCase> {
  protected:
   DialogFolderTest() {
-    for (const char* folder : {"fonts", "other", "exports", "bad"}) fs::create_directory(dir / folder);
+    for (const char* folder : {"fonts", "other", "exports", "bad"})
+      fs::create_directory(dir / folder);
     auto font = std::make_unique<FontDocument>();
     FillPattern(*font);
     font->Params.CellWidth = 12;
@@ -122,23 +123,40 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"ExportBeforeAnyFile", {}, Dialog::Export, nullptr, "GUI_Imported.c"},
         FolderCase{"SaveAfterOpen", {kOpenA}, Dialog::Save, "fonts", "a.tbrn"},
         FolderCase{"ClosePromptAfterOpen", {kOpenA}, Dialog::ClosePromptSave, "fonts", "a.tbrn"},
-        FolderCase{"SaveAfterSave", {kOpenA, {Step::Save, "other/b.tbrn"}}, Dialog::Save,
-                   "other", "b.tbrn"},
-        FolderCase{"SaveAfterAFailedSave", {kOpenA, {Step::SaveFails, "missing/b.tbrn"}},
-                   Dialog::Save, "fonts", "a.tbrn"},
-        FolderCase{"SaveAfterAFailedOpen", {kOpenA, {Step::OpenNoFontFile, "bad/no_font.tbrn"}},
-                   Dialog::Save, "fonts", "a.tbrn"},
-        FolderCase{"SaveAfterOpenAndExport", {kOpenA, {Step::Export, "exports/x.c"}},
-                   Dialog::Save, "fonts", "a.tbrn"},
+        FolderCase{"SaveAfterSave",
+                   {kOpenA, {Step::Save, "other/b.tbrn"}},
+                   Dialog::Save,
+                   "other",
+                   "b.tbrn"},
+        FolderCase{"SaveAfterAFailedSave",
+                   {kOpenA, {Step::SaveFails, "missing/b.tbrn"}},
+                   Dialog::Save,
+                   "fonts",
+                   "a.tbrn"},
+        FolderCase{"SaveAfterAFailedOpen",
+                   {kOpenA, {Step::OpenNoFontFile, "bad/no_font.tbrn"}},
+                   Dialog::Save,
+                   "fonts",
+                   "a.tbrn"},
+        FolderCase{"SaveAfterOpenAndExport",
+                   {kOpenA, {Step::Export, "exports/x.c"}},
+                   Dialog::Save,
+                   "fonts",
+                   "a.tbrn"},
         // The export's first showing starts where the last file is...
         FolderCase{"ExportAfterOpen", {kOpenA}, Dialog::Export, "fonts", "GUI_Demo.c"},
-        FolderCase{"ExportAfterSave", {{Step::Save, "other/b.tbrn"}}, Dialog::Export, "other",
+        FolderCase{"ExportAfterSave",
+                   {{Step::Save, "other/b.tbrn"}},
+                   Dialog::Export,
+                   "other",
                    "GUI_Imported.c"},
         // ...and later ones where the previous export went.
         FolderCase{"ExportAfterExportAndOpen",
-                   {{Step::Export, "exports/x.c"}, {Step::Open, "other/c.tbrn"}}, Dialog::Export,
-                   "exports", "GUI_Demo.c"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                   {{Step::Export, "exports/x.c"}, {Step::Open, "other/c.tbrn"}},
+                   Dialog::Export,
+                   "exports",
+                   "GUI_Demo.c"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The fault as a user met it: Open, edit, Save and accept what the dialog offers. The file
 // opened is replaced after the overwrite question; no second copy appears anywhere else.

@@ -119,8 +119,8 @@ TEST_P(ExportCaseTest, FieldTakesTheNameAndTheFileIsWrittenOnlyWhenAllowed) {
   window->tbExportToC->click();
 
   EXPECT_EQ(window->edtOutFont->text(), c.field);
-  EXPECT_EQ(dialogs.messages, c.message.isEmpty() ? std::vector<QString>{}
-                                                  : std::vector<QString>{c.message});
+  EXPECT_EQ(dialogs.messages,
+            c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message});
   ASSERT_EQ(dialogs.questions.size(), c.answer ? 1u : 0u);
   if (c.answer) {
     EXPECT_EQ(dialogs.questions[0].text, "File exist. Rewrite?");
@@ -136,18 +136,24 @@ TEST_P(ExportCaseTest, FieldTakesTheNameAndTheFileIsWrittenOnlyWhenAllowed) {
   // The next export offers the name the field now holds, in the chosen folder.
   dialogs.saveAnswers = {std::nullopt};
   window->tbExportToC->click();
-  EXPECT_EQ(dialogs.saveDialogs.back().initialPath, PathOf(c.chosen).section('/', 0, -2) + "/" + c.field);
+  EXPECT_EQ(dialogs.saveDialogs.back().initialPath,
+            PathOf(c.chosen).section('/', 0, -2) + "/" + c.field);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ExportCaseTest,
-    ::testing::Values(
-        ExportCase{"NewFile", "out.c", false, {}, "out.c", "", true},
-        ExportCase{"NoExtension", "fontname", false, {}, "fontname", "", true},
-        ExportCase{"OverwriteYes", "old.c", true, Answer::Yes, "old.c", "", true},
-        ExportCase{"OverwriteNo", "old.c", true, Answer::No, "old.c", "", false},
-        ExportCase{"EmptyName", "", false, {}, "", "", false},
-        ExportCase{"CannotCreate", "missing/out.c", false, {}, "out.c", "Can't open file for write", false}),
+    ::testing::Values(ExportCase{"NewFile", "out.c", false, {}, "out.c", "", true},
+                      ExportCase{"NoExtension", "fontname", false, {}, "fontname", "", true},
+                      ExportCase{"OverwriteYes", "old.c", true, Answer::Yes, "old.c", "", true},
+                      ExportCase{"OverwriteNo", "old.c", true, Answer::No, "old.c", "", false},
+                      ExportCase{"EmptyName", "", false, {}, "", "", false},
+                      ExportCase{"CannotCreate",
+                                 "missing/out.c",
+                                 false,
+                                 {},
+                                 "out.c",
+                                 "Can't open file for write",
+                                 false}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(ExportTest, CancelChangesNothing) {

@@ -149,7 +149,7 @@ TEST_P(ExportMenuTest, DialogRunsOutsideTheMenusHandlingAndKeysWorkAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, ExportMenuTest, ::testing::ValuesIn(kOpenings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin::testing

@@ -36,7 +36,8 @@ std::vector<std::byte> FontFileBytes(int w, int h, std::string_view outputName) 
 
 void WriteBytes(const fs::path& path, std::span<const std::byte> bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::byte> ReadBytes(const fs::path& path) {
@@ -146,31 +147,30 @@ TEST_P(OpenFailureTest, ShowsItsMessageAndChangesNothing) {
 
   window->Loadfromfile1->trigger();
 
-  EXPECT_EQ(dialogs.messages, c.message.isEmpty() ? std::vector<QString>{}
-                                                  : std::vector<QString>{c.message});
+  EXPECT_EQ(dialogs.messages,
+            c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message});
   EXPECT_TRUE(WindowSnapshot::Of(*window) == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, OpenFailureTest,
-    ::testing::Values(
-        OpenFailure{"WrongSignature",
-                    [](const fs::path& p) {
-                      auto bytes = FontFileBytes(12, 14, "x.c");
-                      bytes[7] = std::byte{'k'};
-                      WriteBytes(p, bytes);
-                    },
-                    "File format not supported"},
-        OpenFailure{"Truncated",
-                    [](const fs::path& p) {
-                      auto bytes = FontFileBytes(12, 14, "x.c");
-                      bytes.resize(10000);
-                      WriteBytes(p, bytes);
-                    },
-                    "File format not supported"},
-        OpenFailure{"Missing", [](const fs::path&) {}, "Can't open file for read"},
-        OpenFailure{"Cancelled", nullptr, ""}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest,
+                         ::testing::Values(OpenFailure{"WrongSignature",
+                                                       [](const fs::path& p) {
+                                                         auto bytes = FontFileBytes(12, 14, "x.c");
+                                                         bytes[7] = std::byte{'k'};
+                                                         WriteBytes(p, bytes);
+                                                       },
+                                                       "File format not supported"},
+                                           OpenFailure{"Truncated",
+                                                       [](const fs::path& p) {
+                                                         auto bytes = FontFileBytes(12, 14, "x.c");
+                                                         bytes.resize(10000);
+                                                         WriteBytes(p, bytes);
+                                                       },
+                                                       "File format not supported"},
+                                           OpenFailure{"Missing", [](const fs::path&) {},
+                                                       "Can't open file for read"},
+                                           OpenFailure{"Cancelled", nullptr, ""}),
+                         [](const auto& test) { return test.param.name; });
 
 // Opening and saving at once gives the same bytes, but for byte 250 of the output name: the
 // reader cuts a longer name there.
@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
     Names, SaveTest,
     ::testing::Values(SaveCase{"NoExtension", "plain", "", {}, "plain.tbrn"},
                       SaveCase{"OtherExtension", "font.bin", "", {}, "font.bin"},
-                      SaveCase{"GeneratedName", "GUI_FontDemo_12.tBRN", "", {}, "GUI_FontDemo_12.tBRN"},
+                      SaveCase{
+                          "GeneratedName", "GUI_FontDemo_12.tBRN", "", {}, "GUI_FontDemo_12.tBRN"},
                       SaveCase{"ExistingYes", "old", "old.tbrn", Answer::Yes, "old.tbrn"},
                       SaveCase{"ExistingNo", "old", "old.tbrn", Answer::No, ""},
                       SaveCase{"SameNameWithoutExtension", "old", "old", {}, "old.tbrn"},
@@ -286,11 +287,12 @@ TEST_P(SaveFailureTest, ShowsItsMessageAndChangesNothing) {
   EXPECT_TRUE(WindowSnapshot::Of(*window) == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, SaveFailureTest,
-    ::testing::Values(SaveFailure{"CannotCreate", "missing/font.tbrn", 0, "Can't open file for write"},
-                      SaveFailure{"DiskFull", "font.tbrn", 1000, "Can't write file"}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
+                         ::testing::Values(SaveFailure{"CannotCreate", "missing/font.tbrn", 0,
+                                                       "Can't open file for write"},
+                                           SaveFailure{"DiskFull", "font.tbrn", 1000,
+                                                       "Can't write file"}),
+                         [](const auto& test) { return test.param.name; });
 
 struct CloseCase {
   std::string name;
@@ -302,7 +304,8 @@ struct CloseCase {
 };
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
-class ClosePromptTest : public CommandWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+class ClosePromptTest : public CommandWindowTest,
+                        public ::testing::WithParamInterface<CloseCase> {};
 
 // Yes saves and closes once the file is written; a cancelled or failed save keeps the window
 // open with its changes. No closes and loses the changes; Cancel keeps everything.
@@ -352,8 +355,7 @@ TEST_F(CommandWindowTest, EveryWayOfClosingAsks) {
   window->SetModified(true);
   window->show();
   const std::vector<std::function<void()>> ways = {
-      [&] { window->Exit1->trigger(); },
-      [&] { window->close(); },
+      [&] { window->Exit1->trigger(); }, [&] { window->close(); },
       [&] {
         QCloseEvent request;
         QCoreApplication::sendEvent(window.get(), &request);

@@ -33,9 +33,9 @@ class ScriptedDialogs : public NoDialogs {
   std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice& initial) override {
     offered.push_back(initial);
     if (answers.empty()) return std::nullopt;
-    std::optional<FontChoice> answer = answers.front();
+    std::optional<FontChoice> next = answers.front();
     answers.pop_front();
-    return answer;
+    return next;
   }
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
   Answer AskWarning(QWidget*, const QString&, bool) override {
@@ -119,15 +119,16 @@ TEST_P(ImportCellSizeTest, SettledByTheSpinEdits) {
             QStringLiteral("GUI_Font%1_%2_0.c").arg(family).arg(height));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, ImportCellSizeTest,
-    ::testing::Values(
-        CellCase{"NarrowFirstImportEndsAtTheLimits", "Liberation Mono", 4, 32, 32, true, true, true},
-        CellCase{"NarrowWhenWAndHShowTheLimitsKeepsItsInk", "Liberation Mono", 4, 5, 7, true,
-                 false, false},
-        CellCase{"NarrowWhenOnlyWShowsFive", "Liberation Mono", 4, 5, 32, true, false, true},
-        CellCase{"WideFontKeepsItsSize", "DejaVu Sans", 12, 32, 32, false, false, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, ImportCellSizeTest,
+                         ::testing::Values(CellCase{"NarrowFirstImportEndsAtTheLimits",
+                                                    "Liberation Mono", 4, 32, 32, true, true, true},
+                                           CellCase{"NarrowWhenWAndHShowTheLimitsKeepsItsInk",
+                                                    "Liberation Mono", 4, 5, 7, true, false, false},
+                                           CellCase{"NarrowWhenOnlyWShowsFive", "Liberation Mono",
+                                                    4, 5, 32, true, false, true},
+                                           CellCase{"WideFontKeepsItsSize", "DejaVu Sans", 12, 32,
+                                                    32, false, false, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FontImportTest, ImportingTheSameNarrowFontTwiceKeepsItsInkTheSecondTime) {
   const FontChoice narrow = MakeFontChoice("Liberation Mono", 4);
@@ -160,7 +161,8 @@ TEST_F(FontImportTest, LeavesTheWindowWithTheFontLoadedAndChanged) {
 
   EXPECT_EQ(dialogs.questions, 1) << "unsaved changes are replaced once the user lets them go";
   EXPECT_TRUE(dialogs.messages.empty());
-  const QString name = QStringLiteral("GUI_FontLiberation_Mono_%1BI_204.c").arg(doc->Params.CellHeight);
+  const QString name =
+      QStringLiteral("GUI_FontLiberation_Mono_%1BI_204.c").arg(doc->Params.CellHeight);
   EXPECT_EQ(window->edtOutFont->text(), name);
   EXPECT_EQ(DocumentName, name + ".tBRN");
   EXPECT_EQ(window->windowTitle(), "Tobrin v.1.0* : '" + name + ".tBRN'");
@@ -246,11 +248,12 @@ TEST_P(ImportLeavesAllAloneTest, DocumentAndWindowStay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ImportLeavesAllAloneTest,
-    ::testing::Values(UnchangedCase{"Cancel", std::nullopt, false},
-                      UnchangedCase{"VanishedFamily", MakeFontChoice("Tobrin Vanished Family", 12), true}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ImportLeavesAllAloneTest,
+                         ::testing::Values(UnchangedCase{"Cancel", std::nullopt, false},
+                                           UnchangedCase{
+                                               "VanishedFamily",
+                                               MakeFontChoice("Tobrin Vanished Family", 12), true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FontImportTest, DialogStartsOnTheStandInFontAndThenOnTheLastChoice) {
   const FontChoice chosen = MakeFontChoice("DejaVu Sans", 14, false, true, 204);

@@ -73,12 +73,12 @@ TEST_P(WindowLimitWarningTest, ShowsTheWarningAfterTheImport) {
   EXPECT_EQ(dialogs.fontSizesWhenShown[0], c.points);  // shown once the font is in
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, WindowLimitWarningTest,
-    ::testing::Values(LimitCase{"DejaVuSans24IsCut", "DejaVu Sans", 24, true},
-                      LimitCase{"DejaVuSansMono24IsCut", "DejaVu Sans Mono", 24, true},
-                      LimitCase{"DejaVuSans12Fits", "DejaVu Sans", 12, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, WindowLimitWarningTest,
+                         ::testing::Values(LimitCase{"DejaVuSans24IsCut", "DejaVu Sans", 24, true},
+                                           LimitCase{"DejaVuSansMono24IsCut", "DejaVu Sans Mono",
+                                                     24, true},
+                                           LimitCase{"DejaVuSans12Fits", "DejaVu Sans", 12, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin::testing

@@ -69,7 +69,8 @@ TEST_P(EditorGridTest, ComposesGlyphAndGrid) {
   const QImage& canvas = window->pbChar->Canvas();
   ASSERT_EQ(canvas.size(), QSize(15 * w + 1, 15 * h + 1));
   for (int y = 0; y < canvas.height(); ++y) {
-    for (int x = 0; x < canvas.width(); ++x) ASSERT_EQ(canvas.pixelIndex(x, y), surface.Pixel(x, y));
+    for (int x = 0; x < canvas.width(); ++x)
+      ASSERT_EQ(canvas.pixelIndex(x, y), surface.Pixel(x, y));
   }
 }
 
@@ -145,7 +146,8 @@ TEST_P(EditorClickTest, TogglesThePixelUnderTheCursor) {
 
   if (click.col < 0) {
     EXPECT_EQ(std::memcmp(&doc->Glyph(1), &before, sizeof before), 0);
-    EXPECT_EQ(std::memcmp(&doc->Glyph(2), &next, sizeof next), 0) << "nothing spills into the next record";
+    EXPECT_EQ(std::memcmp(&doc->Glyph(2), &next, sizeof next), 0)
+        << "nothing spills into the next record";
     EXPECT_EQ(std::memcmp(&doc->UndoGlyph, &undoBefore, sizeof before), 0);
     EXPECT_FALSE(window->sbUndo->isEnabled());
     EXPECT_FALSE(window->Modified);
@@ -164,13 +166,13 @@ TEST_P(EditorClickTest, TogglesThePixelUnderTheCursor) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, EditorClickTest,
     ::testing::Values(EditorClick{20, 12, {7, 7}, 0, 0},
-                      EditorClick{20, 12, {45, 30}, 3, 2},     // on inner grid lines
-                      EditorClick{20, 12, {44, 29}, 2, 1},     // just before them
-                      EditorClick{20, 12, {299, 179}, 19, 11}, // the last pixel of the cell
-                      EditorClick{20, 12, {300, 7}, -1, -1},   // closing line X = 15 * W
-                      EditorClick{20, 12, {7, 180}, -1, -1},   // closing line Y = 15 * H
-                      EditorClick{32, 32, {480, 7}, -1, -1},   // would be column 32
-                      EditorClick{32, 32, {7, 480}, -1, -1}),  // would be row 32
+                      EditorClick{20, 12, {45, 30}, 3, 2},      // on inner grid lines
+                      EditorClick{20, 12, {44, 29}, 2, 1},      // just before them
+                      EditorClick{20, 12, {299, 179}, 19, 11},  // the last pixel of the cell
+                      EditorClick{20, 12, {300, 7}, -1, -1},    // closing line X = 15 * W
+                      EditorClick{20, 12, {7, 180}, -1, -1},    // closing line Y = 15 * H
+                      EditorClick{32, 32, {480, 7}, -1, -1},    // would be column 32
+                      EditorClick{32, 32, {7, 480}, -1, -1}),   // would be row 32
     [](const auto& test) {
       return "Cell" + std::to_string(test.param.width) + "x" + std::to_string(test.param.height) +
              "At" + std::to_string(test.param.at.x()) + "_" + std::to_string(test.param.at.y());

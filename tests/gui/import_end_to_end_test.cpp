@@ -67,8 +67,11 @@ TEST_P(WindowAndCliImportTest, WriteTheSameFontFile) {
   EXPECT_EQ(offered, imported.window->edtOutFont->text() + ".tBRN");
   ASSERT_FALSE(imported.window->Modified) << "the save did not write the file";
 
-  std::vector<std::string> argv = {std::string(TOBRIN_BINARY_DIR) + "/cli/tobrin-cli", "import",
-                                   "--family", c.choice.Family, "--size",
+  std::vector<std::string> argv = {std::string(TOBRIN_BINARY_DIR) + "/cli/tobrin-cli",
+                                   "import",
+                                   "--family",
+                                   c.choice.Family,
+                                   "--size",
                                    std::to_string(c.choice.PointSize)};
   argv.insert(argv.end(), c.styleArgs.begin(), c.styleArgs.end());
   argv.insert(argv.end(), {"-o", (dir / "cli.tbrn").string()});
@@ -86,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fonts, WindowAndCliImportTest,
     ::testing::Values(
         CliCase{"DejaVuSans12", MakeFontChoice("DejaVu Sans", 12, false, false, 0), {}},
-        CliCase{"NarrowLiberationMonoBoldItalicCyrillic", MakeFontChoice("Liberation Mono", 4, true, true, 204),
+        CliCase{"NarrowLiberationMonoBoldItalicCyrillic",
+                MakeFontChoice("Liberation Mono", 4, true, true, 204),
                 {"--bold", "--italic", "--charset", "204"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -104,9 +108,9 @@ TEST(ImportEndToEndTest, ExportedLetterAComesBackFromTheCompiledTables) {
   ASSERT_TRUE(font.Glyphs.count('A'));
   const CGlyphBits& a = font.Glyphs.at('A');
   EXPECT_EQ(a.Rows, ExpectedRows(doc.Glyph('A'), a.BytesPerLine * 8, doc.Params.CellHeight));
-  EXPECT_TRUE(std::any_of(a.Rows.begin(), a.Rows.end(),
-                          [](const std::string& row) { return row.find('X') != std::string::npos; }))
-      << "the letter came back without ink";
+  EXPECT_TRUE(std::any_of(a.Rows.begin(), a.Rows.end(), [](const std::string& row) {
+    return row.find('X') != std::string::npos;
+  })) << "the letter came back without ink";
 }
 
 }  // namespace

@@ -29,10 +29,9 @@ const std::set<QString> kFontGroup = {
     "sbDown",     "sbClear",     "sbCut",       "sbCopy",   "sbPaste",    "sbInvertChar"};
 
 // Usable in every state.
-const std::set<QString> kAlwaysAvailable = {"tbNew",     "tbOpenFile", "tbImportFont",
-                                            "New1",      "Loadfromfile1", "Loadfont1",
-                                            "Exit1",     "About1",     "ExporttoCfile1",
-                                            "ExporttoBMP1"};
+const std::set<QString> kAlwaysAvailable = {
+    "tbNew",     "tbOpenFile", "tbImportFont", "New1",           "Loadfromfile1",
+    "Loadfont1", "Exit1",      "About1",       "ExporttoCfile1", "ExporttoBMP1"};
 
 bool IsEnabled(const QObject* object) {
   if (auto* widget = qobject_cast<const QWidget*>(object)) return widget->isEnabled();
@@ -182,25 +181,21 @@ TEST_P(ControlPlacementTest, SitsWhereDesigned) {
 
 INSTANTIATE_TEST_SUITE_P(
     TheControlTree, ControlPlacementTest,
-    ::testing::Values(Placement{"CoolBar1", {0, 0, 1107, 33}},
-                      Placement{"StatusBar1", {0, 604, 1107, 19}},
-                      Placement{"gbFontProp", {4, 32, 520, 49}},
-                      Placement{"gbCharInfo", {528, 32, 571, 49}},
-                      Placement{"Label3", {8, 20, 0, 0}}, Placement{"edtOutFont", {72, 16, 201, 21}},
-                      Placement{"Label4", {280, 19, 0, 0}}, Placement{"seW", {296, 16, 44, 22}},
-                      Placement{"Label5", {352, 19, 0, 0}}, Placement{"seH", {368, 16, 44, 22}},
-                      Placement{"sbInvertABC", {472, 11, 33, 30}},
-                      Placement{"lSymSX", {16, 20, 0, 0}}, Placement{"lSymSY", {88, 20, 0, 0}},
-                      Placement{"lCharCode", {160, 20, 0, 0}},
-                      Placement{"panelCharCtrl", {1018, 88, 81, 513}},
-                      Placement{"Panel1", {4, 4, 73, 73}}, Placement{"imgCharX1", {5, 4, 64, 64}},
-                      Placement{"sbUndo", {8, 80, 65, 30}}, Placement{"sbClear", {8, 112, 65, 30}},
-                      Placement{"sbCut", {8, 144, 65, 30}}, Placement{"sbCopy", {8, 176, 65, 30}},
-                      Placement{"sbPaste", {8, 208, 65, 30}},
-                      Placement{"sbInvertChar", {8, 240, 65, 30}},
-                      Placement{"sbUp", {29, 435, 23, 22}}, Placement{"sbLeft", {5, 459, 23, 22}},
-                      Placement{"sbRight", {53, 459, 23, 22}},
-                      Placement{"sbDown", {29, 483, 23, 22}}),
+    ::testing::Values(
+        Placement{"CoolBar1", {0, 0, 1107, 33}}, Placement{"StatusBar1", {0, 604, 1107, 19}},
+        Placement{"gbFontProp", {4, 32, 520, 49}}, Placement{"gbCharInfo", {528, 32, 571, 49}},
+        Placement{"Label3", {8, 20, 0, 0}}, Placement{"edtOutFont", {72, 16, 201, 21}},
+        Placement{"Label4", {280, 19, 0, 0}}, Placement{"seW", {296, 16, 44, 22}},
+        Placement{"Label5", {352, 19, 0, 0}}, Placement{"seH", {368, 16, 44, 22}},
+        Placement{"sbInvertABC", {472, 11, 33, 30}}, Placement{"lSymSX", {16, 20, 0, 0}},
+        Placement{"lSymSY", {88, 20, 0, 0}}, Placement{"lCharCode", {160, 20, 0, 0}},
+        Placement{"panelCharCtrl", {1018, 88, 81, 513}}, Placement{"Panel1", {4, 4, 73, 73}},
+        Placement{"imgCharX1", {5, 4, 64, 64}}, Placement{"sbUndo", {8, 80, 65, 30}},
+        Placement{"sbClear", {8, 112, 65, 30}}, Placement{"sbCut", {8, 144, 65, 30}},
+        Placement{"sbCopy", {8, 176, 65, 30}}, Placement{"sbPaste", {8, 208, 65, 30}},
+        Placement{"sbInvertChar", {8, 240, 65, 30}}, Placement{"sbUp", {29, 435, 23, 22}},
+        Placement{"sbLeft", {5, 459, 23, 22}}, Placement{"sbRight", {53, 459, 23, 22}},
+        Placement{"sbDown", {29, 483, 23, 22}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct Caption {
@@ -229,21 +224,22 @@ TEST_P(CaptionTest, ShowsItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     CaptionsAndHints, CaptionTest,
-    ::testing::Values(
-        Caption{"New1", "New"}, Caption{"Loadfromfile1", "Open file..."},
-        Caption{"Savetofile1", "Save file..."}, Caption{"Loadfont1", "Import font..."},
-        Caption{"Exit1", "Exit"}, Caption{"Convert1", "Export"},
-        Caption{"ExporttoCfile1", "Export to C-file..."},
-        Caption{"ExporttoBMP1", "Export to BMP..."}, Caption{"About1", "About"},
-        Caption{"tbNew", "New file"}, Caption{"tbOpenFile", "Open file"},
-        Caption{"tbSaveFile", "Save file"}, Caption{"tbImportFont", "Import font"},
-        Caption{"tbExportToC", "Export to C-file"}, Caption{"sbUndo", "Undo"},
-        Caption{"sbClear", "Clear char"}, Caption{"sbCut", "Cut"}, Caption{"sbCopy", "Copy"},
-        Caption{"sbPaste", "Paste"}, Caption{"sbInvertChar", "Invert"},
-        Caption{"sbInvertABC", "Invert"}, Caption{"gbFontProp", " FONT PROPERTIS "},
-        Caption{"gbCharInfo", " CHAR PROPERTIS "}, Caption{"Label3", "OUT FILE"},
-        Caption{"Label4", "W"}, Caption{"Label5", "H"}, Caption{"lSymSX", "lSymSX"},
-        Caption{"lSymSY", "lSymSX"}),
+    ::testing::Values(Caption{"New1", "New"}, Caption{"Loadfromfile1", "Open file..."},
+                      Caption{"Savetofile1", "Save file..."},
+                      Caption{"Loadfont1", "Import font..."}, Caption{"Exit1", "Exit"},
+                      Caption{"Convert1", "Export"},
+                      Caption{"ExporttoCfile1", "Export to C-file..."},
+                      Caption{"ExporttoBMP1", "Export to BMP..."}, Caption{"About1", "About"},
+                      Caption{"tbNew", "New file"}, Caption{"tbOpenFile", "Open file"},
+                      Caption{"tbSaveFile", "Save file"}, Caption{"tbImportFont", "Import font"},
+                      Caption{"tbExportToC", "Export to C-file"}, Caption{"sbUndo", "Undo"},
+                      Caption{"sbClear", "Clear char"}, Caption{"sbCut", "Cut"},
+                      Caption{"sbCopy", "Copy"}, Caption{"sbPaste", "Paste"},
+                      Caption{"sbInvertChar", "Invert"}, Caption{"sbInvertABC", "Invert"},
+                      Caption{"gbFontProp", " FONT PROPERTIS "},
+                      Caption{"gbCharInfo", " CHAR PROPERTIS "}, Caption{"Label3", "OUT FILE"},
+                      Caption{"Label4", "W"}, Caption{"Label5", "H"}, Caption{"lSymSX", "lSymSX"},
+                      Caption{"lSymSY", "lSymSX"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MainWindowTest, MenuBarHoldsFileExportAbout) {
@@ -254,7 +250,8 @@ TEST_F(MainWindowTest, MenuBarHoldsFileExportAbout) {
   for (const QAction* action : window->File1->actions()) {
     file << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
-  EXPECT_EQ(file, (QStringList{"New", "Open file...", "Save file...", "Import font...", "-", "Exit"}));
+  EXPECT_EQ(file,
+            (QStringList{"New", "Open file...", "Save file...", "Import font...", "-", "Exit"}));
 }
 
 struct CellLayout {

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"WidthAboveThirtyTwo", Width, "40", false},
                       FocusCase{"HeightBelowItsLimit", Height, "6", true},
                       FocusCase{"HeightUntouched", Height, "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin::testing

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kW = 10;
 constexpr int kH = 12;
-constexpr int kEdited = 'C';   // cell (3, 4)
+constexpr int kEdited = 'C';    // cell (3, 4)
 constexpr int kSelected = 'D';  // cell (4, 4), selected before Undo
 
 struct UndoableEdit {
@@ -22,10 +22,10 @@ struct UndoableEdit {
 void PrintTo(const UndoableEdit& c, std::ostream* os) { *os << c.name; }
 
 const UndoableEdit kEdits[] = {
-    {"PixelClick", nullptr},          {"Clear", &TMainForm::sbClear},
-    {"Cut", &TMainForm::sbCut},       {"Invert", &TMainForm::sbInvertChar},
+    {"PixelClick", nullptr},           {"Clear", &TMainForm::sbClear},
+    {"Cut", &TMainForm::sbCut},        {"Invert", &TMainForm::sbInvertChar},
     {"ShiftLeft", &TMainForm::sbLeft}, {"ShiftRight", &TMainForm::sbRight},
-    {"ShiftUp", &TMainForm::sbUp},    {"ShiftDown", &TMainForm::sbDown},
+    {"ShiftUp", &TMainForm::sbUp},     {"ShiftDown", &TMainForm::sbDown},
 };
 
 class UndoTargetTest : public CommandWindowTest,
@@ -70,7 +70,7 @@ TEST_P(UndoTargetTest, RestoresAndSelectsTheGlyphTheCopyWasTakenFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, UndoTargetTest, ::testing::ValuesIn(kEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin::testing

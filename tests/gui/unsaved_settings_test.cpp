@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CellSizeCase{"WidthAboveThirtyTwo", false, "40", 32, true},
                       CellSizeCase{"SameWidthTypedAgain", false, "20", 20, false},
                       CellSizeCase{"SameHeightTypedAgain", true, "20", 20, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ExportNameCase {
   const char* name;
@@ -97,7 +97,8 @@ TEST_P(ExportNameMarkTest, ANewNameInTheFieldIsAnUnsavedChange) {
 
   window->tbExportToC->click();
 
-  EXPECT_EQ(window->edtOutFont->text(), QString::fromLatin1(c.chosen).section(QLatin1Char('/'), -1));
+  EXPECT_EQ(window->edtOutFont->text(),
+            QString::fromLatin1(c.chosen).section(QLatin1Char('/'), -1));
   EXPECT_EQ(window->Modified, c.marks);
   EXPECT_EQ(window->windowTitle(), c.marks ? QStringLiteral("Tobrin v.1.0* : 'demo.tbrn'")
                                            : QStringLiteral("Tobrin v.1.0 : 'demo.tbrn'"));
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportNameCase{"SameNameOtherFolder", "sub/GUI_FontDemo.c", false,
                                      std::nullopt, false},
                       ExportNameCase{"EmptyName", "", false, std::nullopt, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin::testing

@@ -101,7 +101,9 @@ struct Snapshot {
 class UnsavedWorkTest : public WindowFixture<LoggedDialogs>,
                         public ::testing::WithParamInterface<Case> {
  protected:
-  QString PathOf(const fs::path& name) const { return QString::fromStdString((dir / name).string()); }
+  QString PathOf(const fs::path& name) const {
+    return QString::fromStdString((dir / name).string());
+  }
   TempDir dir;
 };
 

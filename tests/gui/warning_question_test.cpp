@@ -141,9 +141,8 @@ TEST(WarningQuestionBoxTest, IsCaptionedWarningWithYesTheDefault) {
     EXPECT_EQ(seen.title, "Warning");
     EXPECT_EQ(seen.text, "File no save. Save?");
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
-    EXPECT_EQ(seen.buttons, withCancel
-                                ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                                : QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(seen.buttons, withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                       : QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
   }
 }
@@ -177,13 +176,12 @@ TEST_P(RealClosePromptTest, OnlyNoLetsTheChangesGo) {
   EXPECT_TRUE(window->Modified) << "no way of leaving the question saves or clears the flag";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, RealClosePromptTest,
-    ::testing::Values(CloseCase{"Escape", Leave::Escape, false},
-                      CloseCase{"ClosingTheBox", Leave::CloseBox, false},
-                      CloseCase{"Cancel", Leave::ClickCancel, false},
-                      CloseCase{"No", Leave::ClickNo, true}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ways, RealClosePromptTest,
+                         ::testing::Values(CloseCase{"Escape", Leave::Escape, false},
+                                           CloseCase{"ClosingTheBox", Leave::CloseBox, false},
+                                           CloseCase{"Cancel", Leave::ClickCancel, false},
+                                           CloseCase{"No", Leave::ClickNo, true}),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace tobrin::testing

@@ -48,8 +48,10 @@ class CliImport : public ::testing::Test {
 
 TEST_F(CliImport, WritesTheSameFontAsTheInProcessImport) {
   const fs::path out = dir_ / "font.tbrn";
-  const CliRun run = RunCli("import --family 'dejavu sans' --size 9 --bold --italic --underline "
-                         "--charset 204 -o '" + out.string() + "'");
+  const CliRun run = RunCli(
+      "import --family 'dejavu sans' --size 9 --bold --italic --underline "
+      "--charset 204 -o '" +
+      out.string() + "'");
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
 
   auto expected = std::make_unique<FontDocument>();
@@ -74,7 +76,8 @@ TEST_F(CliImport, WritesTheSameFontAsTheInProcessImport) {
 
 TEST_F(CliImport, UnknownFamilyFailsNamingItAndWritesNothing) {
   const fs::path out = dir_ / "none.tbrn";
-  const CliRun run = RunCli("import --family 'Tobrin Absent Face' --size 12 -o '" + out.string() + "'");
+  const CliRun run =
+      RunCli("import --family 'Tobrin Absent Face' --size 12 -o '" + out.string() + "'");
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Output.find("Tobrin Absent Face"), std::string::npos) << run.Output;
   EXPECT_FALSE(fs::exists(out));
@@ -82,7 +85,7 @@ TEST_F(CliImport, UnknownFamilyFailsNamingItAndWritesNothing) {
 
 TEST_F(CliImport, UnwritableOutputFails) {
   const CliRun run = RunCli("import --family 'DejaVu Sans' --size 12 -o '" +
-                         (dir_ / "no" / "such" / "dir.tbrn").string() + "'");
+                            (dir_ / "no" / "such" / "dir.tbrn").string() + "'");
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Output.find("Can't open file for write"), std::string::npos) << run.Output;
 }
@@ -92,8 +95,8 @@ TEST_F(CliImport, UnwritableOutputFails) {
 TEST_F(CliImport, GlyphsInkedOnlyInColumnZeroExportWithTheirWidth) {
   const fs::path font = dir_ / "thin.tbrn";
   const fs::path cFile = dir_ / "thin.c";
-  const CliRun imported = RunCli("import --family 'Liberation Sans' --size 6 -o '" +
-                                 font.string() + "'");
+  const CliRun imported =
+      RunCli("import --family 'Liberation Sans' --size 6 -o '" + font.string() + "'");
   ASSERT_EQ(imported.ExitCode, 0) << imported.Output;
   const CliRun exported = RunCli("export '" + font.string() + "' '" + cFile.string() + "'");
   ASSERT_EQ(exported.ExitCode, 0) << exported.Output;
@@ -151,9 +154,8 @@ TEST_F(CliImport, WarnsOfInkLostAtTheLimitAndNamesASizeThatFits) {
   EXPECT_GE(cut, 4);  // g p q y at least
   ASSERT_GT(fitting, 0);
   EXPECT_LT(fitting, 24);
-  EXPECT_EQ(warning, "Warning: " + std::to_string(cut) +
-                         " glyphs lost ink at the 32 x 32 limit; " + std::to_string(fitting) +
-                         " points would fit.");
+  EXPECT_EQ(warning, "Warning: " + std::to_string(cut) + " glyphs lost ink at the 32 x 32 limit; " +
+                         std::to_string(fitting) + " points would fit.");
 
   auto doc = std::make_unique<FontDocument>();
   ASSERT_EQ(ReadFontFile(*doc, out), ReadResult::Read);
@@ -165,9 +167,9 @@ TEST_F(CliImport, WarnsOfInkLostAtTheLimitAndNamesASizeThatFits) {
                              " -o '" + (dir_ / "fits.tbrn").string() + "'");
   EXPECT_EQ(fits.ExitCode, 0);
   EXPECT_EQ(fits.Output, "");
-  const CliRun oneMore = RunCli("import --family 'DejaVu Sans' --size " +
-                                std::to_string(fitting + 1) + " -o '" +
-                                (dir_ / "more.tbrn").string() + "'");
+  const CliRun oneMore =
+      RunCli("import --family 'DejaVu Sans' --size " + std::to_string(fitting + 1) + " -o '" +
+             (dir_ / "more.tbrn").string() + "'");
   EXPECT_NE(LimitWarningLine(oneMore.Output), "") << oneMore.Output;
 }
 
@@ -179,16 +181,16 @@ TEST_P(CliImportUsage, ExitsWithUsageError) {
   EXPECT_NE(run.Output.find("usage"), std::string::npos) << run.Output;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadCommandLines, CliImportUsage,
-    ::testing::Values("--size 12 -o x.tbrn", "--family 'DejaVu Sans' -o x.tbrn",
-                      "--family 'DejaVu Sans' --size 12",
-                      "--family 'DejaVu Sans' --size twelve -o x.tbrn",
-                      "--family 'DejaVu Sans' --size 0 -o x.tbrn",
-                      "--family 'DejaVu Sans' --size 12 --charset 7 -o x.tbrn",
-                      "--family 'DejaVu Sans' --size 12 --charset -o x.tbrn",
-                      "--family 'DejaVu Sans' --size 12 --heavy -o x.tbrn",
-                      "--family 'DejaVu Sans' --size 12 -o"));
+INSTANTIATE_TEST_SUITE_P(BadCommandLines, CliImportUsage,
+                         ::testing::Values("--size 12 -o x.tbrn",
+                                           "--family 'DejaVu Sans' -o x.tbrn",
+                                           "--family 'DejaVu Sans' --size 12",
+                                           "--family 'DejaVu Sans' --size twelve -o x.tbrn",
+                                           "--family 'DejaVu Sans' --size 0 -o x.tbrn",
+                                           "--family 'DejaVu Sans' --size 12 --charset 7 -o x.tbrn",
+                                           "--family 'DejaVu Sans' --size 12 --charset -o x.tbrn",
+                                           "--family 'DejaVu Sans' --size 12 --heavy -o x.tbrn",
+                                           "--family 'DejaVu Sans' --size 12 -o"));
 
 }  // namespace
 }  // namespace tobrin

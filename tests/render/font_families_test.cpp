@@ -17,11 +17,11 @@ namespace {
 
 struct SecondNameCase {
   const char* family;
-  const char* typed;         // as a user may type it
-  const char* firstName;     // the family the same faces list first
-  const char* regularFile;   // the face each style is drawn from
+  const char* typed;        // as a user may type it
+  const char* firstName;    // the family the same faces list first
+  const char* regularFile;  // the face each style is drawn from
   const char* boldFile;
-  bool boldSynthesised;      // the family has no bold face of its own
+  bool boldSynthesised;  // the family has no bold face of its own
 };
 void PrintTo(const SecondNameCase& c, std::ostream* os) { *os << c.family; }
 

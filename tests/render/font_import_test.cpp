@@ -58,9 +58,9 @@ TEST_P(ImportInstalledFont, FillsEveryRecordAndDerivesTheCell) {
   for (int code = 0; code < kGlyphCount; ++code) {
     const GlyphRecord& record = doc->Glyph(code);
     ASSERT_EQ(record.MarkerValue(), kImportMarker) << code;
-    ASSERT_TRUE(std::all_of(record.Pixels.begin(), record.Pixels.end(),
-                            [](auto p) { return p == kInk || p == kPaper; }))
-        << code;
+    ASSERT_TRUE(std::all_of(record.Pixels.begin(), record.Pixels.end(), [](auto p) {
+      return p == kInk || p == kPaper;
+    })) << code;
     const Extent extent = InkExtent(record);
     EXPECT_EQ(record.Width, extent.MaxColumn + 1) << code;
     EXPECT_EQ(record.Height, extent.MaxRow + 1) << code;
@@ -114,8 +114,8 @@ TEST(RenderGlyphTable, OnlyExactBlackIsInkAndIsCopiedToItsPixel) {
   ScriptedRenderer renderer;
   renderer.Draw = [](std::uint8_t code, GlyphSurface& s) {
     if (code != 9) return;
-    s.Row(3)[7] = 0;    // ink at x 7, y 3
-    s.Row(20)[2] = 1;   // a grey or coloured palette entry is paper
+    s.Row(3)[7] = 0;   // ink at x 7, y 3
+    s.Row(20)[2] = 1;  // a grey or coloured palette entry is paper
     s.Row(5)[30] = 128;
   };
   auto doc = NewDocument();
@@ -256,11 +256,12 @@ TEST_P(ComposedName, FromFaceHeightStyleAndCharset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComposedName,
-    ::testing::Values(NameCase{"Courier New", 16, true, false, 204, "GUI_FontCourier_New_16B_204.c"},
-                      NameCase{"DejaVu Sans", 7, false, false, 0, "GUI_FontDejaVu_Sans_7_0.c"},
-                      NameCase{"Arial", 32, true, true, 238, "GUI_FontArial_32BI_238.c"},
-                      NameCase{"Liberation Mono", 13, false, true, 2, "GUI_FontLiberation_Mono_13I_2.c"},
-                      NameCase{"A  B ", 9, false, false, 161, "GUI_FontA__B__9_161.c"}));
+    ::testing::Values(
+        NameCase{"Courier New", 16, true, false, 204, "GUI_FontCourier_New_16B_204.c"},
+        NameCase{"DejaVu Sans", 7, false, false, 0, "GUI_FontDejaVu_Sans_7_0.c"},
+        NameCase{"Arial", 32, true, true, 238, "GUI_FontArial_32BI_238.c"},
+        NameCase{"Liberation Mono", 13, false, true, 2, "GUI_FontLiberation_Mono_13I_2.c"},
+        NameCase{"A  B ", 9, false, false, 161, "GUI_FontA__B__9_161.c"}));
 
 TEST(StoreFontIdentity, RecordsStyleSizeAndScriptButNotLines) {
   auto doc = NewDocument();
@@ -272,7 +273,8 @@ TEST(StoreFontIdentity, RecordsStyleSizeAndScriptButNotLines) {
   choice.Charset = 204;
   StoreFontIdentity(*doc, choice);
   EXPECT_EQ(TextOf(doc->FontName), "Liberation_Mono");
-  EXPECT_TRUE(std::all_of(doc->FontName.begin() + 15, doc->FontName.end(), [](char c) { return c == 0; }));
+  EXPECT_TRUE(
+      std::all_of(doc->FontName.begin() + 15, doc->FontName.end(), [](char c) { return c == 0; }));
   EXPECT_EQ(doc->Params.Bold, 0);
   EXPECT_EQ(doc->Params.Italic, 1);
   EXPECT_EQ(doc->Params.FontSize, 10);
@@ -287,7 +289,8 @@ TEST(StoreFontIdentity, LongFaceCutAt250BytesOnACharacterBoundary) {
   const std::string face = std::string(249, 'b') + "\xC3\xA9" + "tail";
   StoreFontIdentity(*doc, MakeFontChoice(face, 8));
   EXPECT_EQ(TextOf(doc->FontName), std::string(249, 'b'));
-  EXPECT_TRUE(std::all_of(doc->FontName.begin() + 249, doc->FontName.end(), [](char c) { return c == 0; }));
+  EXPECT_TRUE(
+      std::all_of(doc->FontName.begin() + 249, doc->FontName.end(), [](char c) { return c == 0; }));
 }
 
 TEST(ImportFont, FirstImportSettlesTheCellAndNamesTheOutput) {
@@ -321,7 +324,8 @@ TEST(ImportFont, UnderlineIsDrawnButNotRecorded) {
   int extraInk = 0;
   for (int code = 0; code < kGlyphCount; ++code)
     for (int i = 0; i < kGlyphSide * kGlyphSide; ++i)
-      extraInk += (underlined->Glyph(code).Pixels[i] == kInk) - (plain->Glyph(code).Pixels[i] == kInk);
+      extraInk +=
+          (underlined->Glyph(code).Pixels[i] == kInk) - (plain->Glyph(code).Pixels[i] == kInk);
   EXPECT_GT(extraInk, 256);
 }
 

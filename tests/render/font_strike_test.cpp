@@ -110,15 +110,15 @@ TEST_P(StrikeSizeTest, NearestStrikeIsDrawnAndItsSizeRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(
     BitmapFamily, StrikeSizeTest,
-    ::testing::Values(StrikeCase{12, 16, 12},   // 16 px: a strike of its own
-                      StrikeCase{18, 24, 18},   // 24 px
-                      StrikeCase{8, 10, 8},     // 11 px: the 10-pixel strike stands for 8 points
-                      StrikeCase{7, 10, 8},     // 9 px
-                      StrikeCase{1, 10, 8},     // 1 px: the smallest strike
-                      StrikeCase{14, 16, 12},   // 19 px
-                      StrikeCase{15, 16, 12},   // 20 px: as far from 16 as from 24, the smaller
-                      StrikeCase{17, 24, 18},   // 23 px
-                      StrikeCase{36, 24, 18},   // 48 px: the largest strike
+    ::testing::Values(StrikeCase{12, 16, 12},  // 16 px: a strike of its own
+                      StrikeCase{18, 24, 18},  // 24 px
+                      StrikeCase{8, 10, 8},    // 11 px: the 10-pixel strike stands for 8 points
+                      StrikeCase{7, 10, 8},    // 9 px
+                      StrikeCase{1, 10, 8},    // 1 px: the smallest strike
+                      StrikeCase{14, 16, 12},  // 19 px
+                      StrikeCase{15, 16, 12},  // 20 px: as far from 16 as from 24, the smaller
+                      StrikeCase{17, 24, 18},  // 23 px
+                      StrikeCase{36, 24, 18},  // 48 px: the largest strike
                       StrikeCase{500, 24, 18}),
     [](const auto& test) { return std::to_string(test.param.points) + "pt"; });
 
@@ -126,8 +126,8 @@ struct ScriptCase {
   const char* name;
   int charset;
   std::uint8_t code;
-  StrikeScript file;    // the file that must draw it
-  char32_t character;   // the character that file draws for it
+  StrikeScript file;   // the file that must draw it
+  char32_t character;  // the character that file draws for it
 };
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
@@ -148,14 +148,12 @@ TEST_P(StrikeScriptTest, FileHoldingTheScriptDrawsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     BitmapFamily, StrikeScriptTest,
-    ::testing::Values(ScriptCase{"WesternA", kWesternCharset, 'A', StrikeScript::Western, U'A'},
-                      ScriptCase{"WesternAGrave", kWesternCharset, 0xC0, StrikeScript::Western,
-                                 U'\u00C0'},
-                      ScriptCase{"CyrillicA", kCyrillicCharset, 'A', StrikeScript::Cyrillic, U'A'},
-                      ScriptCase{"CyrillicA0410", kCyrillicCharset, 0xC0, StrikeScript::Cyrillic,
-                                 U'\u0410'},
-                      ScriptCase{"CyrillicBe0411", kCyrillicCharset, 0xC1, StrikeScript::Cyrillic,
-                                 U'\u0411'}),
+    ::testing::Values(
+        ScriptCase{"WesternA", kWesternCharset, 'A', StrikeScript::Western, U'A'},
+        ScriptCase{"WesternAGrave", kWesternCharset, 0xC0, StrikeScript::Western, U'\u00C0'},
+        ScriptCase{"CyrillicA", kCyrillicCharset, 'A', StrikeScript::Cyrillic, U'A'},
+        ScriptCase{"CyrillicA0410", kCyrillicCharset, 0xC0, StrikeScript::Cyrillic, U'\u0410'},
+        ScriptCase{"CyrillicBe0411", kCyrillicCharset, 0xC1, StrikeScript::Cyrillic, U'\u0411'}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Scalable faces take any size, so nothing changes for them: no strike, the size chosen

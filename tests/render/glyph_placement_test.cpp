@@ -27,11 +27,12 @@ struct CraftedGlyph {
 };
 
 std::string BdfOf(int ascent, int descent, const std::vector<CraftedGlyph>& glyphs) {
-  std::string text = "STARTFONT 2.1\nFONT -Tobrin-Tobrin Placed-Medium-R-Normal--16-160-75-75-P-80"
-                     "-ISO8859-1\nSIZE 16 75 75\nFONTBOUNDINGBOX 32 40 -4 -8\n";
+  std::string text =
+      "STARTFONT 2.1\nFONT -Tobrin-Tobrin Placed-Medium-R-Normal--16-160-75-75-P-80"
+      "-ISO8859-1\nSIZE 16 75 75\nFONTBOUNDINGBOX 32 40 -4 -8\n";
   text += "STARTPROPERTIES 4\nPIXEL_SIZE 16\nFONT_ASCENT " + std::to_string(ascent) +
-          "\nFONT_DESCENT " + std::to_string(descent) +
-          "\nSPACING \"P\"\nENDPROPERTIES\nCHARS " + std::to_string(glyphs.size()) + "\n";
+          "\nFONT_DESCENT " + std::to_string(descent) + "\nSPACING \"P\"\nENDPROPERTIES\nCHARS " +
+          std::to_string(glyphs.size()) + "\n";
   for (const CraftedGlyph& g : glyphs) {
     const int code = static_cast<unsigned char>(g.Code);
     text += "STARTCHAR c" + std::to_string(code) + "\nENCODING " + std::to_string(code) +
@@ -85,8 +86,7 @@ DrawnFrame FrameOf(const GlyphSurface& surface) {
 }
 
 int FrameInk(const CraftedGlyph& g) {
-  return g.Width == 1 || g.Height == 1 ? g.Width * g.Height
-                                        : 2 * (g.Width + g.Height) - 4;
+  return g.Width == 1 || g.Height == 1 ? g.Width * g.Height : 2 * (g.Width + g.Height) - 4;
 }
 
 class GlyphPlacement : public ::testing::TestWithParam<PlacementCase> {};
@@ -99,8 +99,8 @@ TEST_P(GlyphPlacement, KeepsEveryPixelThatFits) {
   MatchedFont font;
   font.File = file.string();
   std::string error;
-  auto renderer = GlyphRenderer::OpenMatched(font, testing::MakeFontChoice("Tobrin Placed", 12),
-                                             &error);
+  auto renderer =
+      GlyphRenderer::OpenMatched(font, testing::MakeFontChoice("Tobrin Placed", 12), &error);
   ASSERT_TRUE(renderer) << error;
   for (const Placed& expected : c.Expected) {
     SCOPED_TRACE(std::string("glyph ") + expected.Code);
@@ -121,29 +121,41 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GlyphPlacement,
     ::testing::Values(
         // Nothing is cut: the baseline stays at the font's ascent, 12.
-        PlacementCase{"FitsKeepsTheBaseline", 12, 3,
+        PlacementCase{"FitsKeepsTheBaseline",
+                      12,
+                      3,
                       {{'A', 6, 10, 0, 0}, {'g', 5, 9, 1, -3}},
                       {{'A', 0, 2}, {'g', 1, 6}}},
         // An accent rises 3 rows above the ascent: everything moves down by 3.
-        PlacementCase{"RisingGlyphLowersTheBaseline", 12, 3,
+        PlacementCase{"RisingGlyphLowersTheBaseline",
+                      12,
+                      3,
                       {{'A', 6, 10, 0, 0}, {'\xC0', 6, 15, 0, 0}, {'g', 5, 9, 1, -3}},
                       {{'A', 0, 5}, {'\xC0', 0, 0}, {'g', 1, 9}}},
         // The same, but the tail reaches 10 below the baseline: lowered only by the 2 rows
         // that keep the tail inside.
-        PlacementCase{"LoweredOnlyWhileTheTailFits", 20, 4,
+        PlacementCase{"LoweredOnlyWhileTheTailFits",
+                      20,
+                      4,
                       {{'A', 6, 20, 0, 0}, {'\xC0', 6, 23, 0, 0}, {'g', 5, 16, 1, -10}},
                       {{'A', 0, 2}, {'\xC0', 0, 0, true}, {'g', 1, 16}}},
         // An ascent of 40 above glyphs at most 8 high: nothing would show; raised to 8.
-        PlacementCase{"AscentFarAboveTheGlyphsIsRaised", 40, 2,
+        PlacementCase{"AscentFarAboveTheGlyphsIsRaised",
+                      40,
+                      2,
                       {{'A', 6, 8, 0, 0}, {'g', 5, 7, 0, -2}},
                       {{'A', 0, 0}, {'g', 0, 3}}},
         // Ink that falls off the bottom because the ascent lies above the glyphs: raised to
         // the highest glyph top, 9.
-        PlacementCase{"InkOffTheBottomRaisesTheBaseline", 28, 6,
+        PlacementCase{"InkOffTheBottomRaisesTheBaseline",
+                      28,
+                      6,
                       {{'A', 6, 9, 0, 0}, {'g', 5, 8, 0, -6}},
                       {{'A', 0, 0}, {'g', 0, 7}}},
         // A negative bearing starts at column 0; a positive one stays where it is.
-        PlacementCase{"InkLeftOfColumnZeroMovesRight", 12, 3,
+        PlacementCase{"InkLeftOfColumnZeroMovesRight",
+                      12,
+                      3,
                       {{'j', 4, 12, -2, -3}, {'i', 2, 9, 1, 0}},
                       {{'j', 0, 3}, {'i', 1, 3}}}),
     [](const auto& test) { return std::string(test.param.Name); });

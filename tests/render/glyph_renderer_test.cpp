@@ -13,9 +13,9 @@
 namespace tobrin {
 namespace {
 
-using testing::MakeFontChoice;
 using testing::InkCount;
 using testing::LowestInkRow;
+using testing::MakeFontChoice;
 using testing::OpenOrFail;
 using testing::Picture;
 using testing::RowHasInk;
@@ -53,7 +53,7 @@ TEST(OpenFont, SizeOutsideTheLimitsFails) {
 }
 
 TEST(EmPixels, PointsAtNinetySixDotsPerInch) {
-  EXPECT_EQ(EmPixels(8), 11);   // 10.67
+  EXPECT_EQ(EmPixels(8), 11);  // 10.67
   EXPECT_EQ(EmPixels(12), 16);
   EXPECT_EQ(EmPixels(10), 13);  // 13.33
   EXPECT_EQ(EmPixels(24), 32);
@@ -221,7 +221,8 @@ TEST_P(StyleLine, DrawnAcrossTheAdvance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, StyleLine,
-                         ::testing::Values(LineCase{true, "Underline"}, LineCase{false, "StrikeOut"}),
+                         ::testing::Values(LineCase{true, "Underline"},
+                                           LineCase{false, "StrikeOut"}),
                          [](const auto& test) { return std::string(test.param.Name); });
 
 // Synthetic styles are drawn from the regular face when fontconfig asks for them.

@@ -71,8 +71,8 @@ inline std::string BdfText(int pixels, StrikeScript script) {
   const std::string encoding = "1";
   std::string text = "STARTFONT 2.1\n";
   text += "FONT -Tobrin-Tobrin Strikes-Medium-R-Normal--" + std::to_string(pixels) + "-" +
-          std::to_string(pixels * 10) + "-75-75-C-" + std::to_string(width * 10) + "-" +
-          registry + "-" + encoding + "\n";
+          std::to_string(pixels * 10) + "-75-75-C-" + std::to_string(width * 10) + "-" + registry +
+          "-" + encoding + "\n";
   text += "SIZE " + std::to_string(pixels) + " 75 75\n";
   text += "FONTBOUNDINGBOX " + std::to_string(width) + " " + std::to_string(pixels) + " 0 -" +
           std::to_string(descent) + "\n";
@@ -128,11 +128,18 @@ class BitmapFontEnvironment : public ::testing::Environment {
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n"
                              "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                              "<fontconfig>\n"
-                             "  <cachedir>" << (dir_ / "cache").string() << "</cachedir>\n"
-                             "  <include ignore_missing=\"yes\">" << usual << "</include>\n"
-                             "  <dir>" << fonts.string() << "</dir>\n"
+                             "  <cachedir>"
+                          << (dir_ / "cache").string()
+                          << "</cachedir>\n"
+                             "  <include ignore_missing=\"yes\">"
+                          << usual
+                          << "</include>\n"
+                             "  <dir>"
+                          << fonts.string()
+                          << "</dir>\n"
                              "  <selectfont><acceptfont><pattern>\n"
-                             "    <patelt name=\"family\"><string>" << kStrikeFamily
+                             "    <patelt name=\"family\"><string>"
+                          << kStrikeFamily
                           << "</string></patelt>\n"
                              "  </pattern></acceptfont></selectfont>\n"
                              "</fontconfig>\n";

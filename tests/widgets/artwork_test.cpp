@@ -54,8 +54,8 @@ TEST_P(ArtworkPicture, DrawsAVisiblePictureAtEverySize) {
 
 INSTANTIATE_TEST_SUITE_P(Names, ArtworkPicture,
                          ::testing::Values("new", "open", "save", "import", "export", "undo",
-                                           "clear", "cut", "copy", "paste", "invert", "up",
-                                           "down", "left", "right", "app"));
+                                           "clear", "cut", "copy", "paste", "invert", "up", "down",
+                                           "left", "right", "app"));
 
 TEST(Artwork, UnknownNameGivesNothing) {
   testing::EnsureApplication();

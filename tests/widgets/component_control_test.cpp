@@ -113,8 +113,8 @@ class TaggedForm {
   }
 };
 
-const std::set<std::string> kTaggedGroup = {"deepAction",  "exportMenuAction", "groupedAction",
-                                            "foreignAction", "deepEdit",       "taggedGroup"};
+const std::set<std::string> kTaggedGroup = {"deepAction",    "exportMenuAction", "groupedAction",
+                                            "foreignAction", "deepEdit",         "taggedGroup"};
 
 struct SwitchCase {
   const char* name;
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SwitchCase{"DisableGroup", [](TaggedForm& f) { DisableTagged(f.form.get(), kGroup); },
                    kTaggedGroup},
-        SwitchCase{"DisableOtherTag", [](TaggedForm& f) { DisableTagged(f.form.get(), 5); },
-                   {"otherTag"}},
+        SwitchCase{
+            "DisableOtherTag", [](TaggedForm& f) { DisableTagged(f.form.get(), 5); }, {"otherTag"}},
         SwitchCase{"EnableAgain",
                    [](TaggedForm& f) {
                      DisableTagged(f.form.get(), kGroup);
@@ -156,9 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"MenuIsNoForm",
                    [](TaggedForm& f) { DisableTagged(f.Find<QMenu>("recent"), kGroup); },
                    {}},
-        SwitchCase{"ActionIsNoForm",
-                   [](TaggedForm& f) { DisableTagged(f.foreign.get(), kGroup); },
-                   {}}),
+        SwitchCase{
+            "ActionIsNoForm", [](TaggedForm& f) { DisableTagged(f.foreign.get(), kGroup); }, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TagOf, ReadsTheTagOrZero) {

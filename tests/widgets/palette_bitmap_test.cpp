@@ -39,7 +39,8 @@ TEST(PaletteBitmapPalette, HoldsTheColoursTheProgramDrawsWith) {
   EXPECT_EQ(PaletteBitmap::IndexOf(qRgb(0, 0, 0)), 0);
   EXPECT_EQ(PaletteBitmap::IndexOf(qRgb(255, 255, 255)), 255);
   for (QRgb colour : {qRgb(0xDF, 0xDF, 0xDF), qRgb(0x7F, 0x7F, 0x7F), qRgb(0xFF, 0, 0)})
-    EXPECT_EQ(PaletteBitmap::ColourOf(PaletteBitmap::IndexOf(colour)), colour) << std::hex << colour;
+    EXPECT_EQ(PaletteBitmap::ColourOf(PaletteBitmap::IndexOf(colour)), colour)
+        << std::hex << colour;
   // A colour that is not in the palette maps to its nearest entry.
   EXPECT_EQ(PaletteBitmap::IndexOf(qRgb(254, 255, 253)), 255);
   EXPECT_EQ(PaletteBitmap::IndexOf(qRgb(3, 0, 2)), 0);
@@ -47,7 +48,8 @@ TEST(PaletteBitmapPalette, HoldsTheColoursTheProgramDrawsWith) {
   const PaletteBitmap bitmap(4, 4);
   ASSERT_EQ(bitmap.Image().format(), QImage::Format_Indexed8);
   ASSERT_EQ(bitmap.Image().colorCount(), 256);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(bitmap.Image().color(i), PaletteBitmap::ColourOf(i)) << i;
+  for (int i = 0; i < 256; ++i)
+    EXPECT_EQ(bitmap.Image().color(i), PaletteBitmap::ColourOf(static_cast<std::uint8_t>(i))) << i;
 }
 
 struct DrawCase {
@@ -68,32 +70,37 @@ TEST_P(PaletteBitmapDrawing, ExcludesRightAndBottomEdgesAndClips) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PaletteBitmapDrawing,
-    ::testing::Values(
-        DrawCase{"FillRect", [](PaletteBitmap& b) { b.FillRect(1, 1, 3, 3, kBlack); },
-                 {"......", ".##...", ".##...", "......", "......"}},
-        DrawCase{"FillRectClipped", [](PaletteBitmap& b) { b.FillRect(-2, 3, 9, 9, kBlack); },
-                 {"......", "......", "......", "######", "######"}},
-        DrawCase{"FillRectEmpty", [](PaletteBitmap& b) { b.FillRect(3, 1, 3, 4, kBlack); },
-                 {"......", "......", "......", "......", "......"}},
-        DrawCase{"RectOutline", [](PaletteBitmap& b) { b.RectOutline(1, 1, 5, 4, kBlack); },
-                 {"......", ".####.", ".#..#.", ".####.", "......"}},
-        DrawCase{"RectOutlineClipped", [](PaletteBitmap& b) { b.RectOutline(3, 2, 8, 8, kBlack); },
-                 {"......", "......", "...###", "...#..", "...#.."}},
-        DrawCase{"RectOutlineOneColumn", [](PaletteBitmap& b) { b.RectOutline(2, 0, 3, 5, kBlack); },
-                 {"..#...", "..#...", "..#...", "..#...", "..#..."}},
-        DrawCase{"SetPixelCornerAndOutside",
-                 [](PaletteBitmap& b) {
-                   b.SetPixel(5, 4, kBlack);
-                   b.SetPixel(6, 0, kBlack);
-                   b.SetPixel(-1, 2, kBlack);
-                 },
-                 {"......", "......", "......", "......", ".....#"}},
-        DrawCase{"WhiteRectOverBlack",
-                 [](PaletteBitmap& b) {
-                   b.FillRect(0, 0, 6, 5, kBlack);
-                   b.FillRect(0, 0, 6, 4, kWhite);
-                 },
-                 {"......", "......", "......", "......", "######"}}),
+    ::testing::Values(DrawCase{"FillRect",
+                               [](PaletteBitmap& b) { b.FillRect(1, 1, 3, 3, kBlack); },
+                               {"......", ".##...", ".##...", "......", "......"}},
+                      DrawCase{"FillRectClipped",
+                               [](PaletteBitmap& b) { b.FillRect(-2, 3, 9, 9, kBlack); },
+                               {"......", "......", "......", "######", "######"}},
+                      DrawCase{"FillRectEmpty",
+                               [](PaletteBitmap& b) { b.FillRect(3, 1, 3, 4, kBlack); },
+                               {"......", "......", "......", "......", "......"}},
+                      DrawCase{"RectOutline",
+                               [](PaletteBitmap& b) { b.RectOutline(1, 1, 5, 4, kBlack); },
+                               {"......", ".####.", ".#..#.", ".####.", "......"}},
+                      DrawCase{"RectOutlineClipped",
+                               [](PaletteBitmap& b) { b.RectOutline(3, 2, 8, 8, kBlack); },
+                               {"......", "......", "...###", "...#..", "...#.."}},
+                      DrawCase{"RectOutlineOneColumn",
+                               [](PaletteBitmap& b) { b.RectOutline(2, 0, 3, 5, kBlack); },
+                               {"..#...", "..#...", "..#...", "..#...", "..#..."}},
+                      DrawCase{"SetPixelCornerAndOutside",
+                               [](PaletteBitmap& b) {
+                                 b.SetPixel(5, 4, kBlack);
+                                 b.SetPixel(6, 0, kBlack);
+                                 b.SetPixel(-1, 2, kBlack);
+                               },
+                               {"......", "......", "......", "......", ".....#"}},
+                      DrawCase{"WhiteRectOverBlack",
+                               [](PaletteBitmap& b) {
+                                 b.FillRect(0, 0, 6, 5, kBlack);
+                                 b.FillRect(0, 0, 6, 4, kWhite);
+                               },
+                               {"......", "......", "......", "......", "######"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PaletteBitmapSize, SameSizeKeepsContentsNewSizeStartsWhite) {

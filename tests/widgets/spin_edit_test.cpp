@@ -122,14 +122,14 @@ TEST_P(SpinEditSetValue, ClampsAndReportsOnlyAChangedText) {
   EXPECT_EQ(spin_->text(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpinEditSetValue,
-    ::testing::Values(SetCase{"SameNumber", 5, 32, 32, "32", {}},
-                      SetCase{"InRange", 5, 32, 12, "12", {12}},
-                      SetCase{"BelowRange", 5, 32, 2, "5", {5}},
-                      SetCase{"AboveRangeShowsWhatIsShown", 5, 32, 40, "32", {}},
-                      SetCase{"EqualLimitsDoNotClamp", 0, 0, 40, "40", {40}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpinEditSetValue,
+                         ::testing::Values(SetCase{"SameNumber", 5, 32, 32, "32", {}},
+                                           SetCase{"InRange", 5, 32, 12, "12", {12}},
+                                           SetCase{"BelowRange", 5, 32, 2, "5", {5}},
+                                           SetCase{
+                                               "AboveRangeShowsWhatIsShown", 5, 32, 40, "32", {}},
+                                           SetCase{"EqualLimitsDoNotClamp", 0, 0, 40, "40", {40}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct StepCase {
   const char* name;
