@@ -63,6 +63,7 @@ void TMainForm::tbNewClick(QObject*) {
   KeepFocusOffFontGroup();
   DisableTagged(MainForm, FontGroupTag);
   DocumentName = QStringLiteral("NONE");
+  currentFilePath_.clear();
   SetModified(false);
 }
 

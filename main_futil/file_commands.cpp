@@ -1,6 +1,8 @@
 // Open, Save and the prompt on closing the window.
+#include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <filesystem>
 
 #include "font/font_file.h"
@@ -33,11 +35,22 @@ void TMainForm::tbOpenFileClick(QObject*) {
   if (!OfferToSaveChanges()) return;
   const std::optional<QString> path = dialogs_.GetOpenFileName(this, kFontFileFilter);
   if (!path) return;
+  OpenDocument(*path);
+}
 
-  const ReadResult read = ReadFontFile(doc_, ToPath(*path));
+void TMainForm::OpenRecentFile(const QString& path) {
+  if (!OfferToSaveChanges()) return;
+  if (!OpenDocument(path)) {
+    recentFiles_.Remove(path);
+    RebuildRecentFilesMenu();
+  }
+}
+
+bool TMainForm::OpenDocument(const QString& path) {
+  const ReadResult read = ReadFontFile(doc_, ToPath(path));
   if (read != ReadResult::Read) {
     dialogs_.ShowMessage(this, QStringFromUtf8(ResultMessage(read)));
-    return;
+    return false;
   }
 
   edtOutFont->setText(QString::fromStdString(TextOf(doc_.OutFileName)));
@@ -49,12 +62,32 @@ void TMainForm::tbOpenFileClick(QObject*) {
   // The map's picture is an 8-bit palette bitmap at all times.
   EnterFontLoaded();
   GiveWindowFocus();
-  DocumentName = NamePart(*path);
-  lastFileFolder_ = FolderPartOf(*path);
+  DocumentName = NamePart(path);
+  RememberFile(path);
   SetModified(false);
+  return true;
+}
+
+void TMainForm::RememberFile(const QString& path) {
+  lastFileFolder_ = FolderPartOf(path);
+  currentFilePath_ = path;
+  recentFiles_.Add(path);
+  RebuildRecentFilesMenu();
 }
 
 void TMainForm::tbSaveFileClick(QObject*) { SaveDocument(); }
+
+// The user's own file, so it is replaced without asking.
+void TMainForm::Save1Click(QObject*) {
+  if (currentFilePath_.isEmpty()) {
+    SaveDocument();
+    return;
+  }
+  const QString path = currentFilePath_;
+  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()))) return;
+  RememberFile(path);
+  SetModified(false);
+}
 
 // The unsaved-changes flag is cleared only when the file was written; a cancel, a No to the
 // overwrite question or a failed write change nothing. The dialog opens on the document's
@@ -78,9 +111,18 @@ bool TMainForm::SaveDocument() {
   }
 
   DocumentName = NamePart(path);
-  lastFileFolder_ = FolderPartOf(path);
+  RememberFile(path);
   SetModified(false);
   return true;
+}
+
+void TMainForm::RebuildRecentFilesMenu() {
+  Recentfiles1->clear();
+  for (const QString& path : recentFiles_.Paths()) {
+    QAction* entry = Recentfiles1->addAction(path);
+    connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+  }
+  Recentfiles1->setEnabled(!Recentfiles1->isEmpty());
 }
 
 QString TMainForm::InLastFileFolder(const QString& name) const { return lastFileFolder_ + name; }

@@ -25,6 +25,7 @@ void TMainForm::btnFontImportClick(QObject*) {
   FontChoice drawn = dlgFont;
   drawn.PointSize = *drawnPoints;
   StoreFontIdentity(doc_, drawn);
+  currentFilePath_.clear();  // a new font: Save asks where it goes
   const std::string outFileName = ComposeOutFileName(doc_);
   edtOutFont->setText(QString::fromStdString(outFileName));
   DocumentName = QString::fromStdString(ImportDocumentName(outFileName));

@@ -128,9 +128,14 @@ void TMainForm::BuildMenu() {
   Loadfromfile1 =
       Named(File1->addAction(ArtworkIcon(QStringLiteral("open")), QStringLiteral("Open file...")),
             "Loadfromfile1");
+  Recentfiles1 = Named(File1->addMenu(QStringLiteral("Recent files")), "Recentfiles1");
+  Recentfiles1->menuAction()->setObjectName(QStringLiteral("Recentfiles1"));
+  Save1 = Named(File1->addAction(QStringLiteral("Save")), "Save1");
+  Save1->setShortcut(QKeySequence::Save);
   Savetofile1 =
       Named(File1->addAction(ArtworkIcon(QStringLiteral("save")), QStringLiteral("Save file...")),
             "Savetofile1");
+  Savetofile1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   Loadfont1 = Named(
       File1->addAction(ArtworkIcon(QStringLiteral("import")), QStringLiteral("Import font...")),
       "Loadfont1");
@@ -148,7 +153,9 @@ void TMainForm::BuildMenu() {
 
   // The tag sits on the menu bar entry, which is what enabling and disabling acts on.
   SetTag(Savetofile1, FontGroupTag);
+  SetTag(Save1, FontGroupTag);
   SetTag(Convert1->menuAction(), FontGroupTag);
+  RebuildRecentFilesMenu();
 }
 
 void TMainForm::BuildToolBar() {
@@ -277,6 +284,7 @@ void TMainForm::ConnectHandlers() {
   onTrigger(New1, &TMainForm::tbNewClick);
   onTrigger(Loadfromfile1, &TMainForm::tbOpenFileClick);
   onTrigger(Savetofile1, &TMainForm::tbSaveFileClick);
+  onTrigger(Save1, &TMainForm::Save1Click);
   onTrigger(Loadfont1, &TMainForm::btnFontImportClick);
   onTrigger(Exit1, &TMainForm::Exit1Click);
   // Chosen from the drop-down, the export waits as well until the menu's handling of the

@@ -9,6 +9,7 @@
 #include "draw/surface.h"
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
+#include "main_futil/recent_files.h"
 #include "main_futil/window_dialogs.h"
 #include "platform/widgets/palette_bitmap.h"
 
@@ -76,6 +77,8 @@ class TMainForm : public QMainWindow {
   QAction* Loadfont1 = nullptr;
   QAction* Loadfromfile1 = nullptr;
   QAction* Savetofile1 = nullptr;
+  QAction* Save1 = nullptr;
+  QMenu* Recentfiles1 = nullptr;
   QMenu* Convert1 = nullptr;
   QGroupBox* gbCharInfo = nullptr;
   QLabel* lSymSX = nullptr;
@@ -168,6 +171,15 @@ class TMainForm : public QMainWindow {
   // --- open, save and close (file_commands.cpp) ---
   void tbOpenFileClick(QObject* Sender = nullptr);
   void tbSaveFileClick(QObject* Sender = nullptr);
+  // Save: back into the file last opened or saved, without a dialog or the overwrite
+  // question; without such a file (after an import) it is Save file...
+  void Save1Click(QObject* Sender = nullptr);
+  // An entry of Recent files: opens that file as Open does after its dialog.
+  void OpenRecentFile(const QString& path);
+  // The file Save writes to: the one last opened or saved; empty after an import or New.
+  const QString& CurrentFilePath() const { return currentFilePath_; }
+  // Fills Recent files from the list in the settings; disabled while the list is empty.
+  void RebuildRecentFilesMenu();
   void FormClose(QObject* Sender, CloseAction& Action);
   // With unsaved changes, asks the close prompt's question: Yes saves, No drops them, Cancel
   // keeps them. True when the caller may go on: nothing unsaved, No, or Yes and the file was
@@ -217,6 +229,11 @@ class TMainForm : public QMainWindow {
   bool ReportWrite(WriteResult result);
   // The whole save, dialog included; true when the file was written.
   bool SaveDocument();
+  // Reads `path` into the document and enters the state with a font; a file that cannot be
+  // read or is no font file is reported and changes nothing.
+  bool OpenDocument(const QString& path);
+  // What follows every successful open or save of `path`.
+  void RememberFile(const QString& path);
   // A file dialog's starting path for `name`: in the folder of the file last opened or saved.
   QString InLastFileFolder(const QString& name) const;
   // The export as the Export menu starts it: after the menu's own event handling, with the
@@ -240,6 +257,8 @@ class TMainForm : public QMainWindow {
   draw::Surface previewSurface_{draw::kPreviewSide, draw::kPreviewSide};
   QWidget* client_ = nullptr;  // everything below the menu bar
   QString lastFileFolder_;     // of the file last opened or saved; empty until then
+  QString currentFilePath_;    // the file last opened or saved, while it is the document's
+  RecentFiles recentFiles_;
   bool reopeningExportMenu_ = false;
 };
 

@@ -23,10 +23,10 @@ namespace tobrin::testing {
 namespace {
 
 const std::set<QString> kFontGroup = {
-    "tbSaveFile", "tbExportToC", "Savetofile1", "Convert1", "gbCharInfo", "lSymSX",
-    "lSymSY",     "lCharCode",   "Label3",      "Label4",   "Label5",     "edtOutFont",
-    "seW",        "seH",         "sbInvertABC", "sbUp",     "sbLeft",     "sbRight",
-    "sbDown",     "sbClear",     "sbCut",       "sbCopy",   "sbPaste",    "sbInvertChar"};
+    "tbSaveFile",  "tbExportToC", "Savetofile1",  "Convert1", "gbCharInfo", "lSymSX",  "lSymSY",
+    "lCharCode",   "Label3",      "Label4",       "Label5",   "edtOutFont", "seW",     "seH",
+    "sbInvertABC", "sbUp",        "sbLeft",       "sbRight",  "sbDown",     "sbClear", "sbCut",
+    "sbCopy",      "sbPaste",     "sbInvertChar", "Save1"};
 
 // Usable in every state.
 const std::set<QString> kAlwaysAvailable = {
@@ -250,8 +250,8 @@ TEST_F(MainWindowTest, MenuBarHoldsFileExportAbout) {
   for (const QAction* action : window->File1->actions()) {
     file << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
-  EXPECT_EQ(file,
-            (QStringList{"New", "Open file...", "Save file...", "Import font...", "-", "Exit"}));
+  EXPECT_EQ(file, (QStringList{"New", "Open file...", "Recent files", "Save", "Save file...",
+                               "Import font...", "-", "Exit"}));
 }
 
 struct CellLayout {
