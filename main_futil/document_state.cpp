@@ -58,8 +58,8 @@ void TMainForm::tbNewClick(QObject*) {
   pbChar->OnPaint = nullptr;
   pbChar->hide();
   imgCharX1->setEnabled(false);
-  // The undo copy belongs to the font that is gone.
-  sbUndo->setEnabled(false);
+  // The undo history belongs to the font that is gone.
+  EndUndoHistory();
   KeepFocusOffFontGroup();
   DisableTagged(MainForm, FontGroupTag);
   DocumentName = QStringLiteral("NONE");

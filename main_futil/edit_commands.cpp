@@ -1,6 +1,7 @@
-// The glyph editing commands: undo, clear, cut, copy, paste, invert, the four shifts and
+// The glyph editing commands: undo and redo, clear, cut, copy, paste, invert, the four shifts and
 // invert all. The data changes are those of font/glyph_edit.h; each handler only sequences
 // the undo copy, the change, the Undo button, the redraw and the unsaved-changes flag.
+#include <QAction>
 #include <QToolButton>
 
 #include "draw/geometry.h"
@@ -49,24 +50,45 @@ void TMainForm::btnPasteClick(QObject*) {
 }
 
 void TMainForm::KeepUndoCopy() {
-  doc_.KeepUndoCopy();
-  sbUndo->setEnabled(true);
+  history_.KeepGlyph(doc_);
+  ShowUndoState();
 }
 
-// One level, back into the record the copy was taken from, whichever is selected now; that
+void TMainForm::EndUndoHistory() {
+  history_.Clear();
+  ShowUndoState();
+}
+
+void TMainForm::ShowUndoState() {
+  sbUndo->setEnabled(history_.CanUndo());
+  Undo1->setEnabled(history_.CanUndo());
+  Redo1->setEnabled(history_.CanRedo());
+}
+
+// One step back, into the record the step was taken from, whichever is selected now; that
 // glyph is selected, so the user sees what changed. Selecting it redraws editor and map.
-void TMainForm::btnUndoClick(QObject*) {
-  const int code = doc_.UndoCode;
-  doc_.Glyph(code) = doc_.UndoGlyph;
-  sbUndo->setEnabled(false);
-  SelectCell(code % draw::kMapCellsPerSide, code / draw::kMapCellsPerSide);
+void TMainForm::btnUndoClick(QObject*) { ShowUndoneStep(history_.Undo(doc_)); }
+
+void TMainForm::Redo1Click(QObject*) {
+  if (!history_.CanRedo()) return;
+  ShowUndoneStep(history_.Redo(doc_));
+}
+
+void TMainForm::ShowUndoneStep(std::optional<int> code) {
+  ShowUndoState();
+  if (!code) return;
+  if (*code == UndoHistory::kAllGlyphs) {
+    RedrawEditor();
+  } else {
+    SelectCell(*code % draw::kMapCellsPerSide, *code / draw::kMapCellsPerSide);
+  }
   SetModified(true);
 }
 
-// Not undoable: the undo copy holds one record only. Widths and heights are not recomputed
-// but for the glyph the editor shows afterwards.
+// Not undoable, and the end of the history. Widths and heights are not recomputed but for the
+// glyph the editor shows afterwards.
 void TMainForm::sbInvertABCClick(QObject*) {
-  sbUndo->setEnabled(false);
+  EndUndoHistory();
   InvertAllGlyphs(doc_);
   RedrawEditor();
   SelectCell(0, 0);

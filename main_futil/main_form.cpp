@@ -142,6 +142,8 @@ void TMainForm::BuildMenu() {
   N1 = Named(File1->addSeparator(), "N1");
   Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
 
+  BuildEditMenu();
+
   Convert1 = Named(menuMain->addMenu(QStringLiteral("Export")), "Convert1");
   Convert1->menuAction()->setObjectName(QStringLiteral("Convert1"));
   ExporttoCfile1 = Named(Convert1->addAction(ArtworkIcon(QStringLiteral("export")),
@@ -156,6 +158,19 @@ void TMainForm::BuildMenu() {
   SetTag(Save1, FontGroupTag);
   SetTag(Convert1->menuAction(), FontGroupTag);
   RebuildRecentFilesMenu();
+}
+
+void TMainForm::BuildEditMenu() {
+  Edit1 = Named(menuMain->addMenu(QStringLiteral("Edit")), "Edit1");
+  Edit1->menuAction()->setObjectName(QStringLiteral("Edit1"));
+  Undo1 =
+      Named(Edit1->addAction(ArtworkIcon(QStringLiteral("undo")), QStringLiteral("Undo")), "Undo1");
+  Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Redo1 = Named(Edit1->addAction(QStringLiteral("Redo")), "Redo1");
+  Redo1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  Undo1->setEnabled(false);
+  Redo1->setEnabled(false);
 }
 
 void TMainForm::BuildToolBar() {
@@ -303,6 +318,11 @@ void TMainForm::ConnectHandlers() {
   });
 
   onClick(sbUndo, &TMainForm::btnUndoClick);
+  // The menu's Undo is the button's: usable when it is.
+  connect(Undo1, &QAction::triggered, this, [this] {
+    if (sbUndo->isEnabled()) btnUndoClick(Undo1);
+  });
+  onTrigger(Redo1, &TMainForm::Redo1Click);
   onClick(sbClear, &TMainForm::btnClearClick);
   onClick(sbCut, &TMainForm::sbCutClick);
   onClick(sbCopy, &TMainForm::btnCopyClick);

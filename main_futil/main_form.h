@@ -9,6 +9,7 @@
 #include "draw/surface.h"
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
+#include "font/undo_history.h"
 #include "main_futil/recent_files.h"
 #include "main_futil/window_dialogs.h"
 #include "platform/widgets/palette_bitmap.h"
@@ -79,6 +80,9 @@ class TMainForm : public QMainWindow {
   QAction* Savetofile1 = nullptr;
   QAction* Save1 = nullptr;
   QMenu* Recentfiles1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
   QMenu* Convert1 = nullptr;
   QGroupBox* gbCharInfo = nullptr;
   QLabel* lSymSX = nullptr;
@@ -165,8 +169,11 @@ class TMainForm : public QMainWindow {
   void sbRightClick(QObject* Sender = nullptr);
   void sbDownClick(QObject* Sender = nullptr);
   void sbInvertABCClick(QObject* Sender = nullptr);
-  // Keeps the current record and its code for Undo and offers Undo.
+  void Redo1Click(QObject* Sender = nullptr);
+  // Keeps the current record and its code as an undo step and offers Undo.
   void KeepUndoCopy();
+  // Every step goes; Undo and Redo are off until the next edit.
+  void EndUndoHistory();
 
   // --- open, save and close (file_commands.cpp) ---
   void tbOpenFileClick(QObject* Sender = nullptr);
@@ -214,6 +221,7 @@ class TMainForm : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenu();
+  void BuildEditMenu();
   void BuildToolBar();
   void BuildCharCtrlPanel();
   void BuildPropertyBoxes();
@@ -244,6 +252,10 @@ class TMainForm : public QMainWindow {
   void KeepFocusOffFontGroup();
   // Stores a spin edit's value as CellWidth or CellHeight and lays the editor out for it.
   void ApplyCellSide(std::int32_t& side, int value);
+  // Undo (button and menu) and Redo usable exactly while the history has a step for them.
+  void ShowUndoState();
+  // After an Undo or Redo that changed `code` (or every glyph): the glyph selected and shown.
+  void ShowUndoneStep(std::optional<int> code);
   // Sets the window title to exactly `title`: a "[*]" in a name stays as typed.
   void ShowTitle(const QString& title);
 
@@ -259,6 +271,7 @@ class TMainForm : public QMainWindow {
   QString lastFileFolder_;     // of the file last opened or saved; empty until then
   QString currentFilePath_;    // the file last opened or saved, while it is the document's
   RecentFiles recentFiles_;
+  UndoHistory history_;
   bool reopeningExportMenu_ = false;
 };
 

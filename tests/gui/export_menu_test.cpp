@@ -64,22 +64,22 @@ const OpeningCase kOpenings[] = {
        QTest::mouseClick(w.menuMain, Qt::LeftButton, {}, EntryCentre(w.menuMain, w.Convert1));
      },
      1, true},
-    {"RightArrowFromTheFileMenu",
+    {"RightArrowFromTheMenuBeforeIt",
      [](TMainForm& w) {
-       QTest::mouseClick(w.menuMain, Qt::LeftButton, {}, EntryCentre(w.menuMain, w.File1));
-       ASSERT_TRUE(w.File1->isVisible());
-       QTest::keyClick(w.File1, Qt::Key_Right);
+       QTest::mouseClick(w.menuMain, Qt::LeftButton, {}, EntryCentre(w.menuMain, w.Edit1));
+       ASSERT_TRUE(w.Edit1->isVisible());
+       QTest::keyClick(w.Edit1, Qt::Key_Right);
      },
      1, true},
-    {"MouseMovedOverFromTheFileMenu",
+    {"MouseMovedOverFromTheMenuBeforeIt",
      [](TMainForm& w) {
-       QTest::mouseClick(w.menuMain, Qt::LeftButton, {}, EntryCentre(w.menuMain, w.File1));
-       ASSERT_TRUE(w.File1->isVisible());
+       QTest::mouseClick(w.menuMain, Qt::LeftButton, {}, EntryCentre(w.menuMain, w.Edit1));
+       ASSERT_TRUE(w.Edit1->isVisible());
        // The open drop-down has the mouse: the move reaches it and it hands it to the bar.
        const QPoint global = w.menuMain->mapToGlobal(EntryCentre(w.menuMain, w.Convert1));
-       QMouseEvent move(QEvent::MouseMove, w.File1->mapFromGlobal(global), global, Qt::NoButton,
+       QMouseEvent move(QEvent::MouseMove, w.Edit1->mapFromGlobal(global), global, Qt::NoButton,
                         Qt::NoButton, Qt::NoModifier);
-       QApplication::sendEvent(w.File1, &move);
+       QApplication::sendEvent(w.Edit1, &move);
      },
      1, true},
     {"CEntryOfTheDropDown",
@@ -135,8 +135,8 @@ TEST_P(ExportMenuTest, DialogRunsOutsideTheMenusHandlingAndKeysWorkAfterwards) {
 
   // The Export drop-down opens again from the keyboard, once more after its dialog.
   QTest::mouseClick(window->menuMain, Qt::LeftButton, {},
-                    EntryCentre(window->menuMain, window->File1));
-  QTest::keyClick(window->File1, Qt::Key_Right);
+                    EntryCentre(window->menuMain, window->Edit1));
+  QTest::keyClick(window->Edit1, Qt::Key_Right);
   LetQueuedWorkRun();
   ASSERT_EQ(dialogs.seen.size(), c.dialogs + 1);
   EXPECT_TRUE(dialogs.seen.back().atRest);

@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, MenuBarHoldsFileExportAbout) {
   QStringList entries;
   for (const QAction* action : window->menuMain->actions()) entries << action->text();
-  EXPECT_EQ(entries, (QStringList{"File", "Export", "About"}));
+  EXPECT_EQ(entries, (QStringList{"File", "Edit", "Export", "About"}));
   QStringList file;
   for (const QAction* action : window->File1->actions()) {
     file << (action->isSeparator() ? QStringLiteral("-") : action->text());

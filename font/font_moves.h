@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "font/font_document.h"
+
+// Moves of the whole font at once: every glyph shifted by one pixel, and the empty rows at the
+// top and bottom of the cell found for trimming. Like the glyph shifts of glyph_edit.h they
+// act on each record's whole 32 x 32 block.
+namespace tobrin {
+
+enum class ShiftDirection { Up, Down, Left, Right };
+
+ShiftDirection Opposite(ShiftDirection direction);
+
+// What a font-wide shift pushed over the edge of the block, so that it can be taken back:
+// the outgoing row or column of every glyph, and every glyph's Width and Height before.
+struct FontShiftLoss {
+  std::vector<std::uint8_t> edges;  // kGlyphCount x kGlyphSide pixels
+  std::vector<std::array<std::uint8_t, 2>> sizes;
+};
+
+// How many glyphs have ink in the `rows` rows or columns that shifting `rows` times in
+// `direction` pushes out of the 32 x 32 block.
+int GlyphsLosingInk(const FontDocument& doc, ShiftDirection direction, int rows = 1);
+
+// Shifts every glyph one pixel and measures each again in the cell; returns what was lost.
+FontShiftLoss ShiftAllGlyphs(FontDocument& doc, ShiftDirection direction);
+
+// Takes back the ShiftAllGlyphs that returned `loss`: every glyph as it was before, sizes
+// included.
+void UnshiftAllGlyphs(FontDocument& doc, ShiftDirection direction, const FontShiftLoss& loss);
+
+// The rows at the top and at the bottom of the W x H cell in which no glyph has ink. A font
+// without any ink in its cells has nothing to trim: both are 0.
+struct EmptyRows {
+  int top = 0;
+  int bottom = 0;
+};
+EmptyRows FindEmptyRows(const FontDocument& doc);
+
+}  // namespace tobrin
