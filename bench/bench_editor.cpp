@@ -1,6 +1,9 @@
 // One click in the glyph editor on a 32 x 32 cell, as the window runs it: the undo copy,
 // the pixel toggle, the editor, preview and the whole character map drawn again, the glyph
 // measured and the title rewritten. Target: below 1 ms a click. Runs offscreen.
+// And a drag across the whole cell: a press and 31 moves of one square each, every square
+// painted and editor, preview and map drawn again, then the release. Target: a pixel of the
+// stroke within the click's budget of 0.3 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -30,20 +33,38 @@ void Click(QWidget* target, QPoint at) {
   QCoreApplication::sendEvent(target, &release);
 }
 
-void BM_EditorClick(benchmark::State& state) {
-  EnsureApplication();
-  auto doc = std::make_unique<tobrin::FontDocument>();
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+// A window with a 32 x 32 font of mixed glyphs, the letter A selected.
+struct EditorWindow {
+  std::unique_ptr<tobrin::FontDocument> doc = std::make_unique<tobrin::FontDocument>();
   NoDialogs dialogs;
-  tobrin::TMainForm window(*doc, dialogs);
-  for (int code = 0; code < tobrin::kGlyphCount; ++code) {
-    for (int x = 0; x < tobrin::kGlyphSide; ++x) {
-      for (int y = 0; y < tobrin::kGlyphSide; ++y) {
-        doc->Glyph(code).Pixel(x, y) = (x * y + code) % 3 == 0 ? tobrin::kInk : tobrin::kPaper;
+  std::unique_ptr<tobrin::TMainForm> window;
+
+  EditorWindow() {
+    EnsureApplication();
+    window = std::make_unique<tobrin::TMainForm>(*doc, dialogs);
+    for (int code = 0; code < tobrin::kGlyphCount; ++code) {
+      for (int x = 0; x < tobrin::kGlyphSide; ++x) {
+        for (int y = 0; y < tobrin::kGlyphSide; ++y) {
+          doc->Glyph(code).Pixel(x, y) = (x * y + code) % 3 == 0 ? tobrin::kInk : tobrin::kPaper;
+        }
       }
     }
+    window->EnterFontLoaded();
+    window->SelectCell(1, 4);
   }
-  window.EnterFontLoaded();
-  window.SelectCell(1, 4);
+};
+
+void BM_EditorClick(benchmark::State& state) {
+  EditorWindow editor;
+  tobrin::FontDocument* doc = editor.doc.get();
+  tobrin::TMainForm& window = *editor.window;
 
   // The middle of the square of glyph pixel (17, 9).
   constexpr int kZoom = tobrin::draw::kEditorZoom;
@@ -58,5 +79,43 @@ void BM_EditorClick(benchmark::State& state) {
   state.SetLabel("32 x 32 cell, offscreen");
 }
 BENCHMARK(BM_EditorClick)->Unit(benchmark::kMicrosecond);
+
+// Row 9 painted from column 0 to 31, alternately from ink and from paper, so that every
+// square of every stroke changes. The time is given per pixel of the stroke.
+void BM_EditorStroke(benchmark::State& state) {
+  EditorWindow editor;
+  constexpr int kZoom = tobrin::draw::kEditorZoom;
+  constexpr int kRow = 9;
+  QWidget* box = editor.window->pbChar;
+  auto centre = [](int x) { return QPoint(kZoom * x + kZoom / 2, kZoom * kRow + kZoom / 2); };
+  bool ink = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int x = 0; x < tobrin::kGlyphSide; ++x) {
+      editor.doc->CurrentGlyph->Pixel(x, kRow) = ink ? tobrin::kInk : tobrin::kPaper;
+    }
+    state.ResumeTiming();
+    SendMouse(box, QEvent::MouseButtonPress, centre(0), Qt::LeftButton);
+    for (int x = 1; x < tobrin::kGlyphSide; ++x) {
+      SendMouse(box, QEvent::MouseMove, centre(x), Qt::LeftButton);
+    }
+    SendMouse(box, QEvent::MouseButtonRelease, centre(tobrin::kGlyphSide - 1), Qt::NoButton);
+    ink = !ink;
+  }
+  // The last stroke began on paper (and painted ink) when `ink` is now set, else on ink.
+  const std::uint8_t painted = ink ? tobrin::kInk : 1;
+  for (int x = 0; x < tobrin::kGlyphSide; ++x) {
+    if (editor.doc->CurrentGlyph->Pixel(x, kRow) != painted) {
+      state.SkipWithError("the stroke did not paint the whole row");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * tobrin::kGlyphSide);
+  state.counters["per_pixel_us"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * tobrin::kGlyphSide),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+  state.SetLabel("32-pixel stroke on a 32 x 32 cell, offscreen");
+}
+BENCHMARK(BM_EditorStroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

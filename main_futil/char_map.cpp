@@ -23,6 +23,7 @@ void TMainForm::SelectCell(int col, int row) {
 
 void TMainForm::ShowSelection() {
   const int code = SelRow * draw::kMapCellsPerSide + SelCol;
+  stroke_.End();  // a stroke paints the glyph it began on only
   doc_.SelectGlyph(code);
   pbChar->RepaintNow();
   RedrawCharMap();

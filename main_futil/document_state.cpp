@@ -55,7 +55,10 @@ void TMainForm::tbNewClick(QObject*) {
   imgABC->RepaintNow();
 
   pbChar->OnClick = nullptr;
+  pbChar->OnDrag = nullptr;
+  pbChar->OnDragEnd = nullptr;
   pbChar->OnPaint = nullptr;
+  stroke_.End();
   pbChar->hide();
   imgCharX1->setEnabled(false);
   // The undo history belongs to the font that is gone.
@@ -84,6 +87,8 @@ void TMainForm::KeepFocusOffFontGroup() {
 void TMainForm::AttachEditorHandlers() {
   imgABC->OnClick = [this] { imgABCClick(imgABC); };
   pbChar->OnClick = [this] { pbCharClick(pbChar); };
+  pbChar->OnDrag = [this](QPoint at) { pbCharDrag(at); };
+  pbChar->OnDragEnd = [this] { pbCharDragEnd(); };
   pbChar->OnPaint = [this] { pbCharPaint(pbChar); };
   pbChar->show();
   imgCharX1->setEnabled(true);

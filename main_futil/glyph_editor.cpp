@@ -1,10 +1,11 @@
 // The glyph editor: the selected glyph fifteen times enlarged on a grid, a preview at twice
-// its size, its measured extent, and the click that toggles one pixel.
+// its size, its measured extent, and the click that toggles one pixel and the drag that
+// paints on from it.
 #include <QLabel>
 #include <QToolButton>
 
 #include "draw/glyph_editor.h"
-#include "font/glyph_edit.h"
+#include "draw/stroke.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
 
@@ -34,18 +35,27 @@ void TMainForm::RedrawEditor() {
 
 void TMainForm::pbCharPaint(QObject*) { RedrawEditor(); }
 
-// A click on the closing grid line (column W or row H) lies outside the cell and is
-// ignored: nothing is saved for undo, toggled or marked.
+// The press is the click: it toggles the pixel and begins a stroke, which the drag carries on
+// and the release ends, all of it one undo step. A press on the closing grid line (column W
+// or row H) lies outside the cell and is ignored: nothing is saved for undo, toggled or
+// marked, and no stroke begins.
 void TMainForm::pbCharClick(QObject*) {
   const QPoint at = pbChar->ClickPos();
-  const int col = at.x() / draw::kEditorZoom;
-  const int row = at.y() / draw::kEditorZoom;
-  if (col < 0 || col >= CellW() || row < 0 || row >= CellH()) return;
+  const draw::GlyphPixel pixel = draw::EditorPixelAt(at.x(), at.y());
+  stroke_.End();
+  if (!draw::InCell(pixel, Cell())) return;
 
   KeepUndoCopy();
-  TogglePixel(*doc_.CurrentGlyph, col, row);
+  stroke_.Begin(*doc_.CurrentGlyph, Cell(), pixel);
   RedrawEditor();
   SetModified(true);
 }
+
+// Only a move that changes a pixel redraws; editor, preview and map follow at once.
+void TMainForm::pbCharDrag(QPoint at) {
+  if (stroke_.MoveTo(draw::EditorPixelAt(at.x(), at.y()))) RedrawEditor();
+}
+
+void TMainForm::pbCharDragEnd() { stroke_.End(); }
 
 }  // namespace tobrin

@@ -84,6 +84,8 @@ TMainForm::~TMainForm() {
   edtOutFont->removeEventFilter(this);
   imgABC->OnClick = nullptr;
   pbChar->OnClick = nullptr;
+  pbChar->OnDrag = nullptr;
+  pbChar->OnDragEnd = nullptr;
   pbChar->OnPaint = nullptr;
   seW->OnChange = nullptr;
   seH->OnChange = nullptr;
@@ -103,6 +105,7 @@ void TMainForm::BuildControls() {
 
   panelChar = MakePanel(client_, "panelChar", QFrame::Sunken);
   pbChar = Named(new PaintBox(panelChar), "pbChar");
+  pbChar->SetClickOnPress(true);  // a press toggles at once, so that a drag can paint on
   pbChar->hide();
 
   panelABC = MakePanel(client_, "panelABC", QFrame::Sunken);

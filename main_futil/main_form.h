@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "draw/geometry.h"
+#include "draw/stroke.h"
 #include "draw/surface.h"
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
@@ -156,6 +157,9 @@ class TMainForm : public QMainWindow {
   void RedrawEditor();
   void pbCharPaint(QObject* Sender = nullptr);
   void pbCharClick(QObject* Sender = nullptr);
+  // The button held down after pbCharClick: the stroke goes on to the square under `at`.
+  void pbCharDrag(QPoint at);
+  void pbCharDragEnd();
 
   // --- glyph editing commands (edit_commands.cpp) ---
   void btnUndoClick(QObject* Sender = nullptr);
@@ -267,6 +271,7 @@ class TMainForm : public QMainWindow {
   draw::Surface mapSurface_{draw::kMapSide, draw::kMapSide};
   draw::Surface editorSurface_{draw::kEditorSurfaceSide, draw::kEditorSurfaceSide};
   draw::Surface previewSurface_{draw::kPreviewSide, draw::kPreviewSide};
+  draw::PixelStroke stroke_;   // the editor's drag painting while the button is held
   QWidget* client_ = nullptr;  // everything below the menu bar
   QString lastFileFolder_;     // of the file last opened or saved; empty until then
   QString currentFilePath_;    // the file last opened or saved, while it is the document's

@@ -11,14 +11,27 @@ ClickableSurface::ClickableSurface(QWidget* parent) : QWidget(parent) {}
 
 void ClickableSurface::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
+  if (pressed_ && clickOnPress_) {
+    clickPos_ = event->position().toPoint();
+    if (OnClick) OnClick();
+  }
   QWidget::mousePressEvent(event);
 }
 
+void ClickableSurface::mouseMoveEvent(QMouseEvent* event) {
+  if (pressed_ && clickOnPress_ && (event->buttons() & Qt::LeftButton) && OnDrag) {
+    OnDrag(event->position().toPoint());
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
 void ClickableSurface::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  const bool left = pressed_ && event->button() == Qt::LeftButton;
+  const bool click = left && rect().contains(event->position().toPoint());
   pressed_ = false;
-  if (click) {
+  if (clickOnPress_) {
+    if (left && OnDragEnd) OnDragEnd();
+  } else if (click) {
     clickPos_ = event->position().toPoint();
     if (OnClick) OnClick();
   }

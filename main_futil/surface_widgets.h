@@ -13,20 +13,29 @@ namespace tobrin {
 // A widget that reports a left click (press and release inside it) to OnClick, and keeps
 // the position of that click in its own coordinates: the cursor position a click handler
 // reads. OnClick = nullptr detaches the handler; clicks then do nothing.
+//
+// With ClickOnPress, the press itself is the click (OnClick runs at once, at the pressed
+// position), and a drag follows it: each move with the button held goes to OnDrag, even
+// outside the widget, and the release to OnDragEnd.
 class ClickableSurface : public QWidget {
   Q_OBJECT
  public:
   explicit ClickableSurface(QWidget* parent = nullptr);
 
   std::function<void()> OnClick;
+  std::function<void(QPoint at)> OnDrag;
+  std::function<void()> OnDragEnd;
   QPoint ClickPos() const { return clickPos_; }
+  void SetClickOnPress(bool on) { clickOnPress_ = on; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   bool pressed_ = false;
+  bool clickOnPress_ = false;
   QPoint clickPos_;
 };
 
