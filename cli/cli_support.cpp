@@ -7,11 +7,15 @@
 namespace tobrin::cli {
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: tobrin-cli export FONT.tbrn [OUT.c] [--tag HEX]\n"
+  out << "usage: tobrin-cli export [--tag HEX|auto] [--no-timestamp] FONT.tbrn [OUT.c|-]\n"
+         "       tobrin-cli export [--tag HEX|auto] [--no-timestamp] -d DIR FONT.tbrn...\n"
          "       tobrin-cli info FONT.tbrn\n"
          "       tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]"
-         " [--strikeout] [--charset N] -o FONT.tbrn\n";
+         " [--strikeout] [--charset N] -o FONT.tbrn\n"
+         "       tobrin-cli [COMMAND] --help | --version\n";
 }
+
+void PrintVersion(std::ostream& out) { out << "tobrin-cli " << TOBRIN_VERSION << '\n'; }
 
 int UsageError(std::string_view message) {
   std::cerr << "tobrin-cli: " << message << '\n';
@@ -19,9 +23,27 @@ int UsageError(std::string_view message) {
   return kExitUsage;
 }
 
+int RefusedRequest(std::string_view message) {
+  std::cerr << "tobrin-cli: " << message << '\n';
+  return kExitUsage;
+}
+
 int Failure(std::string_view path, std::string_view message) {
   std::cerr << "tobrin-cli: " << path << ": " << message << '\n';
   return kExitFailure;
+}
+
+std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view help) {
+  if (line.problem != LineProblem::None) return UsageError(ProblemText(line));
+  if (line.help) {
+    std::cout << help;
+    return kExitOk;
+  }
+  if (line.version) {
+    PrintVersion(std::cout);
+    return kExitOk;
+  }
+  return std::nullopt;
 }
 
 std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command_line.h"
 #include "font/font_file.h"
 #include "font/safe_file_writer.h"
 
@@ -14,12 +15,24 @@ namespace tobrin::cli {
 // The usage text of all commands, one line each.
 void PrintUsage(std::ostream& out);
 
+// "tobrin-cli <version>" on one line.
+void PrintVersion(std::ostream& out);
+
 // "tobrin-cli: <message>" and the usage text on stderr; returns kExitUsage.
 int UsageError(std::string_view message);
+
+// "tobrin-cli: <message>" alone on stderr, for a command line that reads well but asks for
+// something that cannot be done; returns kExitUsage.
+int RefusedRequest(std::string_view message);
 
 // "tobrin-cli: <path>: <message>" on stderr; returns kExitFailure. The message of a failed
 // read or write is the window's own, ResultMessage(result).
 int Failure(std::string_view path, std::string_view message);
+
+// What every command does first with its command line: a problem in it is a usage error;
+// --help prints `help` and --version the version, both to stdout with kExitOk. Nothing when
+// the command goes on.
+std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view help);
 
 // Reads FONT.tbrn into doc; on failure prints the error and returns the exit code.
 std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The commands of tobrin-cli. main.cpp dispatches on the first word of the command line to
-// one of these; each lives in its own <name>_command.cpp.
+// one of these; each lives in its own <name>_command.cpp and reads its options with
+// ReadCommandLine (command_line.h), which gives every command --help and --version.
 //
 // Every command gets its own arguments: argv[0] is the command word ("export"), argv[1] to
 // argv[argc-1] follow it. It prints its results to stdout, its errors to stderr, and returns
@@ -11,9 +12,12 @@ namespace tobrin::cli {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // a file could not be read or written
-inline constexpr int kExitUsage = 2;    // the command line itself is wrong
+// The command line itself is wrong, or asks for what cannot be done (two fonts of one export
+// with the same names, a SOURCE_DATE_EPOCH that is no time).
+inline constexpr int kExitUsage = 2;
 
-// tobrin-cli export FONT.tbrn [OUT.c] [--tag HEX]
+// tobrin-cli export [--tag HEX|auto] [--no-timestamp] FONT.tbrn [OUT.c|-]
+// tobrin-cli export [--tag HEX|auto] [--no-timestamp] -d DIR FONT.tbrn...
 int RunExportCommand(int argc, char** argv);
 
 // tobrin-cli info FONT.tbrn

@@ -1,22 +1,82 @@
-// tobrin-cli export FONT.tbrn [OUT.c] [--tag HEX]
+// tobrin-cli export [--tag HEX|auto] [--no-timestamp] FONT.tbrn [OUT.c|-]
+// tobrin-cli export [--tag HEX|auto] [--no-timestamp] -d DIR FONT.tbrn...
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/cli_support.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/export_clashes.h"
 #include "cli/printable_text.h"
 #include "export/c_source_writer.h"
+#include "export/export_stamp.h"
 #include "font/file_names.h"
 
 namespace tobrin::cli {
 namespace {
+
+constexpr std::string_view kHelp =
+    "usage: tobrin-cli export [OPTIONS] FONT.tbrn [OUT.c|-]\n"
+    "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
+    "\n"
+    "Writes a font as C source for the emWin (uC/GUI) library. Without OUT.c the output name\n"
+    "stored in the font is written in the current folder; '-' writes to standard output.\n"
+    "\n"
+    "  -d, --directory DIR  write each FONT.tbrn given into DIR under its stored output name\n"
+    "      --tag HEX        tag the file's internal names with one to eight hex digits\n"
+    "      --tag auto       derive the tag from the output name and the font (a CRC-32);\n"
+    "                       the default when SOURCE_DATE_EPOCH is set\n"
+    "      --no-timestamp   leave the time stamp out of the opening comment\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and exit\n"
+    "\n"
+    "Without --tag and SOURCE_DATE_EPOCH the tag comes from a millisecond clock. The time\n"
+    "stamp is the local time, or SOURCE_DATE_EPOCH (seconds since 1970) in UTC. The fonts of\n"
+    "one call must not define the same name or write the same file.\n";
+
+// Options in the order of the help text; further ones get a row here and a branch below.
+constexpr OptionSpec kOptions[] = {
+    {"directory", 'd', true, "a folder"},
+    {"tag", 0, true, "a hex value"},
+    {"no-timestamp", 0, false},
+};
+
+constexpr std::string_view kAutoTag = "auto";
+constexpr std::string_view kStandardOutput = "-";
+
+// How each font's tag is chosen.
+struct TagRule {
+  enum class Kind { Given, FromContents, FromClock } kind = Kind::FromClock;
+  std::uint32_t given = 0;
+};
+
+struct ExportRequest {
+  std::vector<std::string> fonts;
+  std::optional<std::string> out;        // OUT.c or "-", with one font only
+  std::optional<std::string> directory;  // -d DIR
+  TagRule tag;
+  std::string timeStamp;
+};
+
+// One font on its way out.
+struct FontExport {
+  std::string fontPath;
+  std::unique_ptr<FontDocument> doc = std::make_unique<FontDocument>();
+  std::string outPath;
+  std::string outputName;
+  std::string source;
+};
 
 // One to eight hex digits, with or without "0x".
 std::optional<std::uint32_t> ParseTag(std::string_view text) {
@@ -33,53 +93,165 @@ bool IsStoredNameWritable(std::string_view name) {
   return name.ends_with(".c") && !name.starts_with('.');
 }
 
+// The build's fixed time (SOURCE_DATE_EPOCH), when it is set and not empty; an exit code for
+// a value that is no such time.
+std::optional<int> ReadSourceDateEpoch(std::optional<std::int64_t>& epoch) {
+  const char* text = std::getenv("SOURCE_DATE_EPOCH");
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  epoch = ParseSourceDateEpoch(text);
+  if (epoch) return std::nullopt;
+  return RefusedRequest("SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, not '" +
+                        PrintableText(text) + "'");
+}
+
+// The fonts and OUT.c among the operands, or the exit code when they do not fit together.
+std::optional<int> ReadOperands(const std::vector<std::string>& operands, ExportRequest& request) {
+  request.fonts = operands;
+  if (request.fonts.empty()) return UsageError("export needs a font file");
+  if (request.directory) {
+    if (request.directory->empty()) return UsageError("-d needs a folder");
+    return std::nullopt;  // every operand is a font
+  }
+  if (request.fonts.size() > 2) {
+    return UsageError(
+        "export takes one font file and one output file; give -d DIR to export several fonts");
+  }
+  if (request.fonts.size() == 2) {
+    request.out = request.fonts.back();
+    request.fonts.pop_back();
+    // "export a.tbrn b.tbrn" would overwrite the second font with C source.
+    if (request.out->ends_with(".tbrn")) {
+      return UsageError("'" + PrintableText(*request.out) +
+                        "' is a font file, not OUT.c; give -d DIR to export several fonts");
+    }
+  }
+  return std::nullopt;
+}
+
+// The request from the command line and the environment, or the exit code of a bad one.
+std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
+  const CommandLine line = ReadCommandLine(argc, argv, kOptions);
+  if (auto answered = AnswerCommonOptions(line, kHelp)) return answered;
+
+  std::optional<std::int64_t> epoch;
+  if (auto failed = ReadSourceDateEpoch(epoch)) return failed;
+  if (epoch) request.tag.kind = TagRule::Kind::FromContents;
+  request.timeStamp = epoch ? UtcTimeStamp(*epoch) : LocalTimeStamp();
+
+  for (const GivenOption& option : line.options) {
+    if (option.name == "directory") {
+      request.directory = option.value;
+    } else if (option.name == "tag" && option.value == kAutoTag) {
+      request.tag.kind = TagRule::Kind::FromContents;
+    } else if (option.name == "tag") {
+      const std::optional<std::uint32_t> tag = ParseTag(option.value);
+      if (!tag) return UsageError("--tag takes one to eight hex digits or 'auto'");
+      request.tag = {TagRule::Kind::Given, *tag};
+    } else if (option.name == "no-timestamp") {
+      request.timeStamp.clear();
+    }
+  }
+
+  return ReadOperands(line.operands, request);
+}
+
+// The stored output name as a file name in the current folder, or the exit code when the font
+// has none that may be written so.
+std::optional<int> TakeStoredName(FontExport& font, bool mustBeWritable) {
+  // A stored output name is only ever a file name in the current folder: a Windows folder
+  // counts as a folder too, so a name from a crafted file cannot point elsewhere.
+  font.outputName = NameWithoutFolder(TextOf(font.doc->OutFileName), kAnyFolderSeparators);
+  if (font.outputName.empty()) return Failure(font.fontPath, "no output name stored; give OUT.c");
+  // Nor may it replace anything but a C file the user can see: not "Makefile", ".profile".
+  if (mustBeWritable && !IsStoredNameWritable(font.outputName)) {
+    return Failure(font.fontPath, "the stored output name '" + PrintableText(font.outputName) +
+                                      "' is not written without OUT: it must end in \".c\" and "
+                                      "not begin with \".\"; give OUT.c");
+  }
+  return std::nullopt;
+}
+
+// Reads the font and settles where it goes and under which name.
+std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
+  if (auto failed = ReadFontOrReport(*font.doc, font.fontPath)) return failed;
+  if (request.out && *request.out == kStandardOutput) {
+    font.outPath = kStandardOutput;
+    return TakeStoredName(font, false);
+  }
+  if (request.out) {
+    font.outPath = *request.out;
+    font.outputName = NameWithoutFolder(font.outPath);
+    if (font.outputName.empty()) return UsageError("'" + font.outPath + "' names no file");
+    return std::nullopt;
+  }
+  if (auto failed = TakeStoredName(font, true)) return failed;
+  font.outPath = request.directory
+                     ? (std::filesystem::path(*request.directory) / font.outputName).string()
+                     : font.outputName;
+  return std::nullopt;
+}
+
+std::string TagFor(const TagRule& rule, const FontExport& font, std::uint32_t clockTag) {
+  switch (rule.kind) {
+    case TagRule::Kind::Given:
+      return FormatExportTag(rule.given);
+    case TagRule::Kind::FromContents:
+      return FormatExportTag(ContentTag(font.outputName, SerializeFontFile(*font.doc)));
+    case TagRule::Kind::FromClock:
+      return FormatExportTag(clockTag);
+  }
+  return {};
+}
+
+int WriteToStandardOutput(const std::string& source) {
+  const std::size_t written = std::fwrite(source.data(), 1, source.size(), stdout);
+  if (written != source.size() || std::fflush(stdout) != 0) {
+    return Failure("standard output", ResultMessage(WriteResult::WriteFailed));
+  }
+  return kExitOk;
+}
+
+int WriteOut(const FontExport& font) {
+  if (font.outPath == kStandardOutput) return WriteToStandardOutput(font.source);
+  const WriteResult written = WriteFileSafely(
+      font.outPath, std::as_bytes(std::span(font.source.data(), font.source.size())));
+  if (written != WriteResult::Written)
+    return Failure(PrintableText(font.outPath), ResultMessage(written));
+  std::cout << "Wrote " << PrintableText(font.outPath) << '\n';
+  return kExitOk;
+}
+
 }  // namespace
 
 int RunExportCommand(int argc, char** argv) {
-  std::vector<std::string> files;
-  std::optional<std::uint32_t> tag;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--tag") {
-      if (i + 1 >= argc) return UsageError("--tag needs a hex value");
-      tag = ParseTag(argv[++i]);
-      if (!tag) return UsageError("--tag takes one to eight hex digits");
-    } else if (arg.starts_with("--")) {
-      return UsageError("unknown option '" + std::string(arg) + "'");
-    } else {
-      files.emplace_back(arg);
-    }
+  ExportRequest request;
+  if (auto failed = ReadRequest(argc, argv, request)) return *failed;
+
+  // Every font is read and built before anything is written, so a clash writes nothing.
+  std::vector<FontExport> fonts(request.fonts.size());
+  const std::uint32_t clock = ExportTickCount();
+  for (std::size_t i = 0; i < fonts.size(); ++i) {
+    FontExport& font = fonts[i];
+    font.fontPath = request.fonts[i];
+    if (auto failed = PrepareFont(request, font)) return *failed;
+    // Several fonts in one millisecond still get tags of their own.
+    const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
+    font.source = BuildCSource(*font.doc, font.outputName, tag, request.timeStamp);
   }
-  if (files.empty()) return UsageError("export needs a font file");
-  if (files.size() > 2) return UsageError("export takes one font file and one output file");
-
-  auto doc = std::make_unique<FontDocument>();
-  if (auto failed = ReadFontOrReport(*doc, files[0])) return *failed;
-
-  std::string outPath;
-  std::string outputName;
-  if (files.size() == 2) {
-    outPath = files[1];
-    outputName = NameWithoutFolder(outPath);
-    if (outputName.empty()) return UsageError("'" + outPath + "' names no file");
-  } else {
-    // A stored output name is only ever a file name in the current folder: a Windows folder
-    // counts as a folder too, so a name from a crafted file cannot point elsewhere.
-    outputName = NameWithoutFolder(TextOf(doc->OutFileName), kAnyFolderSeparators);
-    if (outputName.empty()) return Failure(files[0], "no output name stored; give OUT.c");
-    // Nor may it replace anything but a C file the user can see: not "Makefile", ".profile".
-    if (!IsStoredNameWritable(outputName)) {
-      return Failure(files[0], "the stored output name '" + PrintableText(outputName) +
-                                   "' is not written without OUT: it must end in \".c\" and not "
-                                   "begin with \".\"; give OUT.c");
-    }
-    outPath = outputName;
+  std::vector<PlannedOutput> planned;
+  for (const FontExport& font : fonts) planned.push_back({font.outPath, font.source});
+  if (const std::optional<ExportClash> clash = FindExportClash(planned)) {
+    const bool sameFile = clash->kind == ExportClash::Kind::File;
+    return RefusedRequest(PrintableText(fonts[clash->first].fontPath) + " and " +
+                          PrintableText(fonts[clash->second].fontPath) + " would both have " +
+                          (sameFile ? "the file '" : "the name '") + PrintableText(clash->shared) +
+                          (sameFile ? "': give each its own output name"
+                                    : "': give each its own --tag, or use --tag auto"));
   }
 
-  const WriteResult written = WriteCSource(*doc, outPath, outputName, tag);
-  if (written != WriteResult::Written)
-    return Failure(PrintableText(outPath), ResultMessage(written));
-  std::cout << "Wrote " << PrintableText(outPath) << '\n';
+  for (const FontExport& font : fonts) {
+    if (const int result = WriteOut(font); result != kExitOk) return result;
+  }
   return kExitOk;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli_support.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
@@ -28,44 +29,64 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
+constexpr std::string_view kHelp =
+    "usage: tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]\n"
+    "                         [--strikeout] [--charset N] -o FONT.tbrn\n"
+    "\n"
+    "Draws an installed font into the 256 glyphs and saves them as FONT.tbrn, the file that\n"
+    "Import font... and Save file... in the window write for the same choice.\n"
+    "\n"
+    "      --family NAME    the installed family, in any case (fc-list shows them)\n"
+    "      --size POINTS    the size in points; a bitmap family takes its nearest size\n"
+    "      --bold, --italic, --underline, --strikeout  the style\n"
+    "      --charset N      the script of codes 128..255: 0 Western, 204 Cyrillic, ...\n"
+    "  -o, --output FILE    the .tbrn file to write\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and exit\n";
+
+constexpr OptionSpec kOptions[] = {
+    {"family", 0, true},     {"size", 0, true},       {"bold", 0, false},   {"italic", 0, false},
+    {"underline", 0, false}, {"strikeout", 0, false}, {"charset", 0, true}, {"output", 'o', true},
+};
+
 }  // namespace
 
 int RunImportCommand(int argc, char** argv) {
+  const CommandLine line = ReadCommandLine(argc, argv, kOptions);
+  if (line.problem == LineProblem::UnknownOption)
+    return UsageError("unknown argument '" + line.problemArgument + "'");
+  if (auto answered = AnswerCommonOptions(line, kHelp)) return *answered;
+  if (!line.operands.empty()) return UsageError("unknown argument '" + line.operands[0] + "'");
+
   FontChoice choice;
   std::optional<std::string> family;
   std::optional<int> size;
   std::optional<std::string> outPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool takesValue =
-        arg == "--family" || arg == "--size" || arg == "--charset" || arg == "-o";
-    if (takesValue && i + 1 >= argc) return UsageError(std::string(arg) + " needs a value");
-    if (arg == "--family") {
-      family = argv[++i];
-    } else if (arg == "--size") {
-      size = ParseInt(argv[++i]);
+  for (const GivenOption& option : line.options) {
+    if (option.name == "family") {
+      family = option.value;
+    } else if (option.name == "size") {
+      size = ParseInt(option.value);
       if (!size || *size < kMinPointSize || *size > kMaxPointSize) {
         return UsageError("--size takes a whole number of points from " +
                           std::to_string(kMinPointSize) + " to " + std::to_string(kMaxPointSize));
       }
-    } else if (arg == "--charset") {
-      const std::optional<int> charset = ParseInt(argv[++i]);
+    } else if (option.name == "charset") {
+      const std::optional<int> charset = ParseInt(option.value);
       if (!charset || FindScript(*charset) == nullptr) {
         return UsageError("--charset takes the number of a known script, e.g. 0 or 204");
       }
       choice.Charset = *charset;
-    } else if (arg == "-o") {
-      outPath = argv[++i];
-    } else if (arg == "--bold") {
+    } else if (option.name == "output") {
+      outPath = option.value;
+    } else if (option.name == "bold") {
       choice.Bold = true;
-    } else if (arg == "--italic") {
+    } else if (option.name == "italic") {
       choice.Italic = true;
-    } else if (arg == "--underline") {
+    } else if (option.name == "underline") {
       choice.Underline = true;
-    } else if (arg == "--strikeout") {
+    } else if (option.name == "strikeout") {
       choice.StrikeOut = true;
-    } else {
-      return UsageError("unknown argument '" + std::string(arg) + "'");
     }
   }
   if (!family || family->empty()) return UsageError("import needs --family");

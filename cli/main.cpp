@@ -10,6 +10,17 @@
 
 using namespace tobrin::cli;
 
+namespace {
+
+constexpr std::string_view kHelp =
+    "\n"
+    "Imports installed fonts into Tobrin's .tbrn files, describes them and exports them as C\n"
+    "source for the emWin (uC/GUI) library. 'tobrin-cli COMMAND --help' tells more.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command line.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::setlocale(LC_TIME, "");  // the export's time stamp in the user's date and time format
   if (argc < 2) return UsageError("no command given");
@@ -22,6 +33,11 @@ int main(int argc, char** argv) {
   if (command == "import") return RunImportCommand(commandArgc, commandArgv);
   if (command == "help" || command == "--help" || command == "-h") {
     PrintUsage(std::cout);
+    std::cout << kHelp;
+    return kExitOk;
+  }
+  if (command == "--version" || command == "-V") {
+    PrintVersion(std::cout);
     return kExitOk;
   }
   return UsageError("unknown command '" + std::string(command) + "'");
