@@ -1,0 +1,44 @@
+#include "app/start_file_dialogs.h"
+
+#include <utility>
+
+#include "main_futil/main_form.h"
+
+namespace tobrin {
+
+StartFileDialogs::StartFileDialogs(WindowDialogs& dialogs, QString startFile)
+    : dialogs_(dialogs), startFile_(std::move(startFile)) {}
+
+void StartFileDialogs::OpenStartFile(TMainForm& window) {
+  if (startFile_.isEmpty()) return;
+  opening_ = true;
+  window.tbOpenFileClick();
+  opening_ = false;
+  startFile_.clear();
+}
+
+std::optional<QString> StartFileDialogs::GetOpenFileName(QWidget* parent, const QString& filter) {
+  if (opening_) return startFile_;
+  return dialogs_.GetOpenFileName(parent, filter);
+}
+
+std::optional<QString> StartFileDialogs::GetSaveFileName(QWidget* parent,
+                                                         const QString& initialPath,
+                                                         const QString& filter) {
+  return dialogs_.GetSaveFileName(parent, initialPath, filter);
+}
+
+WindowDialogs::Answer StartFileDialogs::AskWarning(QWidget* parent, const QString& text,
+                                                   bool withCancel) {
+  return dialogs_.AskWarning(parent, text, withCancel);
+}
+
+void StartFileDialogs::ShowMessage(QWidget* parent, const QString& text) {
+  dialogs_.ShowMessage(parent, text);
+}
+
+std::optional<FontChoice> StartFileDialogs::ChooseFont(QWidget* parent, const FontChoice& initial) {
+  return dialogs_.ChooseFont(parent, initial);
+}
+
+}  // namespace tobrin
