@@ -3,6 +3,9 @@
 # make bench  benchmarks;  make fuzz  60 seconds of fuzzing the .tbrn reader
 # make test-sanitize-gui   the window's tests too under ASan/UBSan (slow: not part of make test)
 # make format-check        every C++ file as clang-format leaves it (CI runs it)
+# make package             the Debian package, in $(BUILD)/package/
+# make package-test        the package checked (desktop entry, AppStream, lintian), installed,
+#                          used and removed again (needs root or sudo; CI runs it after make test)
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
@@ -13,7 +16,8 @@ CMAKE_GEN  := -G Ninja
 # TOBRIN_WERROR=1 turns every warning into an error; a developer's build only shows them.
 WERROR     := $(if $(TOBRIN_WERROR),-DTOBRIN_WERROR=ON,)
 
-.PHONY: all deps build run test test-main test-sanitize test-sanitize-gui format-check bench fuzz clean
+.PHONY: all deps build run test test-main test-sanitize test-sanitize-gui format-check bench fuzz \
+        package package-test clean
 
 all: build
 
@@ -48,6 +52,15 @@ test-sanitize-gui: deps
 
 format-check: deps
 	./scripts/format-check
+
+# Only what the package holds is built; cpack installs it into the .deb.
+package: deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
+	cmake --build $(BUILD) -j $(JOBS) --target tobrin tobrin-cli tobrin_install_files
+	cd $(BUILD) && cpack -G DEB
+
+package-test: package
+	./packaging/package-test $(BUILD)
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do \
