@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "cli/printable_text.h"
+#include "export/c_source_writer.h"
+#include "font/advance_rule.h"
 
 namespace tobrin::cli {
 namespace {
@@ -18,6 +20,25 @@ bool HasInkInCell(const GlyphRecord& record, const FontParams& params) {
 }
 
 const char* YesNo(int flag) { return flag != 0 ? "yes" : "no"; }
+
+// The value in effect, marked when it is the default rather than a stored setting.
+std::string Setting(int value, bool stored) {
+  return std::to_string(value) + (stored ? "" : " (default)");
+}
+
+// The stored settings as the export applies them, one line each.
+void AppendSettings(const FontDocument& doc, std::ostringstream& text) {
+  const FontSettings stored = ValidSettings(doc.Settings);
+  const AdvanceRule rule = AdvanceRuleOf(doc);
+  text << "Baseline row: "
+       << (stored.BaselineRow ? std::to_string(*stored.BaselineRow) : std::string("not set"))
+       << '\n'
+       << "Pitch: " << (rule.Pitch == Spacing::Fixed ? "fixed" : "proportional")
+       << (stored.Pitch ? "" : " (default)") << '\n'
+       << "Fixed advance: " << Setting(rule.FixedAdvance, stored.FixedAdvance.has_value()) << '\n'
+       << "Gap: " << Setting(rule.Gap, stored.Gap.has_value()) << '\n'
+       << "Space advance: " << Setting(rule.SpaceAdvance, stored.SpaceAdvance.has_value()) << '\n';
+}
 
 }  // namespace
 
@@ -35,6 +56,10 @@ std::string InfoText(const FontDocument& doc) {
        << "Cell: " << p.CellWidth << " x " << p.CellHeight << '\n'
        << "Output name: " << PrintableText(TextOf(doc.OutFileName)) << '\n'
        << "Glyphs with ink: " << inked << '\n';
+  AppendSettings(doc, text);
+  const RomCost rom = ExportRomCost(doc);
+  text << "ROM: " << rom.Total() << " bytes (bitmaps " << rom.Bitmaps << ", character info "
+       << rom.CharInfo << ")\n";
   return text.str();
 }
 

@@ -86,7 +86,7 @@ void AppendBitmapBlock(const FontDocument& doc, int code, std::string_view array
   out += "GUI_FLASH  const unsigned char ";
   out += arrayName;
   out += '[';
-  AppendNumber(out, ByteWidthBits(record.Width) / 8 * RowCount(doc));
+  AppendNumber(out, BitmapBytes(doc, record));
   out += "]=";
   out += c_texts::kCodeComment;
   AppendLine(out, CodeHex(code));
@@ -95,13 +95,13 @@ void AppendBitmapBlock(const FontDocument& doc, int code, std::string_view array
   AppendLine(out, "");
 }
 
-void AppendCharInfoEntry(const FontDocument& doc, int code, std::string_view arrayName,
-                         std::string& out) {
+void AppendCharInfoEntry(const FontDocument& doc, const AdvanceRule& advance, int code,
+                         std::string_view arrayName, std::string& out) {
   const GlyphRecord& record = doc.Glyph(code);
   out += "   { ";
   AppendNumber(out, EntryWidth(record));
   out += ", ";
-  AppendNumber(out, GlyphAdvance(doc, record));
+  AppendNumber(out, advance.Advance(record));
   out += ", ";
   AppendNumber(out, ByteWidthBits(record.Width) / 8);
   out += ", (void GUI_FLASH *)&";
@@ -168,9 +168,20 @@ std::string GlyphArrayName(const FontDocument& doc, int code, std::string_view t
 }
 
 int GlyphAdvance(const FontDocument& doc, const GlyphRecord& record) {
-  const int width = EntryWidth(record);
-  if (width > 0) return width + 1;
-  return std::max(1, std::clamp(doc.Params.CellWidth, 0, kGlyphSide) / 3);
+  return AdvanceRuleOf(doc).Advance(record);
+}
+
+int BitmapBytes(const FontDocument& doc, const GlyphRecord& record) {
+  return ByteWidthBits(record.Width) / 8 * RowCount(doc);
+}
+
+RomCost ExportRomCost(const FontDocument& doc) {
+  RomCost cost;
+  for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
+    cost.Bitmaps += BitmapBytes(doc, doc.Glyph(code));
+  }
+  cost.CharInfo = kExportedCodeCount * kCharInfoEntryBytes;
+  return cost;
 }
 
 void WriteGlyphRows(const FontDocument& doc, const GlyphRecord& record, std::string& out) {
@@ -188,7 +199,8 @@ void WriteGlyphRows(const FontDocument& doc, const GlyphRecord& record, std::str
 }
 
 std::string BuildCSource(const FontDocument& doc, std::string_view outputName,
-                         std::string_view exportTag, std::string_view timeStamp) {
+                         std::string_view exportTag, std::string_view timeStamp,
+                         const SpacingOverride& spacing) {
   std::vector<std::string> arrayNames;
   arrayNames.reserve(kExportedCodeCount);
   for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code)
@@ -210,18 +222,20 @@ std::string BuildCSource(const FontDocument& doc, std::string_view outputName,
   out += "GUI_FLASH const GUI_CHARINFO " + baseName + "_" + std::string(exportTag) + "_CharInfo[";
   AppendNumber(out, kExportedCodeCount);
   AppendLine(out, "] = {");
+  const AdvanceRule advance = AdvanceRuleOf(doc, spacing);
   for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
-    AppendCharInfoEntry(doc, code, arrayNames[static_cast<std::size_t>(code - kFirstExportedCode)],
-                        out);
+    AppendCharInfoEntry(doc, advance, code,
+                        arrayNames[static_cast<std::size_t>(code - kFirstExportedCode)], out);
   }
   AppendFontRecords(doc, baseName, exportTag, out);
   return out;
 }
 
 WriteResult WriteCSource(const FontDocument& doc, const std::filesystem::path& path,
-                         std::string_view outputName, std::optional<std::uint32_t> tickCount) {
+                         std::string_view outputName, std::optional<std::uint32_t> tickCount,
+                         const SpacingOverride& spacing) {
   const std::string tag = FormatExportTag(tickCount ? *tickCount : ExportTickCount());
-  const std::string source = BuildCSource(doc, outputName, tag, LocalTimeStamp());
+  const std::string source = BuildCSource(doc, outputName, tag, LocalTimeStamp(), spacing);
   return WriteFileSafely(path, std::as_bytes(std::span(source.data(), source.size())));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "font/font_settings.h"
 #include "font/glyph_record.h"
 
 namespace tobrin {
@@ -39,6 +40,7 @@ struct FontDocument {
   GlyphRecord UndoGlyph{};       // the record UndoCode held before the last undoable edit
   int UndoCode = 0;              // the code UndoGlyph was taken from
   GlyphRecord ClipboardGlyph{};  // filled by Copy only; zero bytes (all ink) until then
+  FontSettings Settings{};       // baseline and spacing; stored in the signature's tail
 
   FontDocument() = default;
   FontDocument(const FontDocument&) = delete;

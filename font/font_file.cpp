@@ -1,5 +1,6 @@
 #include "font/font_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -25,7 +26,9 @@ constexpr bool RowsFollowEachOther() {
   return next == kFontFileSize;
 }
 static_assert(RowsFollowEachOther(), "the .tbrn fields must fill the file without gaps");
-static_assert(FontFileFieldNamed("signature").Size == kSignatureSize);
+static_assert(FontFileFieldNamed("signature").Size >= kSignatureTestSize);
+static_assert(FontFileFieldNamed("signature").Size + FontFileFieldNamed("Settings").Size ==
+              kSignatureSize);
 
 constexpr const FontFileField& kCellWidthField = FontFileFieldNamed("CellWidth");
 constexpr const FontFileField& kCellHeightField = FontFileFieldNamed("CellHeight");
@@ -63,6 +66,9 @@ void LoadField(const FontFileField& field, std::span<const std::byte> file, Font
       std::memcpy(MemberOf(doc, field), &value, sizeof value);
       return;
     }
+    case FieldCoding::Settings:
+      doc.Settings = DecodeSettingsBlock(file.subspan(field.Offset).first<kSettingsBlockSize>());
+      return;
   }
 }
 
@@ -78,6 +84,12 @@ void StoreField(const FontFileField& field, const FontDocument& doc, std::span<s
       std::int32_t value = 0;
       std::memcpy(&value, MemberOf(doc, field), sizeof value);
       WriteInt32(file, field.Offset, value);
+      return;
+    }
+    case FieldCoding::Settings: {
+      const SettingsBlock block = EncodeSettingsBlock(doc.Settings);
+      std::copy(block.begin(), block.end(),
+                file.begin() + static_cast<std::ptrdiff_t>(field.Offset));
       return;
     }
   }

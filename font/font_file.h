@@ -12,8 +12,8 @@
 
 namespace tobrin {
 
-// The .tbrn file: signature, face name, output name, six parameters, the glyph table; each
-// field's place is in font_file_layout.h.
+// The .tbrn file: signature with the settings block in its tail, face name, output name, six
+// parameters, the glyph table; each field's place is in font_file_layout.h.
 inline constexpr std::size_t kSignatureSize = 64;
 inline constexpr std::size_t kSignatureTestSize = 33;  // the 32 characters and one zero byte
 inline constexpr std::size_t kFontFileSize = 263768;
@@ -25,10 +25,11 @@ enum class ReadResult { Read, CannotOpen, NotFontFile };
 // file for read" or "File format not supported". Empty for Read.
 std::string_view ResultMessage(ReadResult result);
 
-// Reads the whole file and only then replaces FontName, OutFileName, FontParams and the
-// glyph table. A file that fails the signature test, ends before the glyph table is complete
-// or holds a cell width or height outside 1..32 is not a font file; the document is then
-// left exactly as it was. Bytes after the glyph table are ignored.
+// Reads the whole file and only then replaces FontName, OutFileName, FontParams, the
+// settings (empty for a file without them; an invalid field is left empty) and the glyph table. A
+// file that fails the signature test, ends before the glyph table is complete or holds a cell width
+// or height outside 1..32 is not a font file; the document is then left exactly as it was. Bytes
+// after the glyph table are ignored.
 ReadResult ReadFontFile(FontDocument& doc, const std::filesystem::path& path);
 
 // The same test and copy on a file's bytes already in memory (ReadFontFile reads the file

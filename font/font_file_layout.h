@@ -18,11 +18,12 @@ enum class FieldCoding {
   Signature,  // FileSignature: written as it is, tested by the reader before anything else
   Bytes,      // copied byte for byte between the file and the document
   Int32,      // a signed 32-bit integer, little-endian in the file
+  Settings,   // the FontSettings member through EncodeSettingsBlock / DecodeSettingsBlock
 };
 
 struct FontFileField {
   std::size_t Offset;  // in the file
-  std::size_t Size;    // in the file and in the document
+  std::size_t Size;    // in the file, and in the document but for the settings block
   std::string_view Name;
   FieldCoding Coding;
   std::size_t DocumentOffset;  // of the member in FontDocument; unused for the signature
@@ -36,8 +37,11 @@ constexpr std::size_t ParamAt(std::size_t member) {
 }
 }  // namespace file_layout_detail
 
-inline constexpr std::array<FontFileField, 10> kFontFileLayout{{
-    {0, 64, "signature", FieldCoding::Signature, 0},
+inline constexpr std::array<FontFileField, 11> kFontFileLayout{{
+    // The signature's first 40 bytes; a reader before the settings tests only 33 of them.
+    {0, 40, "signature", FieldCoding::Signature, 0},
+    // All zero when no setting is made, as the signature's tail always was.
+    {40, 24, "Settings", FieldCoding::Settings, offsetof(FontDocument, Settings)},
     {64, 256, "FontName", FieldCoding::Bytes, offsetof(FontDocument, FontName)},
     {320, 256, "OutFileName", FieldCoding::Bytes, offsetof(FontDocument, OutFileName)},
     {576, 4, "CellWidth", FieldCoding::Int32,
@@ -68,6 +72,7 @@ static_assert(FontFileFieldNamed("FontName").Size == sizeof(TextField));
 static_assert(FontFileFieldNamed("OutFileName").Size == sizeof(TextField));
 static_assert(FontFileFieldNamed("GlyphTable").Size == sizeof(GlyphTable));
 static_assert(FontFileFieldNamed("CellWidth").Size == sizeof(std::int32_t));
+static_assert(FontFileFieldNamed("Settings").Size == kSettingsBlockSize);
 static_assert(sizeof(FontParams) == 6 * sizeof(std::int32_t));
 
 }  // namespace tobrin

@@ -5,6 +5,16 @@
 
 namespace tobrin {
 
+FontSettings SettingsOfFace(const FaceLayout& layout) {
+  FontSettings settings;
+  settings.BaselineRow = layout.BaselineRow;
+  if (layout.FixedAdvance) {
+    settings.Pitch = Spacing::Fixed;
+    settings.FixedAdvance = std::clamp(*layout.FixedAdvance, kMinAdvance, kMaxAdvance);
+  }
+  return ValidSettings(settings);
+}
+
 DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
   GlyphSurface surface;
   int maxColumn = 0;
@@ -27,6 +37,7 @@ DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
     maxRow = std::max(maxRow, record.Height - 1);
   }
   doc.SelectGlyph(0);
+  doc.Settings = SettingsOfFace(renderer.Layout());
   const DerivedCellSize derived{maxColumn + 1, maxRow + 1};
   doc.Params.CellWidth = derived.Width;
   doc.Params.CellHeight = derived.Height;

@@ -2,6 +2,7 @@
 // with full monochrome hinting and copied into the 32 x 32 surface.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BDF_H
 #include FT_BITMAP_H
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/text_render/code_pages.h"
@@ -94,6 +97,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
       codeGlyphs_[code] = GlyphOfCode(static_cast<std::uint8_t>(code));
     }
     PlaceBaseline();
+    if (IsFixedPitch()) fixedAdvance_ = CommonAdvance();
     return true;
   }
 
@@ -113,6 +117,8 @@ class FreeTypeRenderer final : public GlyphRenderer {
   std::optional<int> StrikePixels() const override { return strikePixels_; }
 
   LimitLoss LostAtTheLimit() const override { return {cutCodes_, !drawsInk_}; }
+
+  FaceLayout Layout() const override { return {ascent_, fixedAdvance_}; }
 
   std::unique_ptr<GlyphRenderer> AtSize(int points) const override {
     FontChoice choice = choice_;
@@ -237,6 +243,32 @@ class FreeTypeRenderer final : public GlyphRenderer {
     }
   }
 
+  // The face's own word: FreeType's fixed-width flag (a TrueType post table's isFixedPitch, a
+  // PCF's spacing) or the SPACING property of a BDF or PCF file, "M" monospaced or "C" cell.
+  bool IsFixedPitch() const {
+    if (FT_IS_FIXED_WIDTH(face_)) return true;
+    BDF_PropertyRec spacing{};
+    if (FT_Get_BDF_Property(face_, "SPACING", &spacing) != 0) return false;
+    if (spacing.type != BDF_PROPERTY_TYPE_ATOM || spacing.u.atom == nullptr) return false;
+    return std::strcmp(spacing.u.atom, "M") == 0 || std::strcmp(spacing.u.atom, "m") == 0 ||
+           std::strcmp(spacing.u.atom, "C") == 0 || std::strcmp(spacing.u.atom, "c") == 0;
+  }
+
+  // The advance most of the 256 codes' glyphs take as they are drawn (hinted, emboldened);
+  // nothing when none advances. A monospaced face may still hold a few glyphs of zero width.
+  std::optional<int> CommonAdvance() {
+    std::map<int, int> counts;
+    for (FT_UInt glyph : codeGlyphs_) {
+      if (!LoadAndRender(glyph)) continue;
+      const int advance = static_cast<int>((face_->glyph->advance.x + 32) >> 6);
+      if (advance > 0) ++counts[advance];
+    }
+    if (counts.empty()) return std::nullopt;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+  }
+
   // Loads a glyph as it is drawn (full monochrome hinting, the synthetic styles) and renders
   // it into the face's slot; false when FreeType cannot.
   bool LoadAndRender(FT_UInt glyph) {
@@ -301,8 +333,9 @@ class FreeTypeRenderer final : public GlyphRenderer {
   LineRows underline_;
   LineRows strikeOut_;
   std::array<FT_UInt, 256> codeGlyphs_{};
-  bool drawsInk_ = false;  // any of the 256 codes' glyphs
-  int cutCodes_ = 0;       // codes whose glyph's ink does not fit in the surface
+  bool drawsInk_ = false;            // any of the 256 codes' glyphs
+  int cutCodes_ = 0;                 // codes whose glyph's ink does not fit in the surface
+  std::optional<int> fixedAdvance_;  // set for a fixed-pitch face
 };
 
 }  // namespace

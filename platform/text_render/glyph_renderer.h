@@ -62,6 +62,13 @@ struct LimitLoss {
   bool operator==(const LimitLoss&) const = default;
 };
 
+// What a face tells of its layout as the renderer draws it into the surface.
+struct FaceLayout {
+  std::optional<int> BaselineRow{};   // rows of the surface above the baseline
+  std::optional<int> FixedAdvance{};  // pixels every glyph advances; set for a fixed-pitch face
+  bool operator==(const FaceLayout&) const = default;
+};
+
 class GlyphRenderer {
  public:
   // Fails (nullptr, with a message in *error) when the family is not installed.
@@ -83,6 +90,9 @@ class GlyphRenderer {
   // What DrawCode loses of codes 0..255 at the surface's edges (underline and strike-out
   // not counted).
   virtual LimitLoss LostAtTheLimit() const { return {}; }
+  // The baseline the glyphs are drawn on and, for a face that declares itself fixed-pitch
+  // (FreeType's fixed-width flag, or a bitmap font's SPACING "M" or "C"), its advance.
+  virtual FaceLayout Layout() const { return {}; }
   // The same face, styles and script at another size; nothing when it cannot be drawn there.
   virtual std::unique_ptr<GlyphRenderer> AtSize(int /*points*/) const { return nullptr; }
 };

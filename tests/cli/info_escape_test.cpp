@@ -48,7 +48,12 @@ TEST_P(InfoEscapeTest, ShowsTheStoredTextsSafely) {
                          "\n"
                          "Size: 10\nBold: no\nItalic: no\nCharset: 0\nCell: 8 x 8\n"
                          "Output name: " +
-                         GetParam().shown + "\nGlyphs with ink: 0\n");
+                         GetParam().shown +
+                         "\nGlyphs with ink: 0\n"
+                         "Baseline row: not set\nPitch: proportional (default)\n"
+                         "Fixed advance: 9 (default)\nGap: 1 (default)\n"
+                         "Space advance: 2 (default)\n"
+                         "ROM: 3584 bytes (bitmaps 1792, character info 1792)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

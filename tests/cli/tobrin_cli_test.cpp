@@ -105,7 +105,13 @@ TEST_F(TobrinCliTest, InfoDescribesTheFont) {
             "Charset: 204\n"
             "Cell: 10 x 14\n"
             "Output name: GUI_FontDemo_12_0.c\n"
-            "Glyphs with ink: 3\n");
+            "Glyphs with ink: 3\n"
+            "Baseline row: not set\n"
+            "Pitch: proportional (default)\n"
+            "Fixed advance: 11 (default)\n"
+            "Gap: 1 (default)\n"
+            "Space advance: 3 (default)\n"
+            "ROM: 4942 bytes (bitmaps 3150, character info 1792)\n");
 }
 
 TEST_F(TobrinCliTest, AFailedWriteKeepsTheOldOutput) {

@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, FontFileLayoutMember,
     ::testing::Values(
         MemberCase{"signature", [](FontDocument&) {}, {'V', 'A', 'R', 'O', ' '}},
+        MemberCase{"Settings",
+                   [](FontDocument& d) { d.Settings.BaselineRow = 13; },
+                   {'T', 'B', 'S', 1, 0x01, 13, 0, 0, 0, 0}},
         MemberCase{"FontName",
                    [](FontDocument& d) { StoreText(d.FontName, "Face"); },
                    {'F', 'a', 'c', 'e', 0}},
@@ -99,11 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {7, 9, 0xAA, 0x55, 0x42}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
+// Only the rows copied as they are: the signature is a constant and the settings block is
+// coded field by field.
+bool IsPlainRow(const FontFileField& field) {
+  return field.Coding == FieldCoding::Bytes || field.Coding == FieldCoding::Int32;
+}
+
 TEST(FontFileLayoutTest, EveryRowComesBackFromWhatWasWritten) {
   auto written = std::make_unique<FontDocument>();
-  // A different byte in every position of every row, the signature aside.
+  // A different byte in every position of every plain row, and every setting made.
   for (const FontFileField& field : kFontFileLayout) {
-    if (field.Coding == FieldCoding::Signature) continue;
+    if (!IsPlainRow(field)) continue;
     auto* member = reinterpret_cast<std::uint8_t*>(written.get()) + field.DocumentOffset;
     for (std::size_t i = 0; i < field.Size; ++i) {
       member[i] = static_cast<std::uint8_t>((field.Offset + i * 7) % 251);
@@ -112,12 +121,14 @@ TEST(FontFileLayoutTest, EveryRowComesBackFromWhatWasWritten) {
   written->Params.CellWidth = 17;  // the reader takes only cell sizes of 1..32
   written->Params.CellHeight = 23;
   written->OutFileName[kMaxTextLength] = '\0';  // the reader cuts the output name there
+  written->Settings = {21, Spacing::Fixed, 17, 2, 9};
 
   const std::vector<std::byte> file = SerializeFontFile(*written);
   auto read = std::make_unique<FontDocument>();
   ASSERT_EQ(ReadFontBytes(*read, file), ReadResult::Read);
+  EXPECT_EQ(read->Settings, written->Settings);
   for (const FontFileField& field : kFontFileLayout) {
-    if (field.Coding == FieldCoding::Signature) continue;
+    if (!IsPlainRow(field)) continue;
     const auto* expected = reinterpret_cast<const std::uint8_t*>(written.get());
     const auto* actual = reinterpret_cast<const std::uint8_t*>(read.get());
     EXPECT_EQ(
