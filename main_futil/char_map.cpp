@@ -1,6 +1,7 @@
 // The 16 x 16 character map: every glyph at its real size in one 8-bit bitmap, the grid
 // over it, and the selection of the glyph the editor works on.
 #include <QLabel>
+#include <algorithm>
 
 #include "draw/char_map.h"
 #include "main_futil/main_form.h"
@@ -45,7 +46,41 @@ void TMainForm::imgABCClick(QObject*) {
   constexpr int kCells = draw::kMapCellsPerSide;
   if (col < 0 || col >= kCells || row < 0 || row >= kCells) return;
   SelectCell(col, row);
-  setFocus();
+  imgABC->setFocus(Qt::MouseFocusReason);  // the arrow keys work on the map from now on
+}
+
+bool TMainForm::SelectionKeyDown(int key, bool onMap) {
+  constexpr int kLast = draw::kMapCellsPerSide - 1;
+  int col = SelCol;
+  int row = SelRow;
+  switch (key) {
+    case Qt::Key_PageUp:
+      row = std::max(row - 1, 0);
+      break;
+    case Qt::Key_PageDown:
+      row = std::min(row + 1, kLast);
+      break;
+    case Qt::Key_Left:
+      if (!onMap) return false;
+      col = std::max(col - 1, 0);
+      break;
+    case Qt::Key_Right:
+      if (!onMap) return false;
+      col = std::min(col + 1, kLast);
+      break;
+    case Qt::Key_Up:
+      if (!onMap) return false;
+      row = std::max(row - 1, 0);
+      break;
+    case Qt::Key_Down:
+      if (!onMap) return false;
+      row = std::min(row + 1, kLast);
+      break;
+    default:
+      return false;
+  }
+  if (col != SelCol || row != SelRow) SelectCell(col, row);
+  return true;
 }
 
 void TMainForm::FillImage(ImageView* image, QRgb colour) {

@@ -45,6 +45,8 @@ void TMainForm::tbNewClick(QObject*) {
   ClearGlyphTable(doc_);
   FillImage(imgABC, draw::kLightGrey);
   imgABC->OnClick = nullptr;
+  imgABC->OnKey = nullptr;
+  pbChar->OnKey = nullptr;
 
   // Centred across, but with its top (not its middle) on the middle row.
   PaletteBitmap& map = imgABC->Picture();
@@ -86,6 +88,8 @@ void TMainForm::KeepFocusOffFontGroup() {
 
 void TMainForm::AttachEditorHandlers() {
   imgABC->OnClick = [this] { imgABCClick(imgABC); };
+  imgABC->OnKey = [this](int key) { return SelectionKeyDown(key, true); };
+  pbChar->OnKey = [this](int key) { return SelectionKeyDown(key, false); };
   pbChar->OnClick = [this] { pbCharClick(pbChar); };
   pbChar->OnDrag = [this](QPoint at) { pbCharDrag(at); };
   pbChar->OnDragEnd = [this] { pbCharDragEnd(); };

@@ -38,8 +38,9 @@ T* Named(T* object, const char* name) {
   return object;
 }
 
+template <typename Panel = QFrame>
 QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow) {
-  auto* panel = Named(new QFrame(parent), name);
+  auto* panel = Named(new Panel(parent), name);
   panel->setFrameStyle(QFrame::Panel | shadow);
   panel->setLineWidth(1);
   return panel;
@@ -83,7 +84,9 @@ TMainForm::~TMainForm() {
   // Nothing of this window may run while its controls are being torn down.
   edtOutFont->removeEventFilter(this);
   imgABC->OnClick = nullptr;
+  imgABC->OnKey = nullptr;
   pbChar->OnClick = nullptr;
+  pbChar->OnKey = nullptr;
   pbChar->OnDrag = nullptr;
   pbChar->OnDragEnd = nullptr;
   pbChar->OnPaint = nullptr;
@@ -103,14 +106,17 @@ void TMainForm::BuildControls() {
 
   BuildToolBar();
 
-  panelChar = MakePanel(client_, "panelChar", QFrame::Sunken);
+  // The map and the editor take the keyboard focus; their panels show it.
+  panelChar = MakePanel<FocusFramePanel>(client_, "panelChar", QFrame::Sunken);
   pbChar = Named(new PaintBox(panelChar), "pbChar");
   pbChar->SetClickOnPress(true);  // a press toggles at once, so that a drag can paint on
+  pbChar->setFocusPolicy(Qt::StrongFocus);
   pbChar->hide();
 
-  panelABC = MakePanel(client_, "panelABC", QFrame::Sunken);
+  panelABC = MakePanel<FocusFramePanel>(client_, "panelABC", QFrame::Sunken);
   panelABC->move(4, 88);
   imgABC = Named(new ImageView(panelABC), "imgABC");
+  imgABC->setFocusPolicy(Qt::StrongFocus);
 
   BuildCharCtrlPanel();
   BuildPropertyBoxes();
@@ -128,9 +134,11 @@ void TMainForm::BuildMenu() {
 
   File1 = Named(menuMain->addMenu(QStringLiteral("File")), "File1");
   New1 = Named(File1->addAction(ArtworkIcon(QStringLiteral("new")), QStringLiteral("New")), "New1");
+  New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   Loadfromfile1 =
       Named(File1->addAction(ArtworkIcon(QStringLiteral("open")), QStringLiteral("Open file...")),
             "Loadfromfile1");
+  Loadfromfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Recentfiles1 = Named(File1->addMenu(QStringLiteral("Recent files")), "Recentfiles1");
   Recentfiles1->menuAction()->setObjectName(QStringLiteral("Recentfiles1"));
   Save1 = Named(File1->addAction(QStringLiteral("Save")), "Save1");
@@ -142,6 +150,7 @@ void TMainForm::BuildMenu() {
   Loadfont1 = Named(
       File1->addAction(ArtworkIcon(QStringLiteral("import")), QStringLiteral("Import font...")),
       "Loadfont1");
+  Loadfont1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   N1 = Named(File1->addSeparator(), "N1");
   Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
 
@@ -152,6 +161,7 @@ void TMainForm::BuildMenu() {
   ExporttoCfile1 = Named(Convert1->addAction(ArtworkIcon(QStringLiteral("export")),
                                              QStringLiteral("Export to C-file...")),
                          "ExporttoCfile1");
+  ExporttoCfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   ExporttoBMP1 = Named(Convert1->addAction(QStringLiteral("Export to BMP...")), "ExporttoBMP1");
 
   About1 = Named(menuMain->addAction(QStringLiteral("About")), "About1");
@@ -174,6 +184,23 @@ void TMainForm::BuildEditMenu() {
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   Undo1->setEnabled(false);
   Redo1->setEnabled(false);
+  Edit1->addSeparator();
+  // The glyph's clipboard commands and Clear, as the buttons beside the editor. A text field
+  // with the focus keeps these keys for its own text.
+  auto addGlyphCommand = [this](const char* name, const char* icon, const QString& text,
+                                const QKeySequence& keys) {
+    QAction* action = Named(Edit1->addAction(ArtworkIcon(QString::fromLatin1(icon)), text), name);
+    action->setShortcut(keys);
+    SetTag(action, FontGroupTag);
+    return action;
+  };
+  Cut1 = addGlyphCommand("Cut1", "cut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  Copy1 =
+      addGlyphCommand("Copy1", "copy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  Paste1 = addGlyphCommand("Paste1", "paste", QStringLiteral("Paste"),
+                           QKeySequence(Qt::CTRL | Qt::Key_V));
+  Clear1 =
+      addGlyphCommand("Clear1", "clear", QStringLiteral("Clear"), QKeySequence(Qt::Key_Delete));
 }
 
 void TMainForm::BuildToolBar() {
@@ -326,6 +353,10 @@ void TMainForm::ConnectHandlers() {
     if (sbUndo->isEnabled()) btnUndoClick(Undo1);
   });
   onTrigger(Redo1, &TMainForm::Redo1Click);
+  onTrigger(Cut1, &TMainForm::sbCutClick);
+  onTrigger(Copy1, &TMainForm::btnCopyClick);
+  onTrigger(Paste1, &TMainForm::btnPasteClick);
+  onTrigger(Clear1, &TMainForm::btnClearClick);
   onClick(sbClear, &TMainForm::btnClearClick);
   onClick(sbCut, &TMainForm::sbCutClick);
   onClick(sbCopy, &TMainForm::btnCopyClick);

@@ -84,6 +84,10 @@ class TMainForm : public QMainWindow {
   QMenu* Edit1 = nullptr;
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
+  QAction* Cut1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* Paste1 = nullptr;
+  QAction* Clear1 = nullptr;
   QMenu* Convert1 = nullptr;
   QGroupBox* gbCharInfo = nullptr;
   QLabel* lSymSX = nullptr;
@@ -151,6 +155,9 @@ class TMainForm : public QMainWindow {
   void SelectCell(int col, int row);
   void ShowSelection();
   void imgABCClick(QObject* Sender = nullptr);
+  // A key on the map or the editor: arrows move the selection on the map, Page Up and Page
+  // Down by a row of 16 on both. True when the key was one of these.
+  bool SelectionKeyDown(int key, bool onMap);
   void FillImage(ImageView* image, QRgb colour);
 
   // --- glyph editor (glyph_editor.cpp) ---

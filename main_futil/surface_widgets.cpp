@@ -1,5 +1,6 @@
 #include "main_futil/surface_widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -36,6 +37,51 @@ void ClickableSurface::mouseReleaseEvent(QMouseEvent* event) {
     if (OnClick) OnClick();
   }
   QWidget::mouseReleaseEvent(event);
+}
+
+void ClickableSurface::keyPressEvent(QKeyEvent* event) {
+  if (OnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+      OnKey(event->key())) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+// The panel's margin around the surface, where the focus frame lies. Only that is painted
+// again: a repaint of the editor itself would redraw the map without its selection frame.
+void UpdateFocusFrame(QWidget* surface) {
+  if (surface->parentWidget() == nullptr) return;
+  const QRect around = surface->geometry().adjusted(-3, -3, 3, 3);
+  surface->parentWidget()->update(QRegion(around).subtracted(QRegion(surface->geometry())));
+}
+
+}  // namespace
+
+void ClickableSurface::focusInEvent(QFocusEvent* event) {
+  UpdateFocusFrame(this);
+  QWidget::focusInEvent(event);
+}
+
+void ClickableSurface::focusOutEvent(QFocusEvent* event) {
+  UpdateFocusFrame(this);
+  QWidget::focusOutEvent(event);
+}
+
+FocusFramePanel::FocusFramePanel(QWidget* parent) : QFrame(parent) {}
+
+void FocusFramePanel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  for (const auto* surface : findChildren<ClickableSurface*>(Qt::FindDirectChildrenOnly)) {
+    if (!surface->hasFocus() || !surface->isVisible()) continue;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    // Two pixels wide, just outside the surface.
+    painter.drawRect(surface->geometry().adjusted(-1, -1, 1, 1));
+  }
 }
 
 ImageView::ImageView(QWidget* parent) : ClickableSurface(parent) {}

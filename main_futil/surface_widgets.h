@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFrame>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -25,6 +26,8 @@ class ClickableSurface : public QWidget {
   std::function<void()> OnClick;
   std::function<void(QPoint at)> OnDrag;
   std::function<void()> OnDragEnd;
+  // A key pressed while the surface has the keyboard focus; true when it was handled.
+  std::function<bool(int key)> OnKey;
   QPoint ClickPos() const { return clickPos_; }
   void SetClickOnPress(bool on) { clickOnPress_ = on; }
 
@@ -32,6 +35,10 @@ class ClickableSurface : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // The frame that shows the focus is drawn by the panel around the surface.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool pressed_ = false;
@@ -80,6 +87,18 @@ class PaintBox : public ClickableSurface {
   QImage canvas_;
   bool canvasFresh_ = false;  // drawn since the last paint: no need to run OnPaint again
   bool painting_ = false;
+};
+
+// A sunken panel that draws the focus frame of the surface inside it: a line of the
+// highlight colour in the margin around the surface that has the keyboard focus, so the
+// surface's own picture stays as it is.
+class FocusFramePanel : public QFrame {
+  Q_OBJECT
+ public:
+  explicit FocusFramePanel(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tobrin

@@ -23,10 +23,11 @@ namespace tobrin::testing {
 namespace {
 
 const std::set<QString> kFontGroup = {
-    "tbSaveFile",  "tbExportToC", "Savetofile1",  "Convert1", "gbCharInfo", "lSymSX",  "lSymSY",
-    "lCharCode",   "Label3",      "Label4",       "Label5",   "edtOutFont", "seW",     "seH",
-    "sbInvertABC", "sbUp",        "sbLeft",       "sbRight",  "sbDown",     "sbClear", "sbCut",
-    "sbCopy",      "sbPaste",     "sbInvertChar", "Save1"};
+    "tbSaveFile", "tbExportToC", "Savetofile1", "Convert1", "gbCharInfo", "lSymSX",
+    "lSymSY",     "lCharCode",   "Label3",      "Label4",   "Label5",     "edtOutFont",
+    "seW",        "seH",         "sbInvertABC", "sbUp",     "sbLeft",     "sbRight",
+    "sbDown",     "sbClear",     "sbCut",       "sbCopy",   "sbPaste",    "sbInvertChar",
+    "Save1",      "Cut1",        "Copy1",       "Paste1",   "Clear1"};
 
 // Usable in every state.
 const std::set<QString> kAlwaysAvailable = {
