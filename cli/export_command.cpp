@@ -1,5 +1,6 @@
-// tobrin-cli export [--tag HEX|auto] [--no-timestamp] FONT.tbrn [OUT.c|-]
-// tobrin-cli export [--tag HEX|auto] [--no-timestamp] -d DIR FONT.tbrn...
+// tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch P] [--gap N] [--space N]
+//                   FONT.tbrn [OUT.c|-]
+// tobrin-cli export [...] -d DIR FONT.tbrn...
 
 #include <charconv>
 #include <cstdint>
@@ -38,6 +39,10 @@ constexpr std::string_view kHelp =
     "      --tag auto       derive the tag from the output name and the font (a CRC-32);\n"
     "                       the default when SOURCE_DATE_EPOCH is set\n"
     "      --no-timestamp   leave the time stamp out of the opening comment\n"
+    "      --pitch fixed|proportional\n"
+    "                       the pitch for this export instead of the font's stored one\n"
+    "      --gap N          columns after each glyph, proportional pitch (0 to 32)\n"
+    "      --space N        the advance of a glyph without ink, proportional pitch (1 to 64)\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -50,6 +55,9 @@ constexpr OptionSpec kOptions[] = {
     {"directory", 'd', true, "a folder"},
     {"tag", 0, true, "a hex value"},
     {"no-timestamp", 0, false},
+    {"pitch", 0, true, "'fixed' or 'proportional'"},  // these three replace the spacing
+    {"gap", 0, true, "a number"},                     // stored in the font, for this
+    {"space", 0, true, "a number"},                   // export only
 };
 
 constexpr std::string_view kAutoTag = "auto";
@@ -67,6 +75,7 @@ struct ExportRequest {
   std::optional<std::string> directory;  // -d DIR
   TagRule tag;
   std::string timeStamp;
+  SpacingOverride spacing;  // --pitch, --gap, --space: for this export only
 };
 
 // One font on its way out.
@@ -91,6 +100,37 @@ std::optional<std::uint32_t> ParseTag(std::string_view text) {
 // What export writes without OUT: a name that ends in ".c" and does not start with ".".
 bool IsStoredNameWritable(std::string_view name) {
   return name.ends_with(".c") && !name.starts_with('.');
+}
+
+// A whole number within minimum..maximum.
+std::optional<int> ParseCount(std::string_view text, int minimum, int maximum) {
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+      value < minimum || value > maximum) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// --pitch, --gap or --space into the request's spacing, or the exit code of a bad value.
+std::optional<int> ReadSpacingOption(const GivenOption& option, SpacingOverride& spacing) {
+  if (option.name == "pitch") {
+    if (option.value == "fixed") {
+      spacing.Pitch = Spacing::Fixed;
+    } else if (option.value == "proportional") {
+      spacing.Pitch = Spacing::Proportional;
+    } else {
+      return UsageError("--pitch takes 'fixed' or 'proportional'");
+    }
+  } else if (option.name == "gap") {
+    spacing.Gap = ParseCount(option.value, 0, kMaxGap);
+    if (!spacing.Gap) return UsageError("--gap takes a number of columns from 0 to 32");
+  } else if (option.name == "space") {
+    spacing.SpaceAdvance = ParseCount(option.value, kMinAdvance, kMaxAdvance);
+    if (!spacing.SpaceAdvance) return UsageError("--space takes a number of pixels from 1 to 64");
+  }
+  return std::nullopt;
 }
 
 // The build's fixed time (SOURCE_DATE_EPOCH), when it is set and not empty; an exit code for
@@ -149,6 +189,8 @@ std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
       request.tag = {TagRule::Kind::Given, *tag};
     } else if (option.name == "no-timestamp") {
       request.timeStamp.clear();
+    } else if (auto failed = ReadSpacingOption(option, request.spacing)) {
+      return failed;
     }
   }
 
@@ -236,7 +278,7 @@ int RunExportCommand(int argc, char** argv) {
     if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
-    font.source = BuildCSource(*font.doc, font.outputName, tag, request.timeStamp);
+    font.source = BuildCSource(*font.doc, font.outputName, tag, request.timeStamp, request.spacing);
   }
   std::vector<PlannedOutput> planned;
   for (const FontExport& font : fonts) planned.push_back({font.outPath, font.source});
