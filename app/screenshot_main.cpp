@@ -1,9 +1,13 @@
 // Draws the README's picture of the window: the real main window with a font in it,
 // grabbed and written as a PNG.
-//   tobrin-screenshot OUT.png [FONT.tbrn]
+//   tobrin-screenshot OUT.png [FONT.tbrn] [--menu TITLE]
 // Without a font file it draws DejaVu Sans at 12 points into the document, as an import
-// does. Run it under a display (xvfb-run -a) so the window is drawn by the real platform.
+// does. With --menu, the drop-down of the menu bar entry TITLE is open in the picture. Run it under
+// a display (xvfb-run -a) so the window is drawn by the real platform.
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
@@ -44,9 +48,23 @@ std::optional<QString> LoadDocument(tobrin::FontDocument& doc, int argc, char** 
 
 }  // namespace
 
+// The drop-down of the menu bar entry `title`, or nothing.
+QMenu* MenuTitled(const tobrin::TMainForm& window, const QString& title) {
+  for (QAction* action : window.menuMain->actions()) {
+    if (action->text() == title && action->menu() != nullptr) return action->menu();
+  }
+  return nullptr;
+}
+
 int main(int argc, char** argv) {
+  // "--menu TITLE" may stand last; the other arguments keep their places.
+  QString menuTitle;
+  if (argc >= 4 && std::string(argv[argc - 2]) == "--menu") {
+    menuTitle = QString::fromLocal8Bit(argv[argc - 1]);
+    argc -= 2;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: tobrin-screenshot OUT.png [FONT.tbrn]\n");
+    std::fprintf(stderr, "usage: tobrin-screenshot OUT.png [FONT.tbrn] [--menu TITLE]\n");
     return 2;
   }
   tobrin::TobrinApplication app(argc, argv);
@@ -77,10 +95,27 @@ int main(int argc, char** argv) {
   window.SelectCell(1, 4);  // the letter A
   app.processEvents();
 
+  QMenu* menu = nullptr;
+  if (!menuTitle.isEmpty()) {
+    menu = MenuTitled(window, menuTitle);
+    if (menu == nullptr) {
+      std::fprintf(stderr, "no menu %s\n", argv[argc + 1]);
+      return 1;
+    }
+    window.menuMain->setActiveAction(menu->menuAction());
+    for (int i = 0; i < 10; ++i) app.processEvents();
+  }
+
   // What the screen shows; grab() would paint the window once more, and a repaint of the
-  // editor redraws the map without the selection frame.
+  // editor redraws the map without the selection frame. An open drop-down is a window of its
+  // own, so the screen is taken where the window lies.
   QPixmap picture;
-  if (QScreen* screen = window.screen()) picture = screen->grabWindow(window.winId());
+  if (QScreen* screen = window.screen()) {
+    picture = menu != nullptr ? screen->grabWindow(
+                                    0, window.frameGeometry().x(), window.frameGeometry().y(),
+                                    window.frameGeometry().width(), window.frameGeometry().height())
+                              : screen->grabWindow(window.winId());
+  }
   if (picture.isNull()) picture = window.grab();
   if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);

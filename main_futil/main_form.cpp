@@ -164,12 +164,15 @@ void TMainForm::BuildMenu() {
   ExporttoCfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   ExporttoBMP1 = Named(Convert1->addAction(QStringLiteral("Export to BMP...")), "ExporttoBMP1");
 
+  BuildFontMenu();
+
   About1 = Named(menuMain->addAction(QStringLiteral("About")), "About1");
 
   // The tag sits on the menu bar entry, which is what enabling and disabling acts on.
   SetTag(Savetofile1, FontGroupTag);
   SetTag(Save1, FontGroupTag);
   SetTag(Convert1->menuAction(), FontGroupTag);
+  SetTag(Font1->menuAction(), FontGroupTag);
   RebuildRecentFilesMenu();
 }
 
@@ -201,6 +204,25 @@ void TMainForm::BuildEditMenu() {
                            QKeySequence(Qt::CTRL | Qt::Key_V));
   Clear1 =
       addGlyphCommand("Clear1", "clear", QStringLiteral("Clear"), QKeySequence(Qt::Key_Delete));
+}
+
+void TMainForm::BuildFontMenu() {
+  Font1 = Named(menuMain->addMenu(QStringLiteral("Font")), "Font1");
+  Font1->menuAction()->setObjectName(QStringLiteral("Font1"));
+  ShiftAllUp1 =
+      Named(Font1->addAction(ArtworkIcon(QStringLiteral("up")), QStringLiteral("Shift all up")),
+            "ShiftAllUp1");
+  ShiftAllDown1 =
+      Named(Font1->addAction(ArtworkIcon(QStringLiteral("down")), QStringLiteral("Shift all down")),
+            "ShiftAllDown1");
+  ShiftAllLeft1 =
+      Named(Font1->addAction(ArtworkIcon(QStringLiteral("left")), QStringLiteral("Shift all left")),
+            "ShiftAllLeft1");
+  ShiftAllRight1 = Named(
+      Font1->addAction(ArtworkIcon(QStringLiteral("right")), QStringLiteral("Shift all right")),
+      "ShiftAllRight1");
+  Font1->addSeparator();
+  TrimEmptyRows1 = Named(Font1->addAction(QStringLiteral("Trim empty rows")), "TrimEmptyRows1");
 }
 
 void TMainForm::BuildToolBar() {
@@ -353,6 +375,11 @@ void TMainForm::ConnectHandlers() {
     if (sbUndo->isEnabled()) btnUndoClick(Undo1);
   });
   onTrigger(Redo1, &TMainForm::Redo1Click);
+  onTrigger(ShiftAllUp1, &TMainForm::ShiftAllUp1Click);
+  onTrigger(ShiftAllDown1, &TMainForm::ShiftAllDown1Click);
+  onTrigger(ShiftAllLeft1, &TMainForm::ShiftAllLeft1Click);
+  onTrigger(ShiftAllRight1, &TMainForm::ShiftAllRight1Click);
+  onTrigger(TrimEmptyRows1, &TMainForm::TrimEmptyRows1Click);
   onTrigger(Cut1, &TMainForm::sbCutClick);
   onTrigger(Copy1, &TMainForm::btnCopyClick);
   onTrigger(Paste1, &TMainForm::btnPasteClick);

@@ -104,6 +104,12 @@ class TMainForm : public QMainWindow {
   QAction* New1 = nullptr;
   QAction* ExporttoCfile1 = nullptr;
   QAction* ExporttoBMP1 = nullptr;
+  QMenu* Font1 = nullptr;
+  QAction* ShiftAllUp1 = nullptr;
+  QAction* ShiftAllDown1 = nullptr;
+  QAction* ShiftAllLeft1 = nullptr;
+  QAction* ShiftAllRight1 = nullptr;
+  QAction* TrimEmptyRows1 = nullptr;
   QAction* About1 = nullptr;
   QGroupBox* gbFontProp = nullptr;
   QLabel* Label3 = nullptr;
@@ -186,6 +192,13 @@ class TMainForm : public QMainWindow {
   // Every step goes; Undo and Redo are off until the next edit.
   void EndUndoHistory();
 
+  // --- font-wide moves (font_commands.cpp) ---
+  void ShiftAllUp1Click(QObject* Sender = nullptr);
+  void ShiftAllDown1Click(QObject* Sender = nullptr);
+  void ShiftAllLeft1Click(QObject* Sender = nullptr);
+  void ShiftAllRight1Click(QObject* Sender = nullptr);
+  void TrimEmptyRows1Click(QObject* Sender = nullptr);
+
   // --- open, save and close (file_commands.cpp) ---
   void tbOpenFileClick(QObject* Sender = nullptr);
   void tbSaveFileClick(QObject* Sender = nullptr);
@@ -233,6 +246,11 @@ class TMainForm : public QMainWindow {
   void BuildControls();
   void BuildMenu();
   void BuildEditMenu();
+  void BuildFontMenu();
+  // Every glyph one pixel over, as one step of Undo, once the user accepts any loss of ink.
+  void ShiftFont(ShiftDirection direction);
+  // Asks whether to go on when `glyphs` glyphs would lose ink; true without a loss.
+  bool AcceptInkLoss(int glyphs, const QString& command);
   void BuildToolBar();
   void BuildCharCtrlPanel();
   void BuildPropertyBoxes();

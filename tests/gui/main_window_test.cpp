@@ -27,7 +27,7 @@ const std::set<QString> kFontGroup = {
     "lSymSY",     "lCharCode",   "Label3",      "Label4",   "Label5",     "edtOutFont",
     "seW",        "seH",         "sbInvertABC", "sbUp",     "sbLeft",     "sbRight",
     "sbDown",     "sbClear",     "sbCut",       "sbCopy",   "sbPaste",    "sbInvertChar",
-    "Save1",      "Cut1",        "Copy1",       "Paste1",   "Clear1"};
+    "Save1",      "Cut1",        "Copy1",       "Paste1",   "Clear1",     "Font1"};
 
 // Usable in every state.
 const std::set<QString> kAlwaysAvailable = {
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, MenuBarHoldsFileExportAbout) {
   QStringList entries;
   for (const QAction* action : window->menuMain->actions()) entries << action->text();
-  EXPECT_EQ(entries, (QStringList{"File", "Edit", "Export", "About"}));
+  EXPECT_EQ(entries, (QStringList{"File", "Edit", "Export", "Font", "About"}));
   QStringList file;
   for (const QAction* action : window->File1->actions()) {
     file << (action->isSeparator() ? QStringLiteral("-") : action->text());
