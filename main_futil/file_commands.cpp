@@ -119,7 +119,10 @@ bool TMainForm::SaveDocument() {
 void TMainForm::RebuildRecentFilesMenu() {
   Recentfiles1->clear();
   for (const QString& path : recentFiles_.Paths()) {
-    QAction* entry = Recentfiles1->addAction(path);
+    // An "&" in a menu text marks the key of the entry; doubled it shows as itself.
+    QString text = path;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* entry = Recentfiles1->addAction(text);
     connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
   }
   Recentfiles1->setEnabled(!Recentfiles1->isEmpty());

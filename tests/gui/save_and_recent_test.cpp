@@ -233,6 +233,19 @@ TEST_F(SaveTest, AnEntryWhoseFileIsGoneLeavesTheList) {
   EXPECT_EQ(RecentEntries(), QStringList{PathOf("b.tbrn")});
 }
 
+// An "&" in a path is shown as itself, not as the mark of a key, and the entry opens that file.
+TEST_F(SaveTest, AnAmpersandInThePathShowsAsItself) {
+  WriteFont("R&D.tbrn");
+  WriteFont("other.tbrn");
+  Open("R&D.tbrn");
+  Open("other.tbrn");
+  QString shown = PathOf("R&D.tbrn");
+  shown.replace("&", "&&");
+  ASSERT_EQ(RecentEntries().value(1), shown);
+  window->Recentfiles1->actions()[1]->trigger();
+  EXPECT_EQ(DocumentName, "R&D.tbrn");
+}
+
 // The tests' settings live in a folder of their own process, not in the user's.
 TEST_F(SaveTest, SettingsStayOutOfTheUsersFolder) {
   WriteFont("a.tbrn");
