@@ -99,6 +99,7 @@ void TMainForm::AttachEditorHandlers() {
 }
 
 void TMainForm::EnterFontLoaded() {
+  EndUndoHistory();  // its steps would paint the old font's glyphs into the file opened
   AttachEditorHandlers();
   ArrangePanels();
   EnableTagged(MainForm, FontGroupTag);

@@ -26,6 +26,7 @@ void TMainForm::btnFontImportClick(QObject*) {
   drawn.PointSize = *drawnPoints;
   StoreFontIdentity(doc_, drawn);
   currentFilePath_.clear();  // a new font: Save asks where it goes
+  EndUndoHistory();          // its steps would paint the old font's glyphs into this one
   const std::string outFileName = ComposeOutFileName(doc_);
   edtOutFont->setText(QString::fromStdString(outFileName));
   DocumentName = QString::fromStdString(ImportDocumentName(outFileName));

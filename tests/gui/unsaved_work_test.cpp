@@ -118,6 +118,9 @@ TEST_P(UnsavedWorkTest, AsksFirstAndGoesOnOnlyWhenTheChangesAreSavedOrGivenUp) {
     ASSERT_EQ(WriteFontFile(*other, dir / "other.tbrn", "other.c"), WriteResult::Written);
   }
   LoadFont(12, 14);
+  // An edit leaves a step to undo, which belongs to this font only.
+  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(15 * 2 + 7, 15 * 3 + 7));
+  ASSERT_TRUE(window->sbUndo->isEnabled());
   window->edtOutFont->setText(QStringLiteral("work.c"));
   DocumentName = QStringLiteral("work.tbrn");
   window->SetModified(reply.modified);
@@ -155,8 +158,12 @@ TEST_P(UnsavedWorkTest, AsksFirstAndGoesOnOnlyWhenTheChangesAreSavedOrGivenUp) {
   if (!reply.goesOn) {
     EXPECT_TRUE(Snapshot::Of(*window) == before) << "a command that stops changes nothing";
     EXPECT_TRUE(window->pbChar->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->sbUndo->isEnabled()) << "the step is still there to undo";
     return;
   }
+  // Undo would paint the replaced font's glyph into the new one.
+  EXPECT_FALSE(window->sbUndo->isEnabled());
+  EXPECT_FALSE(window->Undo1->isEnabled());
   switch (route.command) {
     case Command::New:
       EXPECT_EQ(window->windowTitle(), QStringLiteral("Tobrin v.1.0 : 'NONE'"));
