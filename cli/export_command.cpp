@@ -1,7 +1,9 @@
 // tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch P] [--gap N] [--space N]
-//                   FONT.tbrn [OUT.c|-]
+//                   FONT.tbrn [OUT.c|OUT.bmp|-]
 // tobrin-cli export [...] -d DIR FONT.tbrn...
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "cli/commands.h"
 #include "cli/export_clashes.h"
 #include "cli/printable_text.h"
+#include "export/bmp_sheet_writer.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "font/file_names.h"
@@ -33,6 +36,7 @@ constexpr std::string_view kHelp =
     "\n"
     "Writes a font as C source for the emWin (uC/GUI) library. Without OUT.c the output name\n"
     "stored in the font is written in the current folder; '-' writes to standard output.\n"
+    "An OUT.c ending in \".bmp\" instead gets the 256 glyphs as a 16 x 16 sheet, a 1-bit BMP.\n"
     "\n"
     "  -d, --directory DIR  write each FONT.tbrn given into DIR under its stored output name\n"
     "      --tag HEX        tag the file's internal names with one to eight hex digits\n"
@@ -84,7 +88,7 @@ struct FontExport {
   std::unique_ptr<FontDocument> doc = std::make_unique<FontDocument>();
   std::string outPath;
   std::string outputName;
-  std::string source;
+  std::string source;  // the C source, or the bytes of a BMP sheet
 };
 
 // One to eight hex digits, with or without "0x".
@@ -100,6 +104,21 @@ std::optional<std::uint32_t> ParseTag(std::string_view text) {
 // What export writes without OUT: a name that ends in ".c" and does not start with ".".
 bool IsStoredNameWritable(std::string_view name) {
   return name.ends_with(".c") && !name.starts_with('.');
+}
+
+// An OUT named "*.bmp" in any case gets the glyph sheet instead of C source.
+bool IsSheetPath(std::string_view path) {
+  constexpr std::string_view kSheetExtension = ".bmp";
+  if (path.size() < kSheetExtension.size()) return false;
+  const std::string_view tail = path.substr(path.size() - kSheetExtension.size());
+  return std::equal(tail.begin(), tail.end(), kSheetExtension.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+}
+
+std::string SheetBytes(const FontDocument& doc) {
+  const std::vector<std::byte> bytes = BuildBmpSheet(doc);
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 // A whole number within minimum..maximum.
@@ -278,7 +297,9 @@ int RunExportCommand(int argc, char** argv) {
     if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
-    font.source = BuildCSource(*font.doc, font.outputName, tag, request.timeStamp, request.spacing);
+    font.source = IsSheetPath(font.outPath) ? SheetBytes(*font.doc)
+                                            : BuildCSource(*font.doc, font.outputName, tag,
+                                                           request.timeStamp, request.spacing);
   }
   std::vector<PlannedOutput> planned;
   for (const FontExport& font : fonts) planned.push_back({font.outPath, font.source});
