@@ -359,6 +359,9 @@ void TMainForm::ConnectHandlers() {
   connect(
       ExporttoCfile1, &QAction::triggered, this, [this] { Convert1Click(ExporttoCfile1); },
       Qt::QueuedConnection);
+  connect(
+      ExporttoBMP1, &QAction::triggered, this, [this] { ExporttoBMP1Click(ExporttoBMP1); },
+      Qt::QueuedConnection);
   onTrigger(About1, &TMainForm::About1Click);
   // Opening the Export menu starts the export before its drop-down shows. A modal dialog run
   // inside the menu's own opening leaves the menu bar's state dangling (a key pressed on the

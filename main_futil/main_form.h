@@ -225,6 +225,11 @@ class TMainForm : public QMainWindow {
   // Tests fix it.
   std::function<std::uint32_t()> ExportTickSource;
 
+  // --- BMP export (bmp_export_command.cpp) ---
+  void ExporttoBMP1Click(QObject* Sender = nullptr);
+  // The file name the sheet's save dialog last returned in this run.
+  QString dlgSaveBmpFileName;
+
   // --- system font import (font_import.cpp) ---
   void btnFontImportClick(QObject* Sender = nullptr);
   // Draws the font dlgFont holds into the glyph table and enters the font-loaded state.

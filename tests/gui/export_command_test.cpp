@@ -164,13 +164,13 @@ TEST_F(ExportTest, CancelChangesNothing) {
 }
 
 // Opening the Export menu runs the export before its drop-down shows; choosing its C entry
-// runs it again; "Export to BMP..." does nothing.
+// runs it again; "Export to BMP..." opens its own dialog, not the C export's.
 TEST_F(ExportTest, OpeningTheExportMenuRunsTheExportFirst) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   std::vector<bool> dropDownShown;
   dialogs.whileSaveDialogOpen = [&] { dropDownShown.push_back(window->Convert1->isVisible()); };
-  dialogs.saveAnswers = {std::nullopt, std::nullopt};
+  dialogs.saveAnswers = {std::nullopt, std::nullopt, std::nullopt};
 
   const QRect entry = window->menuMain->actionGeometry(window->Convert1->menuAction());
   QTest::mouseClick(window->menuMain, Qt::LeftButton, {}, entry.center());
@@ -184,7 +184,9 @@ TEST_F(ExportTest, OpeningTheExportMenuRunsTheExportFirst) {
   EXPECT_EQ(dialogs.saveDialogs.size(), 2u);
 
   window->ExporttoBMP1->trigger();
-  EXPECT_EQ(dialogs.saveDialogs.size(), 2u);
+  QCoreApplication::processEvents();  // the export waits until the menu's handling is over
+  ASSERT_EQ(dialogs.saveDialogs.size(), 3u);
+  EXPECT_EQ(dialogs.saveDialogs[2].filter, "Bitmap image (*.bmp);;All files (*.*)");
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
