@@ -7,8 +7,8 @@
 namespace tobrin::cli {
 namespace {
 
-// getopt_long's codes: a spec's index from here on; help and version have their letters.
-constexpr int kFirstSpecCode = 256;
+// getopt_long's codes: a row's index from here on; help and version have their letters.
+constexpr int kFirstRowCode = 256;
 constexpr int kHelpCode = 'h';
 constexpr int kVersionCode = 'V';
 
@@ -18,23 +18,23 @@ struct GetoptTables {
   std::vector<std::string> names;  // keeps the long names alive and zero-terminated
 };
 
-GetoptTables MakeTables(std::span<const OptionSpec> specs) {
+GetoptTables MakeTables(std::span<const OptionRow> rows) {
   GetoptTables tables;
   // "-": every operand comes back in order as code 1, whatever POSIXLY_CORRECT says;
   // ":": a missing value gives ':' and nothing is printed, the command says it itself.
   tables.shortOptions = "-:hV";
-  tables.names.reserve(specs.size());
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    tables.names.emplace_back(specs[i].name);
-    if (specs[i].shortName != 0) {
-      tables.shortOptions += specs[i].shortName;
-      if (specs[i].takesValue) tables.shortOptions += ':';
+  tables.names.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    tables.names.emplace_back(rows[i].name);
+    if (rows[i].shortName != 0) {
+      tables.shortOptions += rows[i].shortName;
+      if (rows[i].takesValue) tables.shortOptions += ':';
     }
   }
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     tables.longOptions.push_back({tables.names[i].c_str(),
-                                  specs[i].takesValue ? required_argument : no_argument, nullptr,
-                                  kFirstSpecCode + static_cast<int>(i)});
+                                  rows[i].takesValue ? required_argument : no_argument, nullptr,
+                                  kFirstRowCode + static_cast<int>(i)});
   }
   tables.longOptions.push_back({"help", no_argument, nullptr, kHelpCode});
   tables.longOptions.push_back({"version", no_argument, nullptr, kVersionCode});
@@ -42,13 +42,12 @@ GetoptTables MakeTables(std::span<const OptionSpec> specs) {
   return tables;
 }
 
-// The spec a getopt code stands for: a spec code, or the short name of one; -1 for none.
-int SpecIndex(int code, std::span<const OptionSpec> specs) {
-  if (code >= kFirstSpecCode) return code - kFirstSpecCode;
-  const auto found = std::find_if(specs.begin(), specs.end(), [code](const OptionSpec& spec) {
-    return spec.shortName == code;
-  });
-  return found == specs.end() ? -1 : static_cast<int>(found - specs.begin());
+// The row a getopt code stands for: a row code, or the short name of one; -1 for none.
+int RowIndex(int code, std::span<const OptionRow> rows) {
+  if (code >= kFirstRowCode) return code - kFirstRowCode;
+  const auto found = std::find_if(rows.begin(), rows.end(),
+                                  [code](const OptionRow& row) { return row.shortName == code; });
+  return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 
 }  // namespace
@@ -58,8 +57,8 @@ bool CommandLine::Has(std::string_view name) const {
                      [name](const GivenOption& given) { return given.name == name; });
 }
 
-CommandLine ReadCommandLine(int argc, char** argv, std::span<const OptionSpec> specs) {
-  GetoptTables tables = MakeTables(specs);
+CommandLine ReadCommandLine(int argc, char** argv, std::span<const OptionRow> rows) {
+  GetoptTables tables = MakeTables(rows);
   CommandLine line;
   opterr = 0;
   optind = 0;  // glibc: start afresh, also after an earlier reading
@@ -74,17 +73,17 @@ CommandLine ReadCommandLine(int argc, char** argv, std::span<const OptionSpec> s
     } else if (code == kVersionCode) {
       line.version = true;
     } else if (code == ':') {
-      const int index = SpecIndex(optopt, specs);
-      const OptionSpec& spec = specs[static_cast<std::size_t>(index)];
+      const int index = RowIndex(optopt, rows);
+      const OptionRow& row = rows[static_cast<std::size_t>(index)];
       line.problem = LineProblem::MissingValue;
-      line.problemArgument = optopt < kFirstSpecCode ? std::string{'-', static_cast<char>(optopt)}
-                                                     : "--" + std::string(spec.name);
-      line.problemValueKind = spec.valueKind;
+      line.problemArgument = optopt < kFirstRowCode ? std::string{'-', static_cast<char>(optopt)}
+                                                    : "--" + std::string(row.name);
+      line.problemValueKind = row.valueKind;
       break;
     } else if (code == '?') {
       // optopt is the letter of an unknown short option, the code of a long option that was
       // given a value it does not take, and 0 for an unknown long option.
-      if (optopt >= kFirstSpecCode || optopt == kHelpCode || optopt == kVersionCode) {
+      if (optopt >= kFirstRowCode || optopt == kHelpCode || optopt == kVersionCode) {
         line.problem = LineProblem::UnexpectedValue;
         const std::string typed = argv[optind - 1];
         line.problemArgument = typed.substr(0, typed.find('='));
@@ -95,9 +94,9 @@ CommandLine ReadCommandLine(int argc, char** argv, std::span<const OptionSpec> s
       }
       break;
     } else {
-      const int index = SpecIndex(code, specs);
+      const int index = RowIndex(code, rows);
       line.options.push_back(
-          {specs[static_cast<std::size_t>(index)].name, optarg != nullptr ? optarg : ""});
+          {rows[static_cast<std::size_t>(index)].name, optarg != nullptr ? optarg : ""});
     }
   }
   return line;

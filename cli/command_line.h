@@ -10,7 +10,7 @@
 namespace tobrin::cli {
 
 // One option of a command.
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;                   // the long name without "--": "tag"
   char shortName = 0;                      // 'd' for -d; 0 when it has only the long name
   bool takesValue = false;                 // "--tag HEX", "--tag=HEX", "-dDIR" or "-d DIR"
@@ -18,7 +18,7 @@ struct OptionSpec {
 };
 
 struct GivenOption {
-  std::string_view name;  // the spec's name, whichever spelling was typed
+  std::string_view name;  // the row's name, whichever spelling was typed
   std::string value;      // empty for an option without a value
 };
 
@@ -40,7 +40,7 @@ struct CommandLine {
 // Reads argv[1..argc-1] (argv[0] is the command word): options and operands in any order,
 // "--" ends the options, "-" on its own is an operand. A long option may be shortened as long
 // as it stays unambiguous. Reading stops at the first problem.
-CommandLine ReadCommandLine(int argc, char** argv, std::span<const OptionSpec> specs);
+CommandLine ReadCommandLine(int argc, char** argv, std::span<const OptionRow> rows);
 
 // "unknown option '--fast'", "--tag needs a hex value", "--bold takes no value".
 std::string ProblemText(const CommandLine& line);

@@ -55,7 +55,7 @@ constexpr std::string_view kHelp =
     "one call must not define the same name or write the same file.\n";
 
 // Options in the order of the help text; further ones get a row here and a branch below.
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"directory", 'd', true, "a folder"},
     {"tag", 0, true, "a hex value"},
     {"no-timestamp", 0, false},

@@ -44,7 +44,7 @@ constexpr std::string_view kHelp =
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n";
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"family", 0, true},     {"size", 0, true},       {"bold", 0, false},   {"italic", 0, false},
     {"underline", 0, false}, {"strikeout", 0, false}, {"charset", 0, true}, {"output", 'o', true},
 };
