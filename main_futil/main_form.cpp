@@ -151,6 +151,11 @@ void TMainForm::BuildMenu() {
       File1->addAction(ArtworkIcon(QStringLiteral("import")), QStringLiteral("Import font...")),
       "Loadfont1");
   Loadfont1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  ImportFontFile1 =
+      Named(File1->addAction(QStringLiteral("Import font file...")), "ImportFontFile1");
+  ImportBmpSheet1 =
+      Named(File1->addAction(QStringLiteral("Import BMP sheet...")), "ImportBmpSheet1");
+  ExportBdfFile1 = Named(File1->addAction(QStringLiteral("Export BDF file...")), "ExportBdfFile1");
   N1 = Named(File1->addSeparator(), "N1");
   Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
 
@@ -171,6 +176,7 @@ void TMainForm::BuildMenu() {
   // The tag sits on the menu bar entry, which is what enabling and disabling acts on.
   SetTag(Savetofile1, FontGroupTag);
   SetTag(Save1, FontGroupTag);
+  SetTag(ExportBdfFile1, FontGroupTag);
   SetTag(Convert1->menuAction(), FontGroupTag);
   SetTag(Font1->menuAction(), FontGroupTag);
   RebuildRecentFilesMenu();
@@ -223,6 +229,9 @@ void TMainForm::BuildFontMenu() {
       "ShiftAllRight1");
   Font1->addSeparator();
   TrimEmptyRows1 = Named(Font1->addAction(QStringLiteral("Trim empty rows")), "TrimEmptyRows1");
+  Font1->addSeparator();
+  PreviewAndSpacing1 =
+      Named(Font1->addAction(QStringLiteral("Preview and spacing...")), "PreviewAndSpacing1");
 }
 
 void TMainForm::BuildToolBar() {
@@ -353,6 +362,9 @@ void TMainForm::ConnectHandlers() {
   onTrigger(Savetofile1, &TMainForm::tbSaveFileClick);
   onTrigger(Save1, &TMainForm::Save1Click);
   onTrigger(Loadfont1, &TMainForm::btnFontImportClick);
+  onTrigger(ImportFontFile1, &TMainForm::ImportFontFile1Click);
+  onTrigger(ImportBmpSheet1, &TMainForm::ImportBmpSheet1Click);
+  onTrigger(ExportBdfFile1, &TMainForm::ExportBdfFile1Click);
   onTrigger(Exit1, &TMainForm::Exit1Click);
   // Chosen from the drop-down, the export waits as well until the menu's handling of the
   // choice is over.
@@ -383,6 +395,7 @@ void TMainForm::ConnectHandlers() {
   onTrigger(ShiftAllLeft1, &TMainForm::ShiftAllLeft1Click);
   onTrigger(ShiftAllRight1, &TMainForm::ShiftAllRight1Click);
   onTrigger(TrimEmptyRows1, &TMainForm::TrimEmptyRows1Click);
+  onTrigger(PreviewAndSpacing1, &TMainForm::PreviewAndSpacing1Click);
   onTrigger(Cut1, &TMainForm::sbCutClick);
   onTrigger(Copy1, &TMainForm::btnCopyClick);
   onTrigger(Paste1, &TMainForm::btnPasteClick);

@@ -79,6 +79,9 @@ class TMainForm : public QMainWindow {
   QAction* Loadfont1 = nullptr;
   QAction* Loadfromfile1 = nullptr;
   QAction* Savetofile1 = nullptr;
+  QAction* ImportFontFile1 = nullptr;
+  QAction* ImportBmpSheet1 = nullptr;
+  QAction* ExportBdfFile1 = nullptr;
   QAction* Save1 = nullptr;
   QMenu* Recentfiles1 = nullptr;
   QMenu* Edit1 = nullptr;
@@ -110,6 +113,7 @@ class TMainForm : public QMainWindow {
   QAction* ShiftAllLeft1 = nullptr;
   QAction* ShiftAllRight1 = nullptr;
   QAction* TrimEmptyRows1 = nullptr;
+  QAction* PreviewAndSpacing1 = nullptr;
   QAction* About1 = nullptr;
   QGroupBox* gbFontProp = nullptr;
   QLabel* Label3 = nullptr;
@@ -229,6 +233,20 @@ class TMainForm : public QMainWindow {
   void ExporttoBMP1Click(QObject* Sender = nullptr);
   // The file name the sheet's save dialog last returned in this run.
   QString dlgSaveBmpFileName;
+
+  // --- BDF export (bdf_export_command.cpp) ---
+  void ExportBdfFile1Click(QObject* Sender = nullptr);
+  // The file name the BDF save dialog last returned in this run.
+  QString dlgSaveBdfFileName;
+
+  // --- font file import (font_file_import_command.cpp) ---
+  void ImportFontFile1Click(QObject* Sender = nullptr);
+
+  // --- BMP sheet import (bmp_sheet_import_command.cpp) ---
+  void ImportBmpSheet1Click(QObject* Sender = nullptr);
+
+  // --- sample-text preview and spacing settings (preview_command.cpp) ---
+  void PreviewAndSpacing1Click(QObject* Sender = nullptr);
 
   // --- system font import (font_import.cpp) ---
   void btnFontImportClick(QObject* Sender = nullptr);

@@ -62,8 +62,9 @@ TEST_F(FontMenuTest, StandsBetweenExportAndAboutAndNeedsAFont) {
   for (const QAction* action : window->Font1->actions()) {
     items << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
-  EXPECT_EQ(items, (QStringList{"Shift all up", "Shift all down", "Shift all left",
-                                "Shift all right", "-", "Trim empty rows"}));
+  EXPECT_EQ(items,
+            (QStringList{"Shift all up", "Shift all down", "Shift all left", "Shift all right", "-",
+                         "Trim empty rows", "-", "Preview and spacing..."}));
   EXPECT_TRUE(window->Font1->menuAction()->isEnabled());
   window->tbNew->click();
   EXPECT_FALSE(window->Font1->menuAction()->isEnabled());

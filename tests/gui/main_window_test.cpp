@@ -23,16 +23,16 @@ namespace tobrin::testing {
 namespace {
 
 const std::set<QString> kFontGroup = {
-    "tbSaveFile", "tbExportToC", "Savetofile1", "Convert1", "gbCharInfo", "lSymSX",
-    "lSymSY",     "lCharCode",   "Label3",      "Label4",   "Label5",     "edtOutFont",
-    "seW",        "seH",         "sbInvertABC", "sbUp",     "sbLeft",     "sbRight",
-    "sbDown",     "sbClear",     "sbCut",       "sbCopy",   "sbPaste",    "sbInvertChar",
-    "Save1",      "Cut1",        "Copy1",       "Paste1",   "Clear1",     "Font1"};
+    "tbSaveFile",  "tbExportToC", "Savetofile1",   "Convert1", "gbCharInfo", "lSymSX",  "lSymSY",
+    "lCharCode",   "Label3",      "Label4",        "Label5",   "edtOutFont", "seW",     "seH",
+    "sbInvertABC", "sbUp",        "sbLeft",        "sbRight",  "sbDown",     "sbClear", "sbCut",
+    "sbCopy",      "sbPaste",     "sbInvertChar",  "Save1",    "Cut1",       "Copy1",   "Paste1",
+    "Clear1",      "Font1",       "ExportBdfFile1"};
 
 // Usable in every state.
 const std::set<QString> kAlwaysAvailable = {
-    "tbNew",     "tbOpenFile", "tbImportFont", "New1",           "Loadfromfile1",
-    "Loadfont1", "Exit1",      "About1",       "ExporttoCfile1", "ExporttoBMP1"};
+    "tbNew", "tbOpenFile", "tbImportFont",   "New1",         "Loadfromfile1",   "Loadfont1",
+    "Exit1", "About1",     "ExporttoCfile1", "ExporttoBMP1", "ImportFontFile1", "ImportBmpSheet1"};
 
 bool IsEnabled(const QObject* object) {
   if (auto* widget = qobject_cast<const QWidget*>(object)) return widget->isEnabled();
@@ -252,7 +252,8 @@ TEST_F(MainWindowTest, MenuBarHoldsFileExportAbout) {
     file << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
   EXPECT_EQ(file, (QStringList{"New", "Open file...", "Recent files", "Save", "Save file...",
-                               "Import font...", "-", "Exit"}));
+                               "Import font...", "Import font file...", "Import BMP sheet...",
+                               "Export BDF file...", "-", "Exit"}));
 }
 
 struct CellLayout {
