@@ -83,17 +83,29 @@ std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRender
   return notes;
 }
 
+std::string ImportDrawnFont(FontDocument& doc, const FontChoice& choice, GlyphRenderer& renderer,
+                            std::vector<std::string>* notes) {
+  const DerivedCellSize derived = RenderGlyphTable(doc, renderer);
+  ApplySpinEditLimits(doc, derived, ShownCellSize{});
+  FontChoice drawn = choice;  // a bitmap font records the size of the strike it drew
+  drawn.PointSize = DrawnPointSize(choice, renderer);
+  StoreFontIdentity(doc, drawn);
+  if (notes != nullptr) *notes = ImportNotes(choice, renderer);
+  return ComposeOutFileName(doc);
+}
+
 std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choice,
                                       std::string* error, std::vector<std::string>* notes) {
   std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(choice, error);
   if (!renderer) return std::nullopt;
-  const DerivedCellSize derived = RenderGlyphTable(doc, *renderer);
-  ApplySpinEditLimits(doc, derived, ShownCellSize{});
-  FontChoice drawn = choice;  // a bitmap family records the size of the strike it drew
-  drawn.PointSize = DrawnPointSize(choice, *renderer);
-  StoreFontIdentity(doc, drawn);
-  if (notes != nullptr) *notes = ImportNotes(choice, *renderer);
-  return ComposeOutFileName(doc);
+  return ImportDrawnFont(doc, choice, *renderer, notes);
+}
+
+std::optional<std::string> ImportFontFile(FontDocument& doc, const FontFileChoice& choice,
+                                          std::string* error, std::vector<std::string>* notes) {
+  std::unique_ptr<GlyphRenderer> renderer = OpenFontFile(choice, error);
+  if (!renderer) return std::nullopt;
+  return ImportDrawnFont(doc, choice.Font, *renderer, notes);
 }
 
 }  // namespace tobrin

@@ -6,6 +6,7 @@
 
 #include "font/cell_size.h"
 #include "font/font_document.h"
+#include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
 
 namespace tobrin {
@@ -58,6 +59,13 @@ ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, Sh
 // the 32 x 32 limit or no ink at all (LimitWarning). Empty when all is as chosen.
 std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRenderer& renderer);
 
+// What every import does once its renderer is open, as a new window runs it (spin edits
+// showing 32): draw the table, settle the cell size, record the identity of `choice` with the
+// size drawn (DrawnPointSize). Returns the composed output name; with `notes`, fills it with
+// ImportNotes.
+std::string ImportDrawnFont(FontDocument& doc, const FontChoice& choice, GlyphRenderer& renderer,
+                            std::vector<std::string>* notes = nullptr);
+
 // The whole import as a new window runs it (spin edits showing 32): draw the table, settle
 // the cell size, record the identity with the size drawn (DrawnPointSize). Returns the
 // composed output name, or nothing (with a message in *error and the document untouched)
@@ -65,5 +73,13 @@ std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRender
 std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choice,
                                       std::string* error,
                                       std::vector<std::string>* notes = nullptr);
+
+// The same for a face of a font file: its family name and declared style are recorded as an
+// installed family's are, so a file imported by path gives the same document as the same face
+// imported as an installed family. Nothing changes (message in *error, naming the file and
+// the reason) when the file cannot be opened or FreeType refuses it.
+std::optional<std::string> ImportFontFile(FontDocument& doc, const FontFileChoice& choice,
+                                          std::string* error,
+                                          std::vector<std::string>* notes = nullptr);
 
 }  // namespace tobrin
