@@ -1,0 +1,302 @@
+#include "export/bdf_writer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "font/glyph_record.h"
+#include "platform/text_render/code_pages.h"
+#include "platform/text_render/glyph_renderer.h"
+
+namespace tobrin {
+
+namespace {
+
+constexpr std::string_view kUntitled = "Untitled";
+constexpr char32_t kPreferredDefaultChar = U'?';
+
+// The ink of one glyph in the cell: columns left..right-1, rows top..bottom-1 counted from
+// the cell's top row. Empty when the glyph has no ink.
+struct InkBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool Empty() const { return right <= left; }
+};
+
+struct BdfGlyph {
+  char32_t encoding = 0;
+  const GlyphRecord* record = nullptr;
+  InkBox ink;
+  int advance = 0;
+};
+
+// Only rows that exist in the 32 x 32 block are read, whatever CellHeight says.
+int CellRows(const FontDocument& doc) { return std::clamp(doc.Params.CellHeight, 0, kGlyphSide); }
+
+// The columns the C export gives the device: the glyph's Width, never past the block.
+int DrawnColumns(const GlyphRecord& record) { return std::min<int>(record.Width, kGlyphSide); }
+
+InkBox InkOf(const GlyphRecord& record, int rows) {
+  InkBox box{kGlyphSide, kGlyphSide, 0, 0};
+  const int columns = DrawnColumns(record);
+  for (int x = 0; x < columns; ++x) {
+    for (int y = 0; y < rows; ++y) {
+      if (!record.IsInk(x, y)) continue;
+      box.left = std::min(box.left, x);
+      box.top = std::min(box.top, y);
+      box.right = std::max(box.right, x + 1);
+      box.bottom = std::max(box.bottom, y + 1);
+    }
+  }
+  return box.right > 0 ? box : InkBox{};
+}
+
+// The pixels per em and the size in tenths of a point, at kBdfResolution.
+struct NominalSize {
+  int pixels = 0;
+  int decipoints = 0;
+};
+
+NominalSize NominalSizeOf(const FontDocument& doc) {
+  const int points = doc.Params.FontSize;
+  if (points >= kMinPointSize && points <= kMaxPointSize) return {EmPixels(points), points * 10};
+  const int pixels = std::max(1, CellRows(doc));
+  return {pixels, (pixels * 720 + kBdfResolution / 2) / kBdfResolution};
+}
+
+// a / b rounded to the nearest whole number, for a >= 0 and b > 0.
+long long RoundedQuotient(long long a, long long b) { return (2 * a + b) / (2 * b); }
+
+void AppendLine(std::string& out, std::string_view keyword,
+                std::initializer_list<long long> values) {
+  out += keyword;
+  for (long long value : values) {
+    out += ' ';
+    out += std::to_string(value);
+  }
+  out += '\n';
+}
+
+// A property string: in quotes, a quote inside doubled.
+void AppendStringProperty(std::string& out, std::string_view name, std::string_view value) {
+  out += name;
+  out += " \"";
+  for (char c : value) {
+    out += c;
+    if (c == '"') out += '"';
+  }
+  out += "\"\n";
+}
+
+void AppendHexRow(std::string& out, const GlyphRecord& record, const InkBox& ink, int y) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const int width = ink.right - ink.left;
+  for (int byteStart = 0; byteStart < width; byteStart += 8) {
+    unsigned bits = 0;
+    for (int bit = 0; bit < 8 && byteStart + bit < width; ++bit) {
+      if (record.IsInk(ink.left + byteStart + bit, y)) bits |= 0x80u >> bit;
+    }
+    out += kHex[bits >> 4];
+    out += kHex[bits & 0xF];
+  }
+  out += '\n';
+}
+
+// "uni0041": a glyph name every BDF reader takes (at most 14 characters, no spaces).
+std::string GlyphName(char32_t encoding) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  for (char32_t rest = encoding; rest != 0 || digits.size() < 4; rest >>= 4) {
+    digits.insert(digits.begin(), kHex[rest & 0xF]);
+  }
+  return "uni" + digits;
+}
+
+std::vector<BdfGlyph> GlyphsOf(const FontDocument& doc, const AdvanceRule& rule) {
+  std::vector<BdfGlyph> glyphs;
+  std::vector<char32_t> seen;
+  const int rows = CellRows(doc);
+  for (int code = 0; code < kGlyphCount; ++code) {
+    const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code);
+    // A code page never gives two bytes one character; should one, the first keeps it.
+    if (!encoding || std::find(seen.begin(), seen.end(), *encoding) != seen.end()) continue;
+    seen.push_back(*encoding);
+    const GlyphRecord& record = doc.Glyph(code);
+    glyphs.push_back({*encoding, &record, InkOf(record, rows), rule.Advance(record)});
+  }
+  std::sort(glyphs.begin(), glyphs.end(),
+            [](const BdfGlyph& a, const BdfGlyph& b) { return a.encoding < b.encoding; });
+  return glyphs;
+}
+
+// Fixed pitch with every glyph's ink inside its advance is a character-cell font.
+std::string_view SpacingName(const AdvanceRule& rule, const std::vector<BdfGlyph>& glyphs) {
+  if (rule.Pitch == Spacing::Proportional) return "P";
+  const bool inside = std::all_of(glyphs.begin(), glyphs.end(), [](const BdfGlyph& glyph) {
+    return glyph.ink.right <= glyph.advance;
+  });
+  return inside ? "C" : "M";
+}
+
+char32_t DefaultCharOf(const std::vector<BdfGlyph>& glyphs) {
+  for (const BdfGlyph& glyph : glyphs) {
+    if (glyph.encoding == kPreferredDefaultChar) return glyph.encoding;
+  }
+  return glyphs.empty() ? 0 : glyphs.front().encoding;
+}
+
+// The union of the glyphs' ink as a BDF box (width, height, x and y offsets from the origin
+// on the baseline); the cell for a font without ink.
+struct BdfBox {
+  int width = 0;
+  int height = 0;
+  int x = 0;
+  int y = 0;
+};
+
+BdfBox FontBoxOf(const std::vector<BdfGlyph>& glyphs, int ascent, int descent, int cellWidth) {
+  InkBox all{kGlyphSide, kGlyphSide, 0, 0};
+  for (const BdfGlyph& glyph : glyphs) {
+    if (glyph.ink.Empty()) continue;
+    all.left = std::min(all.left, glyph.ink.left);
+    all.top = std::min(all.top, glyph.ink.top);
+    all.right = std::max(all.right, glyph.ink.right);
+    all.bottom = std::max(all.bottom, glyph.ink.bottom);
+  }
+  if (all.Empty()) return {cellWidth, ascent + descent, 0, -descent};
+  return {all.right - all.left, all.bottom - all.top, all.left, ascent - all.bottom};
+}
+
+void AppendGlyph(std::string& out, const BdfGlyph& glyph, int ascent, long long swidthScale) {
+  out += "STARTCHAR " + GlyphName(glyph.encoding) + '\n';
+  AppendLine(out, "ENCODING", {static_cast<long long>(glyph.encoding)});
+  AppendLine(out, "SWIDTH", {RoundedQuotient(glyph.advance * 720000LL, swidthScale), 0});
+  AppendLine(out, "DWIDTH", {glyph.advance, 0});
+  const InkBox& ink = glyph.ink;
+  if (ink.Empty()) {
+    AppendLine(out, "BBX", {0, 0, 0, 0});
+  } else {
+    AppendLine(out, "BBX",
+               {ink.right - ink.left, ink.bottom - ink.top, ink.left, ascent - ink.bottom});
+  }
+  out += "BITMAP\n";
+  for (int y = ink.top; y < ink.bottom; ++y) AppendHexRow(out, *glyph.record, ink, y);
+  out += "ENDCHAR\n";
+}
+
+}  // namespace
+
+std::optional<char32_t> BdfEncodingOf(int charset, int code) {
+  if (code < 0 || code >= kGlyphCount) return std::nullopt;
+  const char32_t character = CodePageToUnicode(charset, static_cast<std::uint8_t>(code));
+  // The code pages give their undefined bytes the control character of the same number.
+  const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+  if (control) return std::nullopt;
+  return character;
+}
+
+int BdfAscent(const FontDocument& doc) {
+  return ValidSettings(doc.Settings).BaselineRow.value_or(CellRows(doc));
+}
+
+std::string BdfFamilyName(std::string_view fontName) {
+  std::string name;
+  for (char c : fontName) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      name += c;
+    } else if ((byte & 0xC0) != 0x80) {  // one '_' a UTF-8 character, none for its tail
+      name += '_';
+    }
+  }
+  return name.empty() ? std::string(kUntitled) : name;
+}
+
+std::string XlfdField(std::string_view text) {
+  std::string field(text);
+  std::replace_if(
+      field.begin(), field.end(),
+      [](char c) { return std::string_view("-?*,\"").find(c) != std::string_view::npos; }, '_');
+  return field;
+}
+
+std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing) {
+  const AdvanceRule rule = AdvanceRuleOf(doc, spacing);
+  const std::vector<BdfGlyph> glyphs = GlyphsOf(doc, rule);
+  const int ascent = BdfAscent(doc);
+  const int descent = std::max(0, CellRows(doc) - ascent);
+  const NominalSize size = NominalSizeOf(doc);
+  const std::string family = BdfFamilyName(TextOf(doc.FontName));
+  const std::string_view weight = doc.Params.Bold != 0 ? "Bold" : "Medium";
+  const std::string_view slant = doc.Params.Italic != 0 ? "I" : "R";
+  const std::string_view spacingName = SpacingName(rule, glyphs);
+  long long advances = 0;
+  for (const BdfGlyph& glyph : glyphs) advances += glyph.advance;
+  const long long averageWidth =
+      glyphs.empty() ? 0 : RoundedQuotient(advances * 10, static_cast<long long>(glyphs.size()));
+  const BdfBox box =
+      FontBoxOf(glyphs, ascent, descent, std::clamp(doc.Params.CellWidth, 1, kGlyphSide));
+  const std::string resolution = std::to_string(kBdfResolution);
+
+  std::string out;
+  out.reserve(2048 + glyphs.size() * (120 + static_cast<std::size_t>(CellRows(doc)) * 9));
+  out += "STARTFONT 2.1\n";
+  // -FOUNDRY-FAMILY-WEIGHT-SLANT-SETWIDTH-ADDSTYLE-PIXELS-POINTS-RESX-RESY-SPACING-AVERAGE-
+  // REGISTRY-ENCODING; the foundry is not known.
+  out += "FONT --" + XlfdField(family) + '-' + std::string(weight) + '-' + std::string(slant) +
+         "-Normal--" + std::to_string(size.pixels) + '-' + std::to_string(size.decipoints) + '-' +
+         resolution + '-' + resolution + '-' + std::string(spacingName) + '-' +
+         std::to_string(averageWidth) + "-ISO10646-1\n";
+  AppendLine(out, "SIZE",
+             {std::max(1LL, RoundedQuotient(size.decipoints, 10)), kBdfResolution, kBdfResolution});
+  AppendLine(out, "FONTBOUNDINGBOX", {box.width, box.height, box.x, box.y});
+
+  std::string properties;
+  int propertyCount = 0;
+  const auto number = [&](std::string_view name, long long value) {
+    AppendLine(properties, name, {value});
+    ++propertyCount;
+  };
+  const auto text = [&](std::string_view name, std::string_view value) {
+    AppendStringProperty(properties, name, value);
+    ++propertyCount;
+  };
+  text("FAMILY_NAME", family);
+  text("WEIGHT_NAME", weight);
+  text("SLANT", slant);
+  text("SETWIDTH_NAME", "Normal");
+  text("ADD_STYLE_NAME", "");
+  number("PIXEL_SIZE", size.pixels);
+  number("POINT_SIZE", size.decipoints);
+  number("RESOLUTION_X", kBdfResolution);
+  number("RESOLUTION_Y", kBdfResolution);
+  text("SPACING", spacingName);
+  number("AVERAGE_WIDTH", averageWidth);
+  text("CHARSET_REGISTRY", "ISO10646");
+  text("CHARSET_ENCODING", "1");
+  number("FONT_ASCENT", ascent);
+  number("FONT_DESCENT", descent);
+  if (!glyphs.empty()) number("DEFAULT_CHAR", DefaultCharOf(glyphs));
+  AppendLine(out, "STARTPROPERTIES", {propertyCount});
+  out += properties;
+  out += "ENDPROPERTIES\n";
+
+  AppendLine(out, "CHARS", {static_cast<long long>(glyphs.size())});
+  // SWIDTH = DWIDTH * 1000 / (points * resolution / 72), points in tenths here.
+  const long long swidthScale = static_cast<long long>(size.decipoints) * kBdfResolution;
+  for (const BdfGlyph& glyph : glyphs) AppendGlyph(out, glyph, ascent, swidthScale);
+  out += "ENDFONT\n";
+  return out;
+}
+
+WriteResult WriteBdfFile(const FontDocument& doc, const std::filesystem::path& path,
+                         const SpacingOverride& spacing) {
+  const std::string text = BuildBdf(doc, spacing);
+  return WriteFileSafely(path, std::as_bytes(std::span(text.data(), text.size())));
+}
+
+}  // namespace tobrin
