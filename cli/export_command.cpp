@@ -1,5 +1,5 @@
 // tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch P] [--gap N] [--space N]
-//                   FONT.tbrn [OUT.c|OUT.bmp|-]
+//                   FONT.tbrn [OUT.c|OUT.bmp|OUT.bdf|-]
 // tobrin-cli export [...] -d DIR FONT.tbrn...
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "cli/commands.h"
 #include "cli/export_clashes.h"
 #include "cli/printable_text.h"
+#include "export/bdf_writer.h"
 #include "export/bmp_sheet_writer.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
@@ -36,7 +37,8 @@ constexpr std::string_view kHelp =
     "\n"
     "Writes a font as C source for the emWin (uC/GUI) library. Without OUT.c the output name\n"
     "stored in the font is written in the current folder; '-' writes to standard output.\n"
-    "An OUT.c ending in \".bmp\" instead gets the 256 glyphs as a 16 x 16 sheet, a 1-bit BMP.\n"
+    "An OUT.c ending in \".bmp\" instead gets the 256 glyphs as a 16 x 16 sheet, a 1-bit BMP;\n"
+    "one ending in \".bdf\" gets a BDF 2.1 bitmap font with the code page's characters.\n"
     "\n"
     "  -d, --directory DIR  write each FONT.tbrn given into DIR under its stored output name\n"
     "      --tag HEX        tag the file's internal names with one to eight hex digits\n"
@@ -88,7 +90,7 @@ struct FontExport {
   std::unique_ptr<FontDocument> doc = std::make_unique<FontDocument>();
   std::string outPath;
   std::string outputName;
-  std::string source;  // the C source, or the bytes of a BMP sheet
+  std::string source;  // the C source, or the bytes of a BMP sheet or a BDF font
 };
 
 // One to eight hex digits, with or without "0x".
@@ -106,15 +108,20 @@ bool IsStoredNameWritable(std::string_view name) {
   return name.ends_with(".c") && !name.starts_with('.');
 }
 
-// An OUT named "*.bmp" in any case gets the glyph sheet instead of C source.
-bool IsSheetPath(std::string_view path) {
-  constexpr std::string_view kSheetExtension = ".bmp";
-  if (path.size() < kSheetExtension.size()) return false;
-  const std::string_view tail = path.substr(path.size() - kSheetExtension.size());
-  return std::equal(tail.begin(), tail.end(), kSheetExtension.begin(), [](char a, char b) {
+// Whether the path ends in the extension (given in lower case), in any case.
+bool HasExtension(std::string_view path, std::string_view extension) {
+  if (path.size() < extension.size()) return false;
+  const std::string_view tail = path.substr(path.size() - extension.size());
+  return std::equal(tail.begin(), tail.end(), extension.begin(), [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == b;
   });
 }
+
+// An OUT named "*.bmp" in any case gets the glyph sheet instead of C source.
+bool IsSheetPath(std::string_view path) { return HasExtension(path, ".bmp"); }
+
+// An OUT named "*.bdf" in any case gets a BDF font, spaced like the C export would be.
+bool IsBdfPath(std::string_view path) { return HasExtension(path, ".bdf"); }
 
 std::string SheetBytes(const FontDocument& doc) {
   const std::vector<std::byte> bytes = BuildBmpSheet(doc);
@@ -297,9 +304,14 @@ int RunExportCommand(int argc, char** argv) {
     if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
-    font.source = IsSheetPath(font.outPath) ? SheetBytes(*font.doc)
-                                            : BuildCSource(*font.doc, font.outputName, tag,
-                                                           request.timeStamp, request.spacing);
+    if (IsSheetPath(font.outPath)) {
+      font.source = SheetBytes(*font.doc);
+    } else if (IsBdfPath(font.outPath)) {
+      font.source = BuildBdf(*font.doc, request.spacing);
+    } else {
+      font.source =
+          BuildCSource(*font.doc, font.outputName, tag, request.timeStamp, request.spacing);
+    }
   }
   std::vector<PlannedOutput> planned;
   for (const FontExport& font : fonts) planned.push_back({font.outPath, font.source});
