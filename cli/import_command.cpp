@@ -1,6 +1,9 @@
 // tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]
 //                   [--strikeout] [--charset N] -o FONT.tbrn
+// tobrin-cli import --file PATH [--face N] --size POINTS [--underline] [--strikeout]
+//                   [--charset N] -o FONT.tbrn
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
 #include "platform/text_render/code_pages.h"
+#include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/font_matcher.h"
 
 namespace tobrin::cli {
@@ -32,13 +36,19 @@ std::optional<int> ParseInt(std::string_view text) {
 constexpr std::string_view kHelp =
     "usage: tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]\n"
     "                         [--strikeout] [--charset N] -o FONT.tbrn\n"
+    "       tobrin-cli import --file PATH [--face N] --size POINTS [--underline]\n"
+    "                         [--strikeout] [--charset N] -o FONT.tbrn\n"
     "\n"
-    "Draws an installed font into the 256 glyphs and saves them as FONT.tbrn, the file that\n"
-    "Import font... and Save file... in the window write for the same choice.\n"
+    "Draws an installed font, or a face of a font file, into the 256 glyphs and saves them as\n"
+    "FONT.tbrn, the file that Import font... (Import font file...) and Save file... in the\n"
+    "window write for the same choice.\n"
     "\n"
     "      --family NAME    the installed family, in any case (fc-list shows them)\n"
+    "      --file PATH      a TrueType, OpenType, PCF (also .pcf.gz), BDF, FON/FNT or OTB file\n"
+    "      --face N         the face of the file, from 0 (a collection has several); default 0\n"
     "      --size POINTS    the size in points; a bitmap family takes its nearest size\n"
-    "      --bold, --italic, --underline, --strikeout  the style\n"
+    "      --bold, --italic, --underline, --strikeout  the style; a file's face has its own\n"
+    "                       bold and italic\n"
     "      --charset N      the script of codes 128..255: 0 Western, 204 Cyrillic, ...\n"
     "  -o, --output FILE    the .tbrn file to write\n"
     "  -h, --help           show this help and exit\n"
@@ -47,7 +57,41 @@ constexpr std::string_view kHelp =
 constexpr OptionRow kOptions[] = {
     {"family", 0, true},     {"size", 0, true},       {"bold", 0, false},   {"italic", 0, false},
     {"underline", 0, false}, {"strikeout", 0, false}, {"charset", 0, true}, {"output", 'o', true},
+    {"file", 0, true},       {"face", 0, true},
 };
+
+// The file's face drawn as the window's Import font file... draws it: its own family and
+// style, the size, effects and script of `choice`.
+int ImportFile(const std::string& path, int faceIndex, const FontChoice& choice,
+               const std::string& outPath) {
+  std::string error;
+  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, &error);
+  if (!faces) {
+    std::cerr << "tobrin-cli: " << error << "\n";
+    return kExitFailure;
+  }
+  const auto face = std::find_if(faces->begin(), faces->end(),
+                                 [&](const FileFace& f) { return f.Index == faceIndex; });
+  if (face == faces->end()) {
+    std::cerr << "tobrin-cli: Font file \"" << path << "\" has no face " << faceIndex
+              << "; its faces are numbered from 0 to " << faces->back().Index << "\n";
+    return kExitFailure;
+  }
+  FontFileChoice fileChoice{path, faceIndex, ChoiceOfFace(*face, choice.PointSize, choice.Charset)};
+  fileChoice.Font.Underline = choice.Underline;
+  fileChoice.Font.StrikeOut = choice.StrikeOut;
+  auto doc = std::make_unique<FontDocument>();
+  std::vector<std::string> notes;
+  const std::optional<std::string> outputName = ImportFontFile(*doc, fileChoice, &error, &notes);
+  if (!outputName) {
+    std::cerr << "tobrin-cli: " << error << "\n";
+    return kExitFailure;
+  }
+  const WriteResult written = WriteFontFile(*doc, outPath, *outputName);
+  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
+  for (const std::string& note : notes) std::cerr << note << '\n';
+  return kExitOk;
+}
 
 }  // namespace
 
@@ -62,6 +106,8 @@ int RunImportCommand(int argc, char** argv) {
   std::optional<std::string> family;
   std::optional<int> size;
   std::optional<std::string> outPath;
+  std::optional<std::string> file;
+  std::optional<int> face;
   for (const GivenOption& option : line.options) {
     if (option.name == "family") {
       family = option.value;
@@ -77,6 +123,11 @@ int RunImportCommand(int argc, char** argv) {
         return UsageError("--charset takes the number of a known script, e.g. 0 or 204");
       }
       choice.Charset = *charset;
+    } else if (option.name == "file") {
+      file = option.value;
+    } else if (option.name == "face") {
+      face = ParseInt(option.value);
+      if (!face || *face < 0) return UsageError("--face takes the number of a face, from 0");
     } else if (option.name == "output") {
       outPath = option.value;
     } else if (option.name == "bold") {
@@ -89,9 +140,19 @@ int RunImportCommand(int argc, char** argv) {
       choice.StrikeOut = true;
     }
   }
-  if (!family || family->empty()) return UsageError("import needs --family");
+  if (family && file) return UsageError("import takes --family or --file, not both");
+  if (face && !file) return UsageError("--face chooses a face of --file");
+  if (file && (choice.Bold || choice.Italic)) {
+    return UsageError("--bold and --italic choose a family's face; a file's face has its own");
+  }
+  if (file && file->empty()) return UsageError("--file needs the path of a font file");
+  if (!file && (!family || family->empty())) return UsageError("import needs --family or --file");
   if (!size) return UsageError("import needs --size");
   if (!outPath || outPath->empty()) return UsageError("import needs -o FONT.tbrn");
+  if (file) {
+    choice.PointSize = *size;
+    return ImportFile(*file, face.value_or(0), choice, *outPath);
+  }
 
   // The face name is stored as the installed family spells it, whatever case was typed.
   const std::optional<std::string> installed = InstalledFamily(*family);

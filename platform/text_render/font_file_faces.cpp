@@ -83,10 +83,17 @@ bool OpenFace(const FreeTypeLibrary& library, const std::string& path, int index
               std::string* error) {
   // FreeType says "cannot open resource" for every reason a file cannot be opened; the
   // system says which.
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+  std::error_code ignored;
+  int reason = 0;
+  if (std::filesystem::is_directory(path, ignored)) {
+    reason = EISDIR;
+  } else if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
     std::fclose(file);
   } else {
-    return Fail(error, "Can't open font file \"" + path + "\": " + std::strerror(errno));
+    reason = errno;
+  }
+  if (reason != 0) {
+    return Fail(error, "Can't open font file \"" + path + "\": " + std::strerror(reason));
   }
   if (!library.Ok()) return Fail(error, "FreeType cannot be started");
   const FT_Error status = FT_New_Face(library.Get(), path.c_str(), index, face);

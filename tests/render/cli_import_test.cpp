@@ -12,6 +12,7 @@
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
 #include "tests/support/c_roundtrip.h"
+#include "tests/support/font_file_paths.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -181,16 +182,108 @@ TEST_P(CliImportUsage, ExitsWithUsageError) {
   EXPECT_NE(run.Output.find("usage"), std::string::npos) << run.Output;
 }
 
-INSTANTIATE_TEST_SUITE_P(BadCommandLines, CliImportUsage,
-                         ::testing::Values("--size 12 -o x.tbrn",
-                                           "--family 'DejaVu Sans' -o x.tbrn",
-                                           "--family 'DejaVu Sans' --size 12",
-                                           "--family 'DejaVu Sans' --size twelve -o x.tbrn",
-                                           "--family 'DejaVu Sans' --size 0 -o x.tbrn",
-                                           "--family 'DejaVu Sans' --size 12 --charset 7 -o x.tbrn",
-                                           "--family 'DejaVu Sans' --size 12 --charset -o x.tbrn",
-                                           "--family 'DejaVu Sans' --size 12 --heavy -o x.tbrn",
-                                           "--family 'DejaVu Sans' --size 12 -o"));
+INSTANTIATE_TEST_SUITE_P(
+    BadCommandLines, CliImportUsage,
+    ::testing::Values(
+        "--size 12 -o x.tbrn", "--family 'DejaVu Sans' -o x.tbrn",
+        "--family 'DejaVu Sans' --size 12", "--family 'DejaVu Sans' --size twelve -o x.tbrn",
+        "--family 'DejaVu Sans' --size 0 -o x.tbrn",
+        "--family 'DejaVu Sans' --size 12 --charset 7 -o x.tbrn",
+        "--family 'DejaVu Sans' --size 12 --charset -o x.tbrn",
+        "--family 'DejaVu Sans' --size 12 --heavy -o x.tbrn", "--family 'DejaVu Sans' --size 12 -o",
+        "--file f.ttf --family 'DejaVu Sans' --size 12 -o x.tbrn",
+        "--file f.ttf --bold --size 12 -o x.tbrn", "--file f.ttf --italic --size 12 -o x.tbrn",
+        "--family 'DejaVu Sans' --face 1 --size 12 -o x.tbrn",
+        "--file f.ttf --face -1 --size 12 -o x.tbrn", "--file f.ttf --face one --size 12 -o x.tbrn",
+        "--file f.ttf -o x.tbrn", "--file '' --size 12 -o x.tbrn"));
+
+// The same face, given as a file instead of an installed family, writes the same bytes.
+TEST_F(CliImport, FileGivesTheSameFontAsItsInstalledFamily) {
+  const std::string file = testing::InstalledFontFile("DejaVu Sans", "Bold");
+  const fs::path byFile = dir_ / "file.tbrn";
+  const fs::path byFamily = dir_ / "family.tbrn";
+  const CliRun fileRun =
+      RunCli("import --file " + testing::ShellQuote(file) +
+             " --face 0 --size 10 --underline --charset 204 -o '" + byFile.string() + "'");
+  ASSERT_EQ(fileRun.ExitCode, 0) << fileRun.Output;
+  const CliRun familyRun =
+      RunCli("import --family 'DejaVu Sans' --bold --size 10 --underline --charset 204 -o '" +
+             byFamily.string() + "'");
+  ASSERT_EQ(familyRun.ExitCode, 0) << familyRun.Output;
+  EXPECT_EQ(ReadBytes(byFile), ReadBytes(byFamily));
+  EXPECT_FALSE(ReadBytes(byFile).empty());
+}
+
+// A PCF file: a size it lacks takes its strike and says so; the glyphs equal the in-process
+// import of the same file.
+TEST_F(CliImport, PcfFileTakesItsStrikeAndSaysSo) {
+  const std::string file = (testing::kTerminusFolder / "ter-u16b_unicode.pcf.gz").string();
+  const fs::path out = dir_ / "terminus.tbrn";
+  const CliRun run =
+      RunCli("import --file " + testing::ShellQuote(file) + " --size 10 -o '" + out.string() + "'");
+  ASSERT_EQ(run.ExitCode, 0) << run.Output;
+  EXPECT_NE(run.Output.find("Note: Terminus has no 10-point size; imported 12 points."),
+            std::string::npos)
+      << run.Output;
+
+  auto expected = std::make_unique<FontDocument>();
+  FontFileChoice choice{file, 0, {}};
+  choice.Font.Family = "Terminus";
+  choice.Font.Bold = true;
+  choice.Font.PointSize = 10;
+  std::string error;
+  const auto name = ImportFontFile(*expected, choice, &error);
+  ASSERT_TRUE(name) << error;
+  StoreText(expected->OutFileName, *name);
+  EXPECT_EQ(ReadBytes(out), SerializeFontFile(*expected));
+}
+
+struct RefusedFileRun {
+  const char* name;
+  std::string (*arguments)(const fs::path& dir);  // before -o
+  std::string message;                            // with FILE for the file's path
+};
+void PrintTo(const RefusedFileRun& c, std::ostream* os) { *os << c.name; }
+
+class CliImportRefusedFile : public ::testing::TestWithParam<RefusedFileRun> {};
+
+TEST_P(CliImportRefusedFile, FailsNamingTheFileAndTheReasonAndWritesNothing) {
+  const RefusedFileRun& c = GetParam();
+  const testing::TempDir dir;
+  std::ofstream(dir / "notes.txt") << "not a font\n";
+  const fs::path out = dir / "out.tbrn";
+  const CliRun run = RunCli("import " + c.arguments(dir.Path()) + " -o '" + out.string() + "'");
+  EXPECT_EQ(run.ExitCode, 1) << run.Output;
+  std::string message = c.message;
+  const std::size_t at = message.find("FILE");
+  if (at != std::string::npos) message.replace(at, 4, (dir / "x").parent_path().string());
+  EXPECT_EQ(run.Output.rfind("tobrin-cli: ", 0), 0u) << run.Output;
+  EXPECT_NE(run.Output.find(message), std::string::npos) << run.Output;
+  EXPECT_FALSE(fs::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontFile, CliImportRefusedFile,
+    ::testing::Values(
+        RefusedFileRun{"Missing",
+                       [](const fs::path& dir) {
+                         return "--file '" + (dir / "none.ttf").string() + "' --size 12";
+                       },
+                       "Can't open font file \"FILE/none.ttf\": No such file or directory"},
+        RefusedFileRun{"NotAFont",
+                       [](const fs::path& dir) {
+                         return "--file '" + (dir / "notes.txt").string() + "' --size 12";
+                       },
+                       "FreeType cannot read font file \"FILE/notes.txt\": unknown file format"},
+        RefusedFileRun{"NoSuchFace",
+                       [](const fs::path&) {
+                         return "--file " +
+                                testing::ShellQuote(
+                                    testing::InstalledFontFile("DejaVu Sans", "Book")) +
+                                " --face 3 --size 12";
+                       },
+                       "DejaVuSans.ttf\" has no face 3; its faces are numbered from 0 to 0"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin

@@ -276,7 +276,7 @@ const RefusedCase kRefused[] = {
        fs::create_directory(p);
        return std::string();
      },
-     "\""},
+     "Is a directory"},
 };
 
 class RefusedFileTest : public ::testing::TestWithParam<RefusedCase> {};
