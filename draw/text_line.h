@@ -1,0 +1,95 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "draw/palette.h"
+#include "draw/surface.h"
+#include "font/advance_rule.h"
+#include "font/font_document.h"
+
+// A line of text drawn as the firmware's proportional-font engine draws the exported C font,
+// for the preview window and `tobrin-cli render`. Qt-free; the picture depends only on the
+// arguments.
+//
+//   std::vector<int> codes = EncodeText(doc.Params.Charset, u8"Hello");  // code_page_encoding.h
+//   draw::TextPreview preview =
+//       draw::RenderTextPreview(doc, codes, AdvanceRuleOf(doc), {.DisplayWidth = 128});
+//   preview.Picture  // palette indices (palette.h), preview.Layout.Width, preview.Overflows
+//
+// Codes 0..255 are the font's characters: a code the C file holds (32..255) draws its glyph's
+// Width columns and CellHeight rows at the pen and moves the pen by the rule's advance; the
+// others (0..31) draw nothing and leave the pen where it is, as the library skips a character
+// its font lacks. Any other code stands for a character outside the font's code page and is
+// drawn as a hollow box: CellHeight rows high, half the cell width (at least 3, and for a fixed
+// pitch at most the fixed advance) wide, moving the pen as a glyph of that width would.
+namespace tobrin::draw {
+
+// One glyph or box of the line, in device pixels from the line's top-left corner.
+struct PlacedGlyph {
+  int Code = 0;     // the code drawn; outside 0..255 for a box
+  int X = 0;        // the pen position where it starts
+  int Columns = 0;  // columns drawn from X on
+  int Rows = 0;     // rows drawn from the top
+  bool Box() const { return Code < 0 || Code > 255; }
+  bool operator==(const PlacedGlyph&) const = default;
+};
+
+struct TextLayout {
+  std::vector<PlacedGlyph> Glyphs;  // in text order; skipped codes are not listed
+  int Width = 0;    // columns covered by drawn pixels: the right edge of the rightmost glyph
+  int Advance = 0;  // where the pen ends: the string's width as the library measures it
+  int Height = 0;   // rows covered: CellHeight, or 0 when nothing is drawn
+};
+
+// The hollow box's width for a character outside the code page.
+int BoxColumns(const FontDocument& doc, const AdvanceRule& rule);
+
+TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes, const AdvanceRule& rule);
+
+struct PreviewOptions {
+  int DisplayWidth = 128;  // the display frame in device pixels, each 1..4096
+  int DisplayHeight = 64;
+  int Zoom = 1;          // screen pixels a device pixel, 1..8
+  bool Grid = false;     // a light grey line at each device pixel's left and top, zoom 2 on
+  bool Baseline = true;  // mark the document's baseline row, when it has one
+};
+
+inline constexpr int kMinZoom = 1;
+inline constexpr int kMaxZoom = 8;
+inline constexpr int kMaxDisplaySide = 4096;
+
+// The colours of the picture besides ink (black) and paper (white).
+inline constexpr Rgb kOutsidePaper = 0xFFCCCC;  // the part of the line beyond the display
+inline constexpr Rgb kOutsideInk = 0xFF0000;    // ink beyond the display
+inline constexpr Rgb kBoxColour = 0x7F7F7F;     // a character outside the code page
+inline constexpr Rgb kBaselineColour = 0x99CCFF;
+inline constexpr Rgb kBorderColour = 0x7F7F7F;
+
+// True when drawn pixels reach beyond the display frame (Width or Height too large).
+bool Overflows(const TextLayout& layout, const PreviewOptions& options);
+
+// The screen position of device pixel (x, y)'s top-left corner: the picture has a one-pixel
+// border, then the device pixels Zoom x Zoom each, the line's top-left at device (0, 0).
+inline constexpr int kPictureBorder = 1;
+inline int ScreenOf(int device, const PreviewOptions& options) {
+  return kPictureBorder + device * options.Zoom;
+}
+
+// The picture: a dark grey border around max(display, line) device pixels; inside the display
+// white paper with black ink, beyond it pale red paper with red ink; boxes dark grey; paper
+// of the row just above the baseline (FontSettings::BaselineRow) light blue; then the grid.
+// Options out of range are clamped.
+Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
+                        const PreviewOptions& options);
+
+struct TextPreview {
+  TextLayout Layout;
+  Surface Picture;
+  bool Overflows = false;
+};
+
+TextPreview RenderTextPreview(const FontDocument& doc, std::span<const int> codes,
+                              const AdvanceRule& rule, const PreviewOptions& options);
+
+}  // namespace tobrin::draw

@@ -1,0 +1,206 @@
+// Laying out and drawing a line of text with the document's glyphs: the pen moves as the
+// exported font tells the library, codes the C file lacks are skipped, characters outside the
+// code page become hollow boxes, and the picture marks the display, the overflow and the
+// baseline.
+#include "draw/text_line.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "tests/draw/draw_test_support.h"
+
+namespace tobrin::draw {
+namespace {
+
+using testing::GlyphOf;
+using testing::Picture;
+using testing::PictureOf;
+
+constexpr int kBox = -1;
+
+// A 4 x 3 cell font: 'A' two columns wide, 'B' three, the space empty, code 7 with ink (a
+// control the C file leaves out).
+std::unique_ptr<FontDocument> SmallFont() {
+  auto doc = std::make_unique<FontDocument>();
+  doc->Params.CellWidth = 4;
+  doc->Params.CellHeight = 3;
+  for (GlyphRecord& record : doc->Glyphs) record = GlyphOf({});
+  doc->Glyph('A') = GlyphOf({"##", "#.", "##"});
+  doc->Glyph('B') = GlyphOf({"#.#", ".#.", "#.#"});
+  doc->Glyph(7) = GlyphOf({"#"});
+  for (GlyphRecord& record : doc->Glyphs) MeasureGlyph(*doc, record);
+  return doc;
+}
+
+AdvanceRule Proportional(int gap, int space) {
+  return {.Pitch = Spacing::Proportional, .FixedAdvance = 1, .Gap = gap, .SpaceAdvance = space};
+}
+AdvanceRule Fixed(int advance) {
+  return {.Pitch = Spacing::Fixed, .FixedAdvance = advance, .Gap = 1, .SpaceAdvance = 1};
+}
+
+struct LayoutCase {
+  const char* Name;
+  std::vector<int> Codes;
+  AdvanceRule Rule;
+  std::vector<PlacedGlyph> Glyphs;
+  int Width, Advance, Height;
+};
+
+class TextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(TextLayoutTest, PlacesEachGlyphWhereThePenStands) {
+  const LayoutCase& c = GetParam();
+  const auto doc = SmallFont();
+  const TextLayout layout = LayOutText(*doc, c.Codes, c.Rule);
+  EXPECT_EQ(layout.Glyphs, c.Glyphs);
+  EXPECT_EQ(layout.Width, c.Width);
+  EXPECT_EQ(layout.Advance, c.Advance);
+  EXPECT_EQ(layout.Height, c.Height);
+}
+
+// Box: half the 4-column cell is 2, at least 3 columns.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayoutTest,
+    ::testing::Values(LayoutCase{"WidthPlusGap",
+                                 {'A', 'B', 'A'},
+                                 Proportional(1, 2),
+                                 {{'A', 0, 2, 3}, {'B', 3, 3, 3}, {'A', 7, 2, 3}},
+                                 9,
+                                 10,
+                                 3},
+                      LayoutCase{"SpaceAdvance",
+                                 {'A', ' ', 'B'},
+                                 Proportional(2, 5),
+                                 {{'A', 0, 2, 3}, {' ', 4, 0, 3}, {'B', 9, 3, 3}},
+                                 12,
+                                 14,
+                                 3},
+                      LayoutCase{"FixedPitch",
+                                 {'B', 'A', ' ', 'A'},
+                                 Fixed(4),
+                                 {{'B', 0, 3, 3}, {'A', 4, 2, 3}, {' ', 8, 0, 3}, {'A', 12, 2, 3}},
+                                 14,
+                                 16,
+                                 3},
+                      LayoutCase{"ControlsSkipped",
+                                 {7, 'A', 0, 31, 'A'},
+                                 Proportional(1, 2),
+                                 {{'A', 0, 2, 3}, {'A', 3, 2, 3}},
+                                 5,
+                                 6,
+                                 3},
+                      LayoutCase{"BoxProportional",
+                                 {'A', kBox, 'A'},
+                                 Proportional(1, 2),
+                                 {{'A', 0, 2, 3}, {kBox, 3, 3, 3}, {'A', 7, 2, 3}},
+                                 9,
+                                 10,
+                                 3},
+                      LayoutCase{"BoxFixedWithinAdvance",
+                                 {kBox, 'A'},
+                                 Fixed(2),
+                                 {{kBox, 0, 2, 3}, {'A', 2, 2, 3}},
+                                 4,
+                                 4,
+                                 3},
+                      LayoutCase{"OnlySpaces",
+                                 {' ', ' '},
+                                 Proportional(1, 2),
+                                 {{' ', 0, 0, 3}, {' ', 2, 0, 3}},
+                                 0,
+                                 4,
+                                 0},
+                      LayoutCase{"Empty", {}, Proportional(1, 2), {}, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<LayoutCase>& test) { return test.param.Name; });
+
+TEST(TextPreviewTest, DrawsInkInsideTheDisplayAndMarksTheOverflow) {
+  const auto doc = SmallFont();
+  const std::vector<int> codes = {'A', 'B'};
+  const TextPreview preview =
+      RenderTextPreview(*doc, codes, Proportional(1, 2), {.DisplayWidth = 5, .DisplayHeight = 4});
+  EXPECT_TRUE(preview.Overflows);  // 'B' ends at column 6
+  // '=' the border, 'p' pale outside paper, 'r' ink beyond the display.
+  const Picture expected = {
+      "========",  //
+      "=##.#.r=",  //
+      "=#...#p=",  //
+      "=##.#.r=",  //
+      "=.....p=",  //
+      "========",
+  };
+  Picture actual = PictureOf(preview.Picture);
+  for (std::string& row : actual) {
+    for (char& c : row) {
+      if (c == '?') c = 'p';
+    }
+  }
+  EXPECT_EQ(actual, expected);
+  EXPECT_EQ(preview.Picture.Pixel(6, 4), IndexOf(kOutsidePaper));
+}
+
+TEST(TextPreviewTest, FitsExactlyWithoutOverflow) {
+  const auto doc = SmallFont();
+  const std::vector<int> codes = {'A', 'B', ' '};  // covered columns 0..5, pen ends at 8
+  const TextLayout layout = LayOutText(*doc, codes, Proportional(1, 2));
+  EXPECT_FALSE(Overflows(layout, {.DisplayWidth = 6, .DisplayHeight = 3}));
+  EXPECT_TRUE(Overflows(layout, {.DisplayWidth = 5, .DisplayHeight = 3}));
+  EXPECT_TRUE(Overflows(layout, {.DisplayWidth = 6, .DisplayHeight = 2}));
+}
+
+TEST(TextPreviewTest, ZoomsEachDevicePixelIntoABlockWithGridAndBaseline) {
+  auto doc = SmallFont();
+  doc->Settings.BaselineRow = 2;
+  const std::vector<int> codes = {'A', kBox};
+  const PreviewOptions options{
+      .DisplayWidth = 6, .DisplayHeight = 3, .Zoom = 3, .Grid = true, .Baseline = true};
+  const Surface picture = RenderTextPreview(*doc, codes, Proportional(1, 2), options).Picture;
+  ASSERT_EQ(picture.Width(), 2 + 6 * 3);
+  ASSERT_EQ(picture.Height(), 2 + 3 * 3);
+  const std::uint8_t baseline = IndexOf(kBaselineColour);
+  const std::uint8_t box = IndexOf(kBoxColour);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const GlyphRecord& a = doc->Glyph('A');
+      const bool ink = x < 2 && a.IsInk(x, y);
+      const bool boxEdge = x >= 3 && x <= 5 && (x != 4 || y != 1);
+      const int left = ScreenOf(x, options);
+      const int top = ScreenOf(y, options);
+      SCOPED_TRACE(::testing::Message() << "device pixel " << x << "," << y);
+      // The block's inner 2 x 2: ink, box or paper; the baseline on row 1's bottom line.
+      const std::uint8_t inner = picture.Pixel(left + 1, top + 1);
+      EXPECT_EQ(inner, ink ? kInk : boxEdge ? box : kPaper);
+      EXPECT_EQ(picture.Pixel(left + 2, top + 2), ink || boxEdge ? inner
+                                                  : y == 1       ? baseline
+                                                                 : kPaper);
+      // The grid crosses paper only.
+      EXPECT_EQ(picture.Pixel(left, top), ink ? kInk : boxEdge ? box : kLightGreyIndex);
+    }
+  }
+}
+
+TEST(TextPreviewTest, BaselineIsLeftOutWhenTheDocumentHasNoneOrItIsSwitchedOff) {
+  auto doc = SmallFont();
+  const std::vector<int> codes = {'A'};
+  const PreviewOptions options{.DisplayWidth = 3, .DisplayHeight = 3};
+  constexpr std::uint8_t kBaseline = IndexOf(kBaselineColour);
+  const auto countBaseline = [&](const Surface& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) count += picture.Pixel(x, y) == kBaseline ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(countBaseline(RenderTextPreview(*doc, codes, Proportional(1, 2), options).Picture), 0);
+  doc->Settings.BaselineRow = 3;
+  // Row 2 of 'A' is "##." : its paper pixel and the display's third column.
+  EXPECT_EQ(countBaseline(RenderTextPreview(*doc, codes, Proportional(1, 2), options).Picture), 1);
+  PreviewOptions off = options;
+  off.Baseline = false;
+  EXPECT_EQ(countBaseline(RenderTextPreview(*doc, codes, Proportional(1, 2), off).Picture), 0);
+}
+
+}  // namespace
+}  // namespace tobrin::draw
