@@ -1,0 +1,74 @@
+// Typed text through a font's code page: each character its byte, characters the code page
+// lacks marked and listed once, malformed UTF-8 never mistaken for a character.
+#include "platform/text_render/code_page_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/text_render/code_pages.h"
+
+namespace tobrin {
+namespace {
+
+constexpr int kNone = kNotInCodePage;
+
+struct EncodingCase {
+  const char* Name;
+  int Charset;
+  std::string Utf8;
+  std::vector<int> Codes;
+  std::u32string Missing;
+};
+
+class TextEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(TextEncoding, GivesTheCodePagesBytes) {
+  const EncodingCase& c = GetParam();
+  const EncodedText encoded = EncodeText(c.Charset, std::string_view(c.Utf8));
+  EXPECT_EQ(encoded.Codes, c.Codes);
+  EXPECT_EQ(encoded.Missing, c.Missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextEncoding,
+    ::testing::Values(
+        EncodingCase{"Ascii", 0, "Ab 1", {'A', 'b', ' ', '1'}, U""},
+        EncodingCase{"WesternEuroAndLatin1", 0, "\xE2\x82\xAC\xC3\xA9", {0x80, 0xE9}, U""},
+        EncodingCase{"CyrillicLetters", 204, "\xD0\x81\xD0\xB6", {0xA8, 0xE6}, U""},
+        EncodingCase{"CyrillicInWestern", 0, "a\xD0\xB6\xD0\xB6", {'a', kNone, kNone}, U"\u0436"},
+        EncodingCase{"MissingListedOnceInOrder",
+                     204,
+                     "\xC3\xA9x\xE2\x98\x83\xC3\xA9",
+                     {kNone, 'x', kNone, kNone},
+                     U"\u00E9\u2603"},
+        EncodingCase{"GreekInGreek", 161, "\xCE\xA9", {0xD9}, U""},
+        EncodingCase{"ControlCharacter", 0, "\t", {9}, U""},
+        EncodingCase{"TruncatedSequence", 0, "a\xC3", {'a', kNone}, U"\uFFFD"},
+        EncodingCase{"OverlongSlash", 0, "\xC0\xAF", {kNone}, U"\uFFFD"},
+        EncodingCase{"StrayContinuation", 0, "\x80z", {kNone, 'z'}, U"\uFFFD"}),
+    [](const ::testing::TestParamInfo<EncodingCase>& test) { return test.param.Name; });
+
+// Every byte of every code page comes back as itself, but where two bytes share a character.
+TEST(TextEncoding, RoundTripsEveryByteOfEveryCodePage) {
+  for (const Script& script : Scripts()) {
+    for (int code = 0; code < 256; ++code) {
+      const char32_t character = CodePageToUnicode(script.Charset, static_cast<std::uint8_t>(code));
+      const int back = UnicodeToCodePage(script.Charset, character);
+      ASSERT_NE(back, kNone) << script.Name << " " << code;
+      EXPECT_EQ(CodePageToUnicode(script.Charset, static_cast<std::uint8_t>(back)), character);
+      EXPECT_LE(back, code) << script.Name;
+    }
+  }
+}
+
+TEST(TextEncoding, Utf8OfWritesEachLength) {
+  EXPECT_EQ(Utf8Of(U'A'), "A");
+  EXPECT_EQ(Utf8Of(U'\u00E9'), "\xC3\xA9");
+  EXPECT_EQ(Utf8Of(U'\u2603'), "\xE2\x98\x83");
+  EXPECT_EQ(Utf8Of(U'\U0001F600'), "\xF0\x9F\x98\x80");
+}
+
+}  // namespace
+}  // namespace tobrin
