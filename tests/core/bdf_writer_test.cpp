@@ -9,6 +9,7 @@
 #include FT_BDF_H
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -155,7 +156,7 @@ void ExpectFaceHoldsDocument(FT_Face face, const FontDocument& doc, const Advanc
   ASSERT_EQ(face->num_fixed_sizes, 1);
   ASSERT_EQ(FT_Select_Size(face, 0), 0);
   EXPECT_EQ(face->size->metrics.ascender, ascent * 64);
-  EXPECT_EQ(face->size->metrics.descender, -(kCellHeight - ascent) * 64);
+  EXPECT_EQ(face->size->metrics.descender, -std::max(0, kCellHeight - ascent) * 64);
   int characters = 0;
   for (int code = 0; code < kGlyphCount; ++code) {
     const char32_t character =
@@ -255,6 +256,7 @@ const LayoutCase kLayoutCases[] = {
     {"NoBaselineStandsOnTheCellBottom", std::nullopt, {}, std::nullopt, kCellHeight, "P"},
     {"BaselineInside", 10, {}, std::nullopt, 10, "P"},
     {"BaselineAtTheTop", 0, {}, std::nullopt, 0, "P"},
+    {"BaselineBelowTheCellLeavesNoDescent", 20, {}, std::nullopt, 20, "P"},
     {"GapAndSpaceOverride", 12, {std::nullopt, 3, 5}, std::nullopt, 12, "P"},
     {"FixedWideEnoughIsCharacterCell", 11, {Spacing::Fixed, {}, {}}, 12, 11, "C"},
     {"FixedNarrowerThanInkIsMonospaced", 11, {Spacing::Fixed, {}, {}}, 6, 11, "M"},
@@ -276,7 +278,8 @@ TEST_P(BdfWriterLayout, BaselineAndSpacingAsFreeTypeReadsThem) {
   const AdvanceRule rule = AdvanceRuleOf(*doc, layout.spacing);
   ExpectFaceHoldsDocument(face.get(), *doc, rule, layout.expectedAscent);
   EXPECT_EQ(NumberProperty(face.get(), "FONT_ASCENT"), layout.expectedAscent);
-  EXPECT_EQ(NumberProperty(face.get(), "FONT_DESCENT"), kCellHeight - layout.expectedAscent);
+  EXPECT_EQ(NumberProperty(face.get(), "FONT_DESCENT"),
+            std::max(0, kCellHeight - layout.expectedAscent));
   EXPECT_EQ(StringProperty(face.get(), "SPACING"), layout.expectedSpacing);
   EXPECT_EQ(FT_IS_FIXED_WIDTH(face.get()) != 0, std::string_view(layout.expectedSpacing) != "P");
 }
@@ -336,6 +339,20 @@ TEST(BdfWriter, FontNameAndSizePropertiesAgree) {
     }
   }
   ADD_FAILURE() << "no glyph with an advance of 6";
+}
+
+// A font without any ink is still a font: every glyph an empty box with its advance, the
+// font's box the cell.
+TEST(BdfWriter, FontWithoutInkIsStillAFont) {
+  const std::unique_ptr<FontDocument> doc = PatternFont(kWesternCharset);
+  ClearGlyphTable(*doc);
+  for (GlyphRecord& record : doc->Glyphs) MeasureGlyph(*doc, record);
+  const std::string bdf = BuildBdf(*doc);
+  EXPECT_EQ(LinesStarting(bdf, "FONTBOUNDINGBOX").at(0), "FONTBOUNDINGBOX 11 14 0 0");
+  FreeTypeLibrary freetype;
+  Face face(freetype.library, bdf);
+  ASSERT_EQ(face.error(), 0);
+  ExpectFaceHoldsDocument(face.get(), *doc, AdvanceRuleOf(*doc), kCellHeight);
 }
 
 // A font without a point size takes the cell height as its pixel size.
