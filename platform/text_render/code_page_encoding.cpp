@@ -64,6 +64,31 @@ EncodedText EncodeText(int charset, std::string_view utf8) {
   return EncodeText(charset, std::u32string_view(text));
 }
 
+std::string SampleText(int charset) {
+  switch (charset) {
+    case 238:
+      return "P\u0159\u00EDli\u0161 \u017Elu\u0165ou\u010Dk\u00FD k\u016F\u0148 "
+             "\u00FAp\u011Bl \u010F\u00E1belsk\u00E9 \u00F3dy 0123456789";
+    case 204:
+      return "\u0421\u044A\u0435\u0448\u044C \u0436\u0435 \u0435\u0449\u0451 "
+             "\u044D\u0442\u0438\u0445 \u043C\u044F\u0433\u043A\u0438\u0445 "
+             "\u0444\u0440\u0430\u043D\u0446\u0443\u0437\u0441\u043A\u0438\u0445 "
+             "\u0431\u0443\u043B\u043E\u043A 0123456789";
+    case 161:
+      return "\u039E\u03B5\u03C3\u03BA\u03B5\u03C0\u03AC\u03B6\u03C9 \u03C4\u03B7\u03BD "
+             "\u03C8\u03C5\u03C7\u03BF\u03C6\u03B8\u03CC\u03C1\u03B1 "
+             "\u03B2\u03B4\u03B5\u03BB\u03C5\u03B3\u03BC\u03AF\u03B1 0123456789";
+    case 162:
+      return "Pijamal\u0131 hasta ya\u011F\u0131z \u015Fof\u00F6re \u00E7abucak "
+             "g\u00FCvendi 0123456789";
+    case 186:
+      return "\u012Elinkdama fechtuotojo \u0161paga sublyk\u010Diojusi "
+             "pragr\u0119\u017E\u0117 apval\u0173 arb\u016B\u017E\u0105 0123456789";
+    default:
+      return "The quick brown fox jumps over the lazy dog 0123456789";
+  }
+}
+
 std::string Utf8Of(char32_t character) {
   std::string out;
   const auto value = static_cast<std::uint32_t>(character);

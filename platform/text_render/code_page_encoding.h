@@ -25,6 +25,11 @@ EncodedText EncodeText(int charset, std::u32string_view text);
 // UTF-8 text; a malformed sequence becomes U+FFFD, which no code page holds.
 EncodedText EncodeText(int charset, std::string_view utf8);
 
+// A line to try a font on, as UTF-8: a pangram of the script's language and the digits
+// (Western, Central European, Cyrillic, Greek, Turkish and Baltic); the Western one for the
+// other scripts, whose code pages all hold ASCII. Every character is in the code page.
+std::string SampleText(int charset);
+
 // A character as UTF-8.
 std::string Utf8Of(char32_t character);
 

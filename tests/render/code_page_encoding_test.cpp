@@ -63,6 +63,18 @@ TEST(TextEncoding, RoundTripsEveryByteOfEveryCodePage) {
   }
 }
 
+// The preview's default line is drawn whole by a font of its script.
+TEST(TextEncoding, SampleTextLiesInsideItsCodePage) {
+  for (const Script& script : Scripts()) {
+    const std::string sample = SampleText(script.Charset);
+    const EncodedText encoded = EncodeText(script.Charset, std::string_view(sample));
+    EXPECT_TRUE(encoded.Missing.empty()) << script.Name;
+    EXPECT_GT(encoded.Codes.size(), 40u) << script.Name;
+    EXPECT_NE(sample.find("0123456789"), std::string::npos) << script.Name;
+  }
+  EXPECT_NE(SampleText(204), SampleText(0));
+}
+
 TEST(TextEncoding, Utf8OfWritesEachLength) {
   EXPECT_EQ(Utf8Of(U'A'), "A");
   EXPECT_EQ(Utf8Of(U'\u00E9'), "\xC3\xA9");
