@@ -20,6 +20,13 @@ int NearestSide(int sheetSide, int minimum) {
   return best;
 }
 
+std::uint32_t U32At(std::span<const std::byte> bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 4; i-- > 0;)
+    value = value << 8 | std::to_integer<std::uint32_t>(bytes[at + i]);
+  return value;
+}
+
 std::optional<int> SideOf(int sheetSide, int minimum) {
   const int side = NearestSide(sheetSide, minimum);
   if (SheetWidth(side) != sheetSide) return std::nullopt;
@@ -48,6 +55,25 @@ std::string SheetSizeMessage(int sheetWidth, int sheetHeight) {
          text(kMinCellHeight) + " to " + text(kMaxCellSide) + "; the nearest is " +
          text(SheetWidth(nearest.width)) + " x " + text(SheetHeight(nearest.height)) +
          " pixels for a " + text(nearest.width) + " x " + text(nearest.height) + " cell.";
+}
+
+std::optional<std::string> BmpShortfall(std::span<const std::byte> file) {
+  constexpr std::size_t kFileHeaderBytes = 14;
+  if (file.size() < 2 || file[0] != std::byte{'B'} || file[1] != std::byte{'M'}) {
+    return std::nullopt;
+  }
+  if (file.size() < kFileHeaderBytes) return "the file ends within its header";
+  const std::uint32_t declared = U32At(file, 2);  // 0 when the writer left it out
+  const std::uint32_t pixelsAt = U32At(file, 10);
+  const std::string held = std::to_string(file.size());
+  if (declared > file.size()) {
+    return "the file holds " + held + " bytes where its header says " + std::to_string(declared);
+  }
+  if (pixelsAt >= file.size()) {
+    return "its pixels would start at byte " + std::to_string(pixelsAt) + " of a file of " + held +
+           " bytes";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> LoadSheetGlyphs(const InkPicture& picture, FontDocument& doc) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,5 +56,11 @@ std::string SheetSizeMessage(int sheetWidth, int sheetHeight);
 // measured again. Names, settings, markers and the rest of the parameters stay. A picture of
 // the wrong size leaves the document untouched and returns SheetSizeMessage.
 std::optional<std::string> LoadSheetGlyphs(const InkPicture& picture, FontDocument& doc);
+
+// Image readers decode a BMP file that ends early, or whose pixels start past its end, without
+// complaint and make up the missing rows; a sheet read that way would lose glyphs silently.
+// Why the file is cut short, from the two lengths of its file header, or nothing for a file
+// that holds what its header promises (or is no BMP, which the image reader then refuses).
+std::optional<std::string> BmpShortfall(std::span<const std::byte> file);
 
 }  // namespace tobrin

@@ -194,5 +194,39 @@ TEST(BmpSheetReader, InkLandsInTheGlyphOfItsCell) {
   }
 }
 
+// Files that end before their header's length or hold their pixels past their end are cut
+// short; whole files and files that are no BMP at all (left to the image reader) are not.
+TEST(BmpSheetReader, ShortfallOfACutFile) {
+  auto doc = std::make_unique<FontDocument>();
+  doc->Params.CellWidth = 5;
+  doc->Params.CellHeight = 7;
+  const std::vector<std::byte> sheet = BuildBmpSheet(*doc);  // 62 + 129 rows of 16 bytes
+  ASSERT_EQ(sheet.size(), 2126u);
+  const std::span<const std::byte> whole(sheet);
+  std::vector<std::byte> noSize = sheet;
+  noSize[2] = noSize[3] = noSize[4] = noSize[5] = std::byte{0};
+  std::vector<std::byte> farPixels = sheet;
+  farPixels[11] = std::byte{0x09};  // pixels at 62 + 0x900 = 2366
+  const std::vector<std::byte> text = {std::byte{'B'}, std::byte{'i'}, std::byte{'g'}};
+  struct Case {
+    const char* name;
+    std::span<const std::byte> file;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {"whole", whole, std::nullopt},
+      {"size left out", std::span<const std::byte>(noSize), std::nullopt},
+      {"no BMP", std::span<const std::byte>(text), std::nullopt},
+      {"empty", {}, std::nullopt},
+      {"one byte short", whole.first(2125), "the file holds 2125 bytes where its header says 2126"},
+      {"header cut", whole.first(9), "the file ends within its header"},
+      {"pixels past the end", std::span<const std::byte>(farPixels),
+       "its pixels would start at byte 2366 of a file of 2126 bytes"},
+      {"size left out and cut", std::span<const std::byte>(noSize).first(62),
+       "its pixels would start at byte 62 of a file of 62 bytes"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BmpShortfall(c.file), c.message) << c.name;
+}
+
 }  // namespace
 }  // namespace tobrin
