@@ -14,6 +14,7 @@ void TMainForm::RedrawCharMap() {
   draw::DrawCharMap(mapSurface_, doc_.Glyphs, Cell());
   imgABC->Picture().CopyFrom(mapSurface_);
   imgABC->RepaintNow();
+  RefreshPreview();  // every change of a glyph ends here
 }
 
 void TMainForm::SelectCell(int col, int row) {

@@ -9,6 +9,7 @@
 #include "draw/palette.h"
 #include "font/cell_size.h"
 #include "main_futil/main_form.h"
+#include "main_futil/preview_window.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
 
@@ -63,6 +64,7 @@ void TMainForm::tbNewClick(QObject*) {
   stroke_.End();
   pbChar->hide();
   imgCharX1->setEnabled(false);
+  if (previewWindow_ != nullptr) previewWindow_->close();  // it has no font to show
   // The undo history belongs to the font that is gone.
   EndUndoHistory();
   KeepFocusOffFontGroup();
@@ -104,6 +106,7 @@ void TMainForm::EnterFontLoaded() {
   ArrangePanels();
   EnableTagged(MainForm, FontGroupTag);
   SelectCell(0, 0);
+  if (previewWindow_ != nullptr && previewWindow_->isVisible()) previewWindow_->FontReplaced();
 }
 
 // The window takes the focus back from wherever it went, but a field of the window that

@@ -232,6 +232,7 @@ void TMainForm::BuildFontMenu() {
   Font1->addSeparator();
   PreviewAndSpacing1 =
       Named(Font1->addAction(QStringLiteral("Preview and spacing...")), "PreviewAndSpacing1");
+  PreviewAndSpacing1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 void TMainForm::BuildToolBar() {

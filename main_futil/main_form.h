@@ -30,6 +30,7 @@ namespace tobrin {
 
 class ImageView;
 class PaintBox;
+class PreviewWindow;
 class TCSpinEdit;
 
 inline const QString kApplicationTitle = QStringLiteral("Tobrin v.1.0");
@@ -246,7 +247,12 @@ class TMainForm : public QMainWindow {
   void ImportBmpSheet1Click(QObject* Sender = nullptr);
 
   // --- sample-text preview and spacing settings (preview_command.cpp) ---
+  // Opens the preview window, or raises it when it is already open.
   void PreviewAndSpacing1Click(QObject* Sender = nullptr);
+  // The preview window once it was opened, else nullptr.
+  PreviewWindow* Preview() const { return previewWindow_; }
+  // The glyphs changed: an open preview is drawn again after the current event.
+  void RefreshPreview();
 
   // --- system font import (font_import.cpp) ---
   void btnFontImportClick(QObject* Sender = nullptr);
@@ -326,6 +332,7 @@ class TMainForm : public QMainWindow {
   RecentFiles recentFiles_;
   UndoHistory history_;
   bool reopeningExportMenu_ = false;
+  PreviewWindow* previewWindow_ = nullptr;  // a top-level child of the window, made on demand
 };
 
 }  // namespace tobrin

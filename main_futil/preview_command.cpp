@@ -1,8 +1,25 @@
 // The sample-text preview window and its spacing settings.
 #include "main_futil/main_form.h"
+#include "main_futil/preview_window.h"
 
 namespace tobrin {
 
-void TMainForm::PreviewAndSpacing1Click(QObject*) {}
+// One window for the whole run, kept when closed; a spacing change is an unsaved change of
+// the document.
+void TMainForm::PreviewAndSpacing1Click(QObject*) {
+  if (previewWindow_ == nullptr) {
+    previewWindow_ = new PreviewWindow(doc_, this);
+    previewWindow_->OnSettingsChanged = [this] { SetModified(true); };
+  }
+  previewWindow_->FontReplaced();
+  previewWindow_->show();
+  previewWindow_->raise();
+  previewWindow_->activateWindow();
+}
+
+// A closed window is not drawn; opening it draws it afresh.
+void TMainForm::RefreshPreview() {
+  if (previewWindow_ != nullptr && previewWindow_->isVisible()) previewWindow_->ScheduleRefresh();
+}
 
 }  // namespace tobrin

@@ -1,0 +1,299 @@
+// The sample-text preview: the drawing core composes the line, this window shows it with its
+// figures and edits the spacing settings.
+#include "main_futil/preview_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "draw/palette.h"
+#include "export/c_source_writer.h"
+#include "font/advance_rule.h"
+#include "platform/text_render/code_page_encoding.h"
+
+namespace tobrin {
+namespace {
+
+const QList<QRgb>& HalftoneColourTable() {
+  static const QList<QRgb> table = [] {
+    QList<QRgb> colours;
+    for (const draw::Rgb colour : draw::kHalftonePalette)
+      colours.append(qRgb(draw::RedOf(colour), draw::GreenOf(colour), draw::BlueOf(colour)));
+    return colours;
+  }();
+  return table;
+}
+
+QImage ImageOf(const draw::Surface& surface) {
+  QImage image(surface.Width(), surface.Height(), QImage::Format_Indexed8);
+  image.setColorTable(HalftoneColourTable());
+  for (int y = 0; y < surface.Height(); ++y) {
+    std::memcpy(image.scanLine(y), surface.Row(y), static_cast<std::size_t>(surface.Width()));
+  }
+  return image;
+}
+
+constexpr const char* kDisplayPresets[] = {"128 x 64", "128 x 128", "240 x 128", "320 x 240"};
+
+QLabel* Label(const QString& text, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(buddy);
+  return label;
+}
+
+QString Pixels(int count) {
+  return count == 1 ? QStringLiteral("1 pixel") : QStringLiteral("%1 pixels").arg(count);
+}
+
+QSpinBox* SpinBox(int minimum, int maximum, QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setRange(minimum, maximum);
+  return box;
+}
+
+}  // namespace
+
+PicturePane::PicturePane(QWidget* parent) : QWidget(parent) {}
+
+void PicturePane::SetPicture(QImage picture) {
+  picture_ = std::move(picture);
+  setFixedSize(picture_.size());
+  update();
+}
+
+void PicturePane::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+PreviewWindow::PreviewWindow(FontDocument& doc, QWidget* parent)
+    : QWidget(parent, Qt::Window), doc_(doc) {
+  setObjectName(QStringLiteral("PreviewWindow"));
+  setWindowTitle(QStringLiteral("Preview and spacing"));
+  BuildControls();
+  sampleCharset_ = doc_.Params.Charset;
+  edtText->setText(QString::fromStdString(SampleText(sampleCharset_)));
+  resize(760, 460);
+}
+
+void PreviewWindow::BuildControls() {
+  edtText = new QLineEdit(this);
+  edtText->setObjectName(QStringLiteral("edtText"));
+  cbZoom = new QComboBox(this);
+  for (int zoom = draw::kMinZoom; zoom <= draw::kMaxZoom; ++zoom) {
+    cbZoom->addItem(QStringLiteral("%1x").arg(zoom), zoom);
+  }
+  cbZoom->setCurrentIndex(2 - draw::kMinZoom);
+  cbGrid = new QCheckBox(QStringLiteral("&Grid"), this);
+  cbBaseline = new QCheckBox(QStringLiteral("&Baseline"), this);
+  cbBaseline->setChecked(true);
+  cbDisplay = new QComboBox(this);
+  cbDisplay->setEditable(true);
+  for (const char* preset : kDisplayPresets) cbDisplay->addItem(QString::fromUtf8(preset));
+  cbDisplay->setToolTip(QStringLiteral("A preset, or the display's size typed as W x H"));
+
+  pbPreview = new PicturePane(this);
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidget(pbPreview);
+  scroll_->setBackgroundRole(QPalette::Window);
+  scroll_->setMinimumHeight(120);
+
+  lTextSize = new QLabel(this);
+  lOverflow = new QLabel(this);
+  lOverflow->setWordWrap(true);
+  lMissing = new QLabel(this);
+  lMissing->setWordWrap(true);
+  lRomCost = new QLabel(this);
+
+  cbPitch = new QComboBox(this);
+  cbPitch->addItem(QStringLiteral("Proportional"));
+  cbPitch->addItem(QStringLiteral("Fixed"));
+  seFixedAdvance = SpinBox(kMinAdvance, kMaxAdvance, this);
+  seGap = SpinBox(0, kMaxGap, this);
+  seSpace = SpinBox(kMinAdvance, kMaxAdvance, this);
+
+  auto* view = new QHBoxLayout;
+  view->addWidget(Label(QStringLiteral("&Zoom:"), cbZoom, this));
+  view->addWidget(cbZoom);
+  view->addWidget(cbGrid);
+  view->addWidget(cbBaseline);
+  view->addSpacing(16);
+  view->addWidget(Label(QStringLiteral("&Display:"), cbDisplay, this));
+  view->addWidget(cbDisplay);
+  view->addStretch();
+
+  auto* spacingBox = new QGroupBox(QStringLiteral("Spacing"), this);
+  auto* spacing = new QGridLayout(spacingBox);
+  spacing->addWidget(Label(QStringLiteral("&Pitch:"), cbPitch, spacingBox), 0, 0);
+  spacing->addWidget(cbPitch, 0, 1);
+  spacing->addWidget(Label(QStringLiteral("Fixed &advance:"), seFixedAdvance, spacingBox), 0, 2);
+  spacing->addWidget(seFixedAdvance, 0, 3);
+  spacing->addWidget(Label(QStringLiteral("Ga&p between glyphs:"), seGap, spacingBox), 1, 0);
+  spacing->addWidget(seGap, 1, 1);
+  spacing->addWidget(Label(QStringLiteral("&Space advance:"), seSpace, spacingBox), 1, 2);
+  spacing->addWidget(seSpace, 1, 3);
+  spacing->setColumnStretch(4, 1);
+
+  auto* text = new QHBoxLayout;
+  text->addWidget(Label(QStringLiteral("&Text:"), edtText, this));
+  text->addWidget(edtText, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(text);
+  layout->addLayout(view);
+  layout->addWidget(scroll_, 1);
+  layout->addWidget(lTextSize);
+  layout->addWidget(lOverflow);
+  layout->addWidget(lMissing);
+  layout->addWidget(lRomCost);
+  layout->addWidget(spacingBox);
+
+  connect(edtText, &QLineEdit::textChanged, this, [this] { Refresh(); });
+  connect(edtText, &QLineEdit::textEdited, this, [this] { sampleCharset_ = -1; });
+  connect(cbZoom, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(cbGrid, &QCheckBox::toggled, this, [this] { Refresh(); });
+  connect(cbBaseline, &QCheckBox::toggled, this, [this] { Refresh(); });
+  connect(cbDisplay, &QComboBox::currentTextChanged, this, [this](const QString& size) {
+    if (SetDisplaySize(size)) Refresh();
+  });
+  connect(cbPitch, &QComboBox::currentIndexChanged, this, [this] { SpacingEdited(); });
+  for (QSpinBox* box : {seFixedAdvance, seGap, seSpace}) {
+    connect(box, &QSpinBox::valueChanged, this, [this] { SpacingEdited(); });
+  }
+}
+
+bool PreviewWindow::SetDisplaySize(const QString& text) {
+  static const QRegularExpression kSize(
+      QStringLiteral("^\\s*(\\d{1,4})\\s*[xX*]\\s*(\\d{1,4})\\s*$"));
+  const QRegularExpressionMatch match = kSize.match(text);
+  if (!match.hasMatch()) return false;
+  const int width = match.captured(1).toInt();
+  const int height = match.captured(2).toInt();
+  if (width < 1 || height < 1 || width > draw::kMaxDisplaySide || height > draw::kMaxDisplaySide) {
+    return false;
+  }
+  displayWidth_ = width;
+  displayHeight_ = height;
+  return true;
+}
+
+draw::PreviewOptions PreviewWindow::Options() const {
+  return {.DisplayWidth = displayWidth_,
+          .DisplayHeight = displayHeight_,
+          .Zoom = cbZoom->currentData().toInt(),
+          .Grid = cbGrid->isChecked(),
+          .Baseline = cbBaseline->isChecked()};
+}
+
+void PreviewWindow::ScheduleRefresh() {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (refreshPending_) Refresh();
+      },
+      Qt::QueuedConnection);
+}
+
+void PreviewWindow::FontReplaced() {
+  if (sampleCharset_ >= 0 && sampleCharset_ != doc_.Params.Charset) {
+    sampleCharset_ = doc_.Params.Charset;
+    edtText->setText(QString::fromStdString(SampleText(sampleCharset_)));  // refreshes
+  } else {
+    Refresh();
+  }
+}
+
+void PreviewWindow::Refresh() {
+  refreshPending_ = false;
+  ++refreshes_;
+  const EncodedText text = EncodeText(doc_.Params.Charset, edtText->text().toStdString());
+  const draw::PreviewOptions options = Options();
+  preview_ = draw::RenderTextPreview(doc_, text.Codes, AdvanceRuleOf(doc_), options);
+  pbPreview->SetPicture(ImageOf(preview_.Picture));
+
+  const draw::TextLayout& layout = preview_.Layout;
+  lTextSize->setText(QStringLiteral("Text: %1 x %2 pixels").arg(layout.Width).arg(layout.Height));
+  QString overflow;
+  if (preview_.Overflows) {
+    QStringList excess;
+    if (layout.Width > displayWidth_) {
+      excess << Pixels(layout.Width - displayWidth_) + QStringLiteral(" too wide");
+    }
+    if (layout.Height > displayHeight_) {
+      excess << Pixels(layout.Height - displayHeight_) + QStringLiteral(" too high");
+    }
+    overflow = QStringLiteral("Warning: the text does not fit the %1 x %2 display (%3).")
+                   .arg(displayWidth_)
+                   .arg(displayHeight_)
+                   .arg(excess.join(QStringLiteral(", ")));
+  }
+  lOverflow->setText(overflow);
+  lOverflow->setVisible(!overflow.isEmpty());
+
+  QStringList missing;
+  for (const char32_t character : text.Missing) {
+    missing << QString::fromStdString(Utf8Of(character));
+  }
+  lMissing->setText(missing.isEmpty() ? QString()
+                                      : QStringLiteral("Not in the font's code page, drawn as "
+                                                       "boxes: ") +
+                                            missing.join(QLatin1Char(' ')));
+  lMissing->setVisible(!missing.isEmpty());
+
+  const RomCost cost = ExportRomCost(doc_);
+  lRomCost->setText(
+      QStringLiteral("ROM cost of the export: %1 bytes (bitmaps %2, character table %3)")
+          .arg(cost.Total())
+          .arg(cost.Bitmaps)
+          .arg(cost.CharInfo));
+  ShowSpacing();
+}
+
+void PreviewWindow::ShowSpacing() {
+  const AdvanceRule rule = AdvanceRuleOf(doc_);
+  showingSpacing_ = true;
+  cbPitch->setCurrentIndex(rule.Pitch == Spacing::Fixed ? 1 : 0);
+  seFixedAdvance->setValue(rule.FixedAdvance);
+  seGap->setValue(rule.Gap);
+  seSpace->setValue(rule.SpaceAdvance);
+  showingSpacing_ = false;
+  const bool fixed = rule.Pitch == Spacing::Fixed;
+  seFixedAdvance->setEnabled(fixed);
+  seGap->setEnabled(!fixed);
+  seSpace->setEnabled(!fixed);
+}
+
+// Only the field the user changed is stored; the others keep their defaults.
+void PreviewWindow::SpacingEdited() {
+  if (showingSpacing_) return;
+  const AdvanceRule rule = AdvanceRuleOf(doc_);
+  FontSettings& settings = doc_.Settings;
+  const Spacing pitch = cbPitch->currentIndex() == 1 ? Spacing::Fixed : Spacing::Proportional;
+  bool changed = false;
+  if (pitch != rule.Pitch) settings.Pitch = pitch, changed = true;
+  if (seFixedAdvance->value() != rule.FixedAdvance) {
+    settings.FixedAdvance = seFixedAdvance->value(), changed = true;
+  }
+  if (seGap->value() != rule.Gap) settings.Gap = seGap->value(), changed = true;
+  if (seSpace->value() != rule.SpaceAdvance) {
+    settings.SpaceAdvance = seSpace->value(), changed = true;
+  }
+  if (!changed) return;
+  if (OnSettingsChanged) OnSettingsChanged();
+  Refresh();
+}
+
+}  // namespace tobrin

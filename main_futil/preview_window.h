@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "draw/text_line.h"
+#include "font/font_document.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QSpinBox;
+
+namespace tobrin {
+
+// Shows a picture at its top-left corner and takes exactly its size.
+class PicturePane : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PicturePane(QWidget* parent = nullptr);
+  void SetPicture(QImage picture);
+  const QImage& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+// "Preview and spacing": a line of sample text drawn with the document's glyphs as the
+// display will draw it, inside a display frame, and the spacing settings that decide how the
+// pen moves. Non-modal; it reads the document afresh on each refresh, and writes only the
+// spacing settings, telling the main window through OnSettingsChanged.
+class PreviewWindow : public QWidget {
+  Q_OBJECT
+ public:
+  PreviewWindow(FontDocument& doc, QWidget* parent = nullptr);
+
+  // Runs after a spacing setting was stored in the document.
+  std::function<void()> OnSettingsChanged;
+
+  // The document changed: the preview is drawn again once the current event is handled, so
+  // a burst of edits (a drag stroke) costs one redraw.
+  void ScheduleRefresh();
+  // Draws the preview and the figures now.
+  void Refresh();
+  // Another font replaced the document: a sample line the user has not typed over follows
+  // its script.
+  void FontReplaced();
+
+  // The display frame as typed ("240 x 128", "240x128"); false, and nothing changed, for
+  // anything else.
+  bool SetDisplaySize(const QString& text);
+
+  // --- controls, public for the tests and the screenshot ---
+  QLineEdit* edtText = nullptr;
+  QComboBox* cbZoom = nullptr;
+  QCheckBox* cbGrid = nullptr;
+  QCheckBox* cbBaseline = nullptr;
+  QComboBox* cbDisplay = nullptr;
+  QLabel* lTextSize = nullptr;
+  QLabel* lOverflow = nullptr;
+  QLabel* lMissing = nullptr;
+  QLabel* lRomCost = nullptr;
+  QComboBox* cbPitch = nullptr;
+  QSpinBox* seFixedAdvance = nullptr;
+  QSpinBox* seGap = nullptr;
+  QSpinBox* seSpace = nullptr;
+  PicturePane* pbPreview = nullptr;
+
+  const draw::TextPreview& LastPreview() const { return preview_; }
+  int Refreshes() const { return refreshes_; }
+
+ private:
+  void BuildControls();
+  void ShowSpacing();
+  void SpacingEdited();
+  draw::PreviewOptions Options() const;
+
+  FontDocument& doc_;
+  draw::TextPreview preview_;
+  int displayWidth_ = 128;
+  int displayHeight_ = 64;
+  int sampleCharset_ = -1;  // the script whose sample line the text field holds, -1 typed
+  bool refreshPending_ = false;
+  bool showingSpacing_ = false;
+  int refreshes_ = 0;
+  QScrollArea* scroll_ = nullptr;
+};
+
+}  // namespace tobrin

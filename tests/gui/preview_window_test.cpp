@@ -1,0 +1,183 @@
+// The sample-text preview window: one instance opened from the Font menu, drawn from the
+// document and following the editor, its figures and warnings, and spacing settings that
+// reach the document and its file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <memory>
+
+#include "draw/text_line.h"
+#include "export/c_source_writer.h"
+#include "font/font_file.h"
+#include "main_futil/preview_window.h"
+#include "main_futil/surface_widgets.h"
+#include "platform/text_render/code_page_encoding.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_fixture.h"
+
+namespace tobrin {
+namespace {
+
+// A 6 x 8 cell font: every code 32..255 a 4 x 6 block of ink, the space empty.
+void BlockFont(FontDocument& doc) {
+  for (GlyphRecord& record : doc.Glyphs) record.Pixels.fill(kPaper);
+  for (int code = 33; code < kGlyphCount; ++code) {
+    for (int x = 0; x < 4; ++x) {
+      for (int y = 0; y < 6; ++y) doc.Glyph(code).Pixel(x, y) = kInk;
+    }
+  }
+  for (GlyphRecord& record : doc.Glyphs) MeasureGlyph(record, 6, 8);
+}
+
+class PreviewWindowTest : public testing::WindowTest {
+ protected:
+  PreviewWindow& Open() {
+    LoadFont(6, 8, BlockFont);
+    window->PreviewAndSpacing1Click();
+    PreviewWindow* preview = window->Preview();
+    EXPECT_NE(preview, nullptr);
+    return *preview;
+  }
+  // The device pixel (x, y) of the line as the preview last drew it.
+  static std::uint8_t DevicePixel(const PreviewWindow& preview, int x, int y,
+                                  const draw::PreviewOptions& options) {
+    return preview.LastPreview().Picture.Pixel(draw::ScreenOf(x, options),
+                                               draw::ScreenOf(y, options));
+  }
+};
+
+TEST_F(PreviewWindowTest, OpensOnceWithTheSamplePangramAndClosesOnNew) {
+  PreviewWindow& preview = Open();
+  EXPECT_TRUE(preview.isVisible());
+  EXPECT_EQ(window->PreviewAndSpacing1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(preview.edtText->text(),
+            QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789"));
+  // 45 blocks of 4 columns and a gap, the last without its gap, and 9 spaces of 2 (6 / 3).
+  EXPECT_EQ(preview.LastPreview().Layout.Width, 45 * 5 - 1 + 9 * 2);
+  EXPECT_EQ(preview.lTextSize->text(), QStringLiteral("Text: 242 x 8 pixels"));
+  const RomCost cost = ExportRomCost(*doc);
+  EXPECT_EQ(preview.lRomCost->text(),
+            QStringLiteral("ROM cost of the export: %1 bytes (bitmaps %2, character table %3)")
+                .arg(cost.Total())
+                .arg(cost.Bitmaps)
+                .arg(cost.CharInfo));
+
+  preview.close();
+  window->PreviewAndSpacing1Click();
+  EXPECT_EQ(window->Preview(), &preview);  // the same window, shown again
+  EXPECT_TRUE(preview.isVisible());
+
+  window->tbNewClick();
+  EXPECT_FALSE(preview.isVisible());
+}
+
+TEST_F(PreviewWindowTest, FollowsAnEditorClickOnceTheEventIsHandled) {
+  PreviewWindow& preview = Open();
+  preview.edtText->setText(QStringLiteral("AB"));
+  const draw::PreviewOptions options{.Zoom = 2};
+  ASSERT_EQ(preview.cbZoom->currentData().toInt(), 2);
+  ASSERT_EQ(DevicePixel(preview, 5 + 2, 3, options), kInk);  // 'B' from column 5 on
+
+  window->SelectCell(2, 4);  // 'B'
+  QCoreApplication::processEvents();
+  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(2 * 15 + 7, 3 * 15 + 7));
+  ASSERT_NE(doc->Glyph('B').Pixel(2, 3), kInk);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(DevicePixel(preview, 5 + 2, 3, options), kPaper);
+  EXPECT_EQ(DevicePixel(preview, 2, 3, options), kInk);  // 'A' untouched
+
+  // Undo paints it back.
+  window->btnUndoClick();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(DevicePixel(preview, 5 + 2, 3, options), kInk);
+}
+
+TEST_F(PreviewWindowTest, ASpacingChangeIsStoredMarkedAndSaved) {
+  PreviewWindow& preview = Open();
+  preview.edtText->setText(QStringLiteral("A A"));
+  window->SetModified(false);
+  EXPECT_EQ(preview.LastPreview().Layout.Width, 5 + 2 + 4);
+
+  preview.seGap->setValue(3);
+  preview.seSpace->setValue(5);
+  EXPECT_TRUE(window->Modified);
+  EXPECT_EQ(doc->Settings.Gap, 3);
+  EXPECT_EQ(doc->Settings.SpaceAdvance, 5);
+  EXPECT_FALSE(doc->Settings.Pitch);  // untouched fields stay unset
+  EXPECT_EQ(preview.LastPreview().Layout.Width, 7 + 5 + 4);
+
+  preview.cbPitch->setCurrentIndex(1);
+  EXPECT_EQ(doc->Settings.Pitch, Spacing::Fixed);
+  EXPECT_TRUE(preview.seFixedAdvance->isEnabled());
+  EXPECT_FALSE(preview.seGap->isEnabled());
+  EXPECT_EQ(preview.seFixedAdvance->value(), 6 + 3);  // the default: cell width and gap
+  preview.seFixedAdvance->setValue(11);
+  EXPECT_EQ(preview.LastPreview().Layout.Width, 11 + 11 + 4);
+
+  const testing::TempDir dir;
+  ASSERT_EQ(WriteFontFile(*doc, dir / "spaced.tbrn", "spaced"), WriteResult::Written);
+  auto reread = std::make_unique<FontDocument>();
+  ASSERT_EQ(ReadFontFile(*reread, dir / "spaced.tbrn"), ReadResult::Read);
+  EXPECT_EQ(reread->Settings, doc->Settings);
+  EXPECT_EQ(reread->Settings.FixedAdvance, 11);
+}
+
+struct OverflowCase {
+  const char* Name;
+  const char* Display;
+  int Letters;
+  const char* Warning;  // empty when the text fits
+};
+
+class PreviewOverflow : public PreviewWindowTest,
+                        public ::testing::WithParamInterface<OverflowCase> {};
+
+// Each letter takes 4 columns and a gap; the line is 8 rows high.
+TEST_P(PreviewOverflow, WarnsInPlainWordsWhenTheTextDoesNotFit) {
+  const OverflowCase& c = GetParam();
+  PreviewWindow& preview = Open();
+  preview.cbDisplay->setCurrentText(QString::fromUtf8(c.Display));
+  preview.edtText->setText(QString(c.Letters, QLatin1Char('M')));
+  EXPECT_EQ(preview.lOverflow->text(), QString::fromUtf8(c.Warning));
+  EXPECT_EQ(preview.lOverflow->isVisible(), *c.Warning != '\0');
+  EXPECT_EQ(preview.LastPreview().Overflows, *c.Warning != '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewOverflow,
+    ::testing::Values(
+        OverflowCase{"Fits", "128 x 64", 25, ""},
+        OverflowCase{"TooWide", "128 x 64", 27,
+                     "Warning: the text does not fit the 128 x 64 display (6 pixels too wide)."},
+        OverflowCase{"TypedSize", "134x64", 27, ""},
+        OverflowCase{"TooLow", "40 x 6", 8,
+                     "Warning: the text does not fit the 40 x 6 display (2 pixels too high)."},
+        OverflowCase{"BothWays", "20*7", 5,
+                     "Warning: the text does not fit the 20 x 7 display (4 pixels too wide, 1 "
+                     "pixel too high)."}),
+    [](const ::testing::TestParamInfo<OverflowCase>& test) { return test.param.Name; });
+
+TEST_F(PreviewWindowTest, ListsTheCharactersOutsideTheCodePage) {
+  PreviewWindow& preview = Open();
+  preview.edtText->setText(QString::fromUtf8("A\xD0\xB6\xE2\x82\xAC\xE2\x98\x83\xD0\xB6"));
+  EXPECT_EQ(
+      preview.lMissing->text(),
+      QString::fromUtf8("Not in the font's code page, drawn as boxes: \xD0\xB6 \xE2\x98\x83"));
+  EXPECT_TRUE(preview.lMissing->isVisible());
+  // A, a box, the euro sign (code 0x80 in Western), a box, a box.
+  const auto& glyphs = preview.LastPreview().Layout.Glyphs;
+  ASSERT_EQ(glyphs.size(), 5u);
+  EXPECT_TRUE(glyphs[1].Box());
+  EXPECT_EQ(glyphs[2].Code, 0x80);
+
+  preview.edtText->setText(QStringLiteral("AB"));
+  EXPECT_FALSE(preview.lMissing->isVisible());
+}
+
+}  // namespace
+}  // namespace tobrin
