@@ -1,8 +1,79 @@
 // The import of a font file that need not be installed: TrueType, OpenType, PCF, BDF, ...
+// FreeType reads the file and lists its faces, the font dialog shows them instead of the
+// installed families, and the face chosen is drawn and recorded as an installed one is.
+#include <QFile>
+#include <QLineEdit>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main_futil/font_import_steps.h"
+#include "main_futil/import_core/font_import.h"
 #include "main_futil/main_form.h"
+#include "platform/text_render/font_file_faces.h"
 
 namespace tobrin {
+namespace {
 
-void TMainForm::ImportFontFile1Click(QObject*) {}
+const QString kFontFileFilter = QStringLiteral(
+    "Font files (*.ttf *.otf *.ttc *.otc *.pcf *.pcf.gz *.bdf *.fon *.fnt *.otb);;"
+    "TrueType and OpenType (*.ttf *.otf *.ttc *.otc);;"
+    "PCF bitmap fonts (*.pcf *.pcf.gz);;"
+    "BDF bitmap fonts (*.bdf);;"
+    "Windows bitmap fonts (*.fon *.fnt);;"
+    "OpenType bitmap fonts (*.otb);;"
+    "All files (*)");
+
+// Where the dialog starts: the first face, at the size and script the font dialog holds; a
+// bitmap face at its first strike.
+FontFileChoice FirstChoice(const std::string& path, const FileFace& face,
+                           const FontChoice& lastFont) {
+  const std::vector<int> strikes = face.StrikePoints();
+  const int points = strikes.empty() ? lastFont.PointSize : strikes.front();
+  return {path, face.Index, ChoiceOfFace(face, points, lastFont.Charset)};
+}
+
+}  // namespace
+
+void TMainForm::ImportFontFile1Click(QObject*) {
+  if (!OfferToSaveChanges()) return;  // unsaved changes are saved or given up first
+  const std::optional<QString> chosenPath = dialogs_.GetOpenFileName(this, kFontFileFilter);
+  if (!chosenPath) return;
+  const std::string path = QFile::encodeName(*chosenPath).toStdString();
+  std::string error;
+  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, &error);
+  if (!faces) {
+    dialogs_.ShowMessage(this, QString::fromStdString(error));
+    return;
+  }
+  const std::optional<FontFileChoice> chosen =
+      dialogs_.ChooseFontFileFace(this, *faces, FirstChoice(path, faces->front(), dlgFont));
+  if (!chosen) return;
+  // Opened before anything changes: a file that fails now leaves the document as it was.
+  const std::unique_ptr<GlyphRenderer> renderer = OpenFontFile(*chosen, &error);
+  if (!renderer) {
+    dialogs_.ShowMessage(this, QString::fromStdString(error));
+    return;
+  }
+  DrawImportedFont(*this, *renderer);
+
+  // The rest as Import font... records an installed family.
+  FontChoice drawn = chosen->Font;
+  drawn.PointSize = DrawnPointSize(chosen->Font, *renderer);
+  StoreFontIdentity(doc_, drawn);
+  currentFilePath_.clear();  // a new font: Save asks where it goes
+  EndUndoHistory();          // its steps would paint the old font's glyphs into this one
+  const std::string outFileName = ComposeOutFileName(doc_);
+  edtOutFont->setText(QString::fromStdString(outFileName));
+  DocumentName = QString::fromStdString(ImportDocumentName(outFileName));
+  SetModified(true);
+  SelectCell(0, 0);
+  std::string text;
+  for (const std::string& note : ImportNotes(chosen->Font, *renderer)) {
+    text += (text.empty() ? "" : "\n") + note;
+  }
+  if (!text.empty()) dialogs_.ShowMessage(this, QString::fromStdString(text));
+  GiveWindowFocus();
+}
 
 }  // namespace tobrin

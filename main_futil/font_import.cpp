@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "component_control_lib/component_control.h"
+#include "main_futil/font_import_steps.h"
 #include "main_futil/import_core/font_import.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
@@ -50,24 +51,28 @@ std::optional<int> TMainForm::RenderSystemFont() {
     return std::nullopt;
   }
 
+  DrawImportedFont(*this, *renderer);
+  return DrawnPointSize(dlgFont, *renderer);
+}
+
+void DrawImportedFont(TMainForm& window, GlyphRenderer& renderer) {
   // Also stores the derived size in CellWidth and CellHeight and selects record 0.
-  const DerivedCellSize derived = RenderGlyphTable(doc_, *renderer);
+  const DerivedCellSize derived = RenderGlyphTable(window.Document(), renderer);
 
   // With the handlers attached: each spin edit clamps the number to its range and, only
   // where that changes the number it shows, its handler overwrites the cell size with it.
   // A narrow font therefore normally ends at width 5, but keeps its own width when W
   // already showed 5.
-  seW->SetValue(derived.Width);
-  seH->SetValue(derived.Height);
+  window.seW->SetValue(derived.Width);
+  window.seH->SetValue(derived.Height);
 
-  AttachEditorHandlers();
-  ArrangePanels();
-  pbChar->RepaintNow();
-  RedrawCharMap();
-  SelectCell(0, 0);
-  imgABC->RepaintNow();
-  EnableTagged(this, FontGroupTag);
-  return DrawnPointSize(dlgFont, *renderer);
+  window.AttachEditorHandlers();
+  window.ArrangePanels();
+  window.pbChar->RepaintNow();
+  window.RedrawCharMap();
+  window.SelectCell(0, 0);
+  window.imgABC->RepaintNow();
+  EnableTagged(&window, FontGroupTag);
 }
 
 }  // namespace tobrin

@@ -48,6 +48,12 @@ void QtWindowDialogs::ShowMessage(QWidget* parent, const QString& text) {
   box.exec();
 }
 
+std::optional<FontFileChoice> WindowDialogs::ChooseFontFileFace(QWidget* parent,
+                                                                const std::vector<FileFace>& faces,
+                                                                const FontFileChoice& initial) {
+  return RunFontFileDialog(parent, faces, initial);
+}
+
 std::optional<FontChoice> QtWindowDialogs::ChooseFont(QWidget* parent, const FontChoice& initial) {
   return RunFontDialog(parent, initial);
 }

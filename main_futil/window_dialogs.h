@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
+#include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
 
 class QWidget;
@@ -28,6 +30,12 @@ class WindowDialogs {
   virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
   // The font dialog; nothing when the user cancels.
   virtual std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) = 0;
+  // The font dialog over the faces of a font file; nothing when the user cancels. Unless a
+  // stand-in answers it, this is the program's own dialog (RunFontFileDialog), so dialogs
+  // that pass the others on need not know it.
+  virtual std::optional<FontFileChoice> ChooseFontFileFace(QWidget* parent,
+                                                           const std::vector<FileFace>& faces,
+                                                           const FontFileChoice& initial);
 };
 
 }  // namespace tobrin

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "main_futil/font_dialog/font_preview.h"
 #include "platform/text_render/code_pages.h"
@@ -29,6 +32,19 @@ QListWidgetItem* FindFamily(QListWidget* list, const QString& family, Qt::MatchF
   return found.isEmpty() ? nullptr : found.front();
 }
 
+// The names the faces of a file are listed under: "Family Style", with the face's number
+// where two faces would read the same (the sizes of a Windows FON file).
+std::vector<std::string> FaceLabels(const std::vector<FileFace>& faces) {
+  std::vector<std::string> labels;
+  for (const FileFace& face : faces) {
+    const std::string label = face.Label();
+    const auto same = std::count_if(faces.begin(), faces.end(),
+                                    [&](const FileFace& other) { return other.Label() == label; });
+    labels.push_back(same > 1 ? label + " #" + std::to_string(face.Index) : label);
+  }
+  return labels;
+}
+
 }  // namespace
 
 FontDialog::FontDialog(const FontChoice& initial, QWidget* parent) : QDialog(parent) {
@@ -37,14 +53,34 @@ FontDialog::FontDialog(const FontChoice& initial, QWidget* parent) : QDialog(par
   ShowChoice(initial.Family.empty() ? DefaultFontChoice() : initial);
 }
 
+FontDialog::FontDialog(std::vector<FileFace> faces, const FontFileChoice& initial, QWidget* parent)
+    : QDialog(parent), filePath_(initial.Path), faces_(std::move(faces)) {
+  setWindowTitle(QStringLiteral("Font file - %1")
+                     .arg(QFileInfo(QFile::decodeName(filePath_.c_str())).fileName()));
+  BuildWidgets();
+  const auto face = std::find_if(faces_.begin(), faces_.end(),
+                                 [&](const FileFace& f) { return f.Index == initial.Face; });
+  const FileFace& shown = face != faces_.end() ? *face : faces_.front();
+  FontChoice choice = initial.Font;
+  choice.Family = FaceLabels(faces_)[static_cast<std::size_t>(&shown - faces_.data())];
+  ShowChoice(choice);
+}
+
 void FontDialog::BuildWidgets() {
   familyEdit_ = new QLineEdit;
   familyList_ = new QListWidget;
-  for (const std::string& family : ListFontFamilies()) {
-    familyList_->addItem(QString::fromStdString(family));
+  if (OverFile()) {
+    for (const std::string& label : FaceLabels(faces_)) {
+      familyList_->addItem(QString::fromStdString(label));
+    }
+  } else {
+    for (const std::string& family : ListFontFamilies()) {
+      familyList_->addItem(QString::fromStdString(family));
+    }
   }
   auto* familyColumn = new QVBoxLayout;
-  familyColumn->addWidget(new QLabel(QStringLiteral("&Font:")));
+  familyColumn->addWidget(
+      new QLabel(OverFile() ? QStringLiteral("&Face:") : QStringLiteral("&Font:")));
   familyColumn->addWidget(familyEdit_);
   familyColumn->addWidget(familyList_);
   qobject_cast<QLabel*>(familyColumn->itemAt(0)->widget())->setBuddy(familyEdit_);
@@ -111,6 +147,7 @@ void FontDialog::BuildWidgets() {
   connect(familyEdit_, &QLineEdit::textEdited, this, &FontDialog::FamilyTyped);
   connect(familyList_, &QListWidget::currentTextChanged, this, [this](const QString& family) {
     familyEdit_->setText(family);
+    ShowFaceStyleAndSizes();
     UpdatePreview();
   });
   for (QCheckBox* box : {bold_, italic_, underline_, strikeOut_}) {
@@ -124,7 +161,7 @@ void FontDialog::BuildWidgets() {
 
 void FontDialog::ShowChoice(const FontChoice& choice) {
   QString family = QString::fromStdString(choice.Family);
-  if (FindFamily(familyList_, family, Qt::MatchFixedString) == nullptr) {
+  if (!OverFile() && FindFamily(familyList_, family, Qt::MatchFixedString) == nullptr) {
     family = QString::fromStdString(SubstituteFamily(choice.Family));
   }
   {
@@ -141,6 +178,7 @@ void FontDialog::ShowChoice(const FontChoice& choice) {
     size_->setEditText(QString::number(points_));
     const int script = script_->findData(choice.Charset);
     script_->setCurrentIndex(script >= 0 ? script : 0);
+    ShowFaceStyleAndSizes();
   }
   UpdatePreview();
 }
@@ -164,6 +202,7 @@ void FontDialog::FamilyTyped(const QString& text) {
     familyList_->setCurrentItem(item);
   }
   familyList_->scrollToItem(item);
+  ShowFaceStyleAndSizes();
   UpdatePreview();
 }
 
@@ -180,7 +219,9 @@ std::optional<FontDialog::Refusal> FontDialog::RefuseTypedInput() {
   if (family.isEmpty()) return Refusal{QStringLiteral("Choose a font from the list."), familyEdit_};
   QListWidgetItem* item = FindFamily(familyList_, family, Qt::MatchFixedString);
   if (item == nullptr) {
-    return Refusal{QStringLiteral("Font \"%1\" is not installed.").arg(family), familyEdit_};
+    const QString reason = OverFile() ? QStringLiteral("The file has no face \"%1\".")
+                                      : QStringLiteral("Font \"%1\" is not installed.");
+    return Refusal{reason.arg(family), familyEdit_};
   }
   bool ok = false;
   const int points = size_->currentText().trimmed().toInt(&ok);
@@ -224,15 +265,64 @@ FontChoice FontDialog::Choice() const {
   return choice;
 }
 
+FontFileChoice FontDialog::FileChoice() const {
+  FontFileChoice choice{filePath_, 0, Choice()};
+  if (const FileFace* face = CurrentFace()) {
+    choice.Face = face->Index;
+    choice.Font.Family = face->Family;  // the face's own name, as the import records it
+  }
+  return choice;
+}
+
+const FileFace* FontDialog::CurrentFace() const {
+  const int row = familyList_->currentRow();
+  if (!OverFile() || row < 0 || row >= static_cast<int>(faces_.size())) return nullptr;
+  return &faces_[static_cast<std::size_t>(row)];
+}
+
+void FontDialog::ShowFaceStyleAndSizes() {
+  const FileFace* face = CurrentFace();
+  if (face == nullptr) return;
+  const QSignalBlocker blockBold(bold_), blockItalic(italic_), blockSize(size_);
+  bold_->setChecked(face->Bold);
+  italic_->setChecked(face->Italic);
+  bold_->setEnabled(false);
+  italic_->setEnabled(false);
+  const std::vector<int> strikes = face->StrikePoints();
+  size_->clear();
+  if (strikes.empty()) {
+    for (int points : kListedSizes) size_->addItem(QString::number(points));
+  } else {
+    for (int points : strikes) size_->addItem(QString::number(points));
+    // A bitmap face starts on its strike nearest to the size shown before.
+    const auto nearest = std::min_element(strikes.begin(), strikes.end(), [&](int a, int b) {
+      return std::abs(a - points_) < std::abs(b - points_);
+    });
+    points_ = *nearest;
+  }
+  size_->setEditText(QString::number(points_));
+}
+
 void FontDialog::UpdatePreview() {
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(familyList_->currentItem() != nullptr);
-  preview_->ShowFont(Choice());
+  if (OverFile()) {
+    preview_->ShowFontFile(FileChoice());
+  } else {
+    preview_->ShowFont(Choice());
+  }
 }
 
 std::optional<FontChoice> RunFontDialog(QWidget* parent, const FontChoice& initial) {
   FontDialog dialog(initial, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Choice();
+}
+
+std::optional<FontFileChoice> RunFontFileDialog(QWidget* parent, std::vector<FileFace> faces,
+                                                const FontFileChoice& initial) {
+  FontDialog dialog(std::move(faces), initial, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.FileChoice();
 }
 
 }  // namespace tobrin

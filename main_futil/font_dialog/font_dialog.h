@@ -4,6 +4,10 @@
 #include <QString>
 #include <optional>
 
+#include <string>
+#include <vector>
+
+#include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
 
 class QCheckBox;
@@ -26,6 +30,14 @@ class FontDialog : public QDialog {
   // An initial choice without a family starts on DefaultFontChoice(); a family that is not
   // installed starts on the installed family the system puts in its place.
   explicit FontDialog(const FontChoice& initial, QWidget* parent = nullptr);
+  // The same dialog over the faces of one font file (ReadFileFaces, not empty): the list holds
+  // the faces instead of the installed families, bold and italic show the face's own style and
+  // cannot be changed, and a bitmap face's size list holds its strikes (a size typed in
+  // between draws the nearest one). Starts on the initial choice's face, size and script.
+  FontDialog(std::vector<FileFace> faces, const FontFileChoice& initial, QWidget* parent = nullptr);
+
+  // The face chosen in the file, with what Choice() shows; only for the dialog over a file.
+  FontFileChoice FileChoice() const;
 
   // What the widgets show now: the family current in the list and the last valid size.
   FontChoice Choice() const;
@@ -47,6 +59,11 @@ class FontDialog : public QDialog {
 
  private:
   void BuildWidgets();
+  bool OverFile() const { return !filePath_.empty(); }
+  // The face current in the list; nullptr without one or over installed families.
+  const FileFace* CurrentFace() const;
+  // Over a file: the face's style in the boxes and its strikes (or the usual sizes) listed.
+  void ShowFaceStyleAndSizes();
   void ShowChoice(const FontChoice& choice);
   void SelectFamily(const QString& family);
   void FamilyTyped(const QString& text);
@@ -71,10 +88,16 @@ class FontDialog : public QDialog {
   QComboBox* script_ = nullptr;
   FontPreview* preview_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
-  int points_ = 8;  // the last valid size typed or picked
+  int points_ = 8;               // the last valid size typed or picked
+  std::string filePath_;         // over a file: its path; empty over installed families
+  std::vector<FileFace> faces_;  // over a file: its faces, in the list's order
 };
 
 // Shows the dialog modally; the chosen font, or nothing when the user cancels.
 std::optional<FontChoice> RunFontDialog(QWidget* parent, const FontChoice& initial);
+
+// The same over the faces of a font file: the face chosen, or nothing when the user cancels.
+std::optional<FontFileChoice> RunFontFileDialog(QWidget* parent, std::vector<FileFace> faces,
+                                                const FontFileChoice& initial);
 
 }  // namespace tobrin

@@ -16,11 +16,21 @@ FontPreview::FontPreview(QWidget* parent) : QWidget(parent) {
 
 void FontPreview::ShowFont(const FontChoice& choice) {
   std::string error;
-  std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(choice, &error);
+  const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(choice, &error);
+  ShowDrawn(renderer.get(), error);
+}
+
+void FontPreview::ShowFontFile(const FontFileChoice& choice) {
+  std::string error;
+  const std::unique_ptr<GlyphRenderer> renderer = OpenFontFile(choice, &error);
+  ShowDrawn(renderer.get(), error);
+}
+
+void FontPreview::ShowDrawn(GlyphRenderer* renderer, const std::string& error) {
   picture_ = QImage(kSide * kCount, kSide, QImage::Format_Grayscale8);
   picture_.fill(255);
   problem_.clear();
-  if (!renderer) {
+  if (renderer == nullptr) {
     problem_ = QString::fromStdString(error);
   } else {
     GlyphSurface surface;

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <string_view>
 
+#include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
 
 namespace tobrin {
@@ -24,6 +25,8 @@ class FontPreview : public QWidget {
 
   // Draws the choice; a font that cannot be opened leaves an empty picture and the reason.
   void ShowFont(const FontChoice& choice);
+  // The same for a face of a font file.
+  void ShowFontFile(const FontFileChoice& choice);
 
   // The blocks at their real size: 8-bit grey, 0 ink and 255 paper, code i at x = 32 * i.
   const QImage& Picture() const { return picture_; }
@@ -35,6 +38,9 @@ class FontPreview : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Draws the codes with `renderer`, or shows `error` when there is none.
+  void ShowDrawn(GlyphRenderer* renderer, const std::string& error);
+
   QImage picture_;
   QString problem_;
 };

@@ -25,6 +25,10 @@ class ScriptedDialogs : public WindowDialogs {
     QString initialPath;  // empty for the open dialog
     QString filter;
   };
+  struct FaceDialog {
+    std::vector<FileFace> faces;
+    FontFileChoice initial;
+  };
   struct Question {
     QString text;
     bool withCancel = false;
@@ -34,6 +38,8 @@ class ScriptedDialogs : public WindowDialogs {
   std::deque<std::optional<QString>> openAnswers;
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<Answer> warningAnswers;
+  // Answers of the font dialog over a file's faces; nullopt is a cancel.
+  std::deque<std::optional<FontFileChoice>> faceAnswers;
   // Runs while a save dialog is open, before it answers.
   std::function<void()> whileSaveDialogOpen;
 
@@ -42,6 +48,7 @@ class ScriptedDialogs : public WindowDialogs {
   std::vector<FileDialog> saveDialogs;
   std::vector<Question> questions;
   std::vector<QString> messages;
+  std::vector<FaceDialog> faceDialogs;
 
   std::optional<QString> GetOpenFileName(QWidget*, const QString& filter) override {
     openDialogs.push_back({QString(), filter});
@@ -67,6 +74,17 @@ class ScriptedDialogs : public WindowDialogs {
   std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override {
     ADD_FAILURE() << "unexpected font dialog";
     return std::nullopt;
+  }
+  std::optional<FontFileChoice> ChooseFontFileFace(QWidget*, const std::vector<FileFace>& faces,
+                                                   const FontFileChoice& initial) override {
+    faceDialogs.push_back({faces, initial});
+    if (faceAnswers.empty()) {
+      ADD_FAILURE() << "unexpected font dialog over a file";
+      return std::nullopt;
+    }
+    std::optional<FontFileChoice> answer = faceAnswers.front();
+    faceAnswers.pop_front();
+    return answer;
   }
 
  private:

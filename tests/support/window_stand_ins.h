@@ -20,6 +20,10 @@ class NoDialogs : public WindowDialogs {
   Answer AskWarning(QWidget*, const QString&, bool) override { return Answer::Cancel; }
   void ShowMessage(QWidget*, const QString&) override {}
   std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice&) override { return {}; }
+  std::optional<FontFileChoice> ChooseFontFileFace(QWidget*, const std::vector<FileFace>&,
+                                                   const FontFileChoice&) override {
+    return {};
+  }
 };
 
 }  // namespace tobrin::testing
