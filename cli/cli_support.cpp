@@ -12,6 +12,7 @@ void PrintUsage(std::ostream& out) {
          "       tobrin-cli info FONT.tbrn\n"
          "       tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]"
          " [--strikeout] [--charset N] -o FONT.tbrn\n"
+         "       tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]\n"
          "       tobrin-cli [COMMAND] --help | --version\n";
 }
 

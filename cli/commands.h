@@ -15,6 +15,8 @@ inline constexpr int kExitFailure = 1;  // a file could not be read or written
 // The command line itself is wrong, or asks for what cannot be done (two fonts of one export
 // with the same names, a SOURCE_DATE_EPOCH that is no time).
 inline constexpr int kExitUsage = 2;
+// render drew a text that does not fit the display: the picture is written all the same.
+inline constexpr int kExitOverflow = 3;
 
 // tobrin-cli export [--tag HEX|auto] [--no-timestamp] FONT.tbrn [OUT.c|-]
 // tobrin-cli export [--tag HEX|auto] [--no-timestamp] -d DIR FONT.tbrn...
@@ -26,5 +28,8 @@ int RunInfoCommand(int argc, char** argv);
 // tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]
 //                   [--strikeout] [--charset N] -o FONT.tbrn
 int RunImportCommand(int argc, char** argv);
+
+// tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]
+int RunRenderCommand(int argc, char** argv);
 
 }  // namespace tobrin::cli

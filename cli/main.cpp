@@ -15,9 +15,11 @@ namespace {
 constexpr std::string_view kHelp =
     "\n"
     "Imports installed fonts into Tobrin's .tbrn files, describes them and exports them as C\n"
-    "source for the emWin (uC/GUI) library. 'tobrin-cli COMMAND --help' tells more.\n"
+    "source for the emWin (uC/GUI) library, and draws a line of text as the display shows it.\n"
+    "'tobrin-cli COMMAND --help' tells more.\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command line.\n";
+    "Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command line,\n"
+    "3 a rendered text that does not fit the display.\n";
 
 }  // namespace
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
   if (command == "export") return RunExportCommand(commandArgc, commandArgv);
   if (command == "info") return RunInfoCommand(commandArgc, commandArgv);
   if (command == "import") return RunImportCommand(commandArgc, commandArgv);
+  if (command == "render") return RunRenderCommand(commandArgc, commandArgv);
   if (command == "help" || command == "--help" || command == "-h") {
     PrintUsage(std::cout);
     std::cout << kHelp;
