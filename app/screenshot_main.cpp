@@ -1,16 +1,22 @@
 // Draws the README's picture of the window: the real main window with a font in it,
 // grabbed and written as a PNG.
 //   tobrin-screenshot OUT.png [FONT.tbrn] [--menu TITLE]
+//   tobrin-screenshot OUT.png [FONT.tbrn] --preview [--text TEXT] [--display WxH] [--zoom N]
+//                     [--grid]
 // Without a font file it draws DejaVu Sans at 12 points into the document, as an import
-// does. With --menu, the drop-down of the menu bar entry TITLE is open in the picture. Run it under
-// a display (xvfb-run -a) so the window is drawn by the real platform.
+// does. With --menu, the drop-down of the menu bar entry TITLE is open in the picture. With
+// --preview, the picture is the "Preview and spacing" window instead, set as the options say.
+// Run it under a display (xvfb-run -a) so the window is drawn by the real platform.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +26,7 @@
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
 #include "main_futil/main_form.h"
+#include "main_futil/preview_window.h"
 #include "main_futil/qt_window_dialogs.h"
 #include "platform/widgets/spin_edit.h"
 
@@ -56,15 +63,55 @@ QMenu* MenuTitled(const tobrin::TMainForm& window, const QString& title) {
   return nullptr;
 }
 
+// How the preview window is set for its picture.
+struct PreviewShot {
+  bool Wanted = false;
+  QString Text;  // empty keeps the sample line
+  QString Display;
+  int Zoom = 3;
+  bool Grid = false;
+};
+
+// Takes the preview's options out of argv (they may stand anywhere after OUT.png); false for
+// an option without its value.
+bool TakePreviewOptions(int& argc, char** argv, PreviewShot& shot) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool withValue = arg == "--text" || arg == "--display" || arg == "--zoom";
+    if (withValue && i + 1 >= argc) return false;
+    if (arg == "--preview") {
+      shot.Wanted = true;
+    } else if (arg == "--grid") {
+      shot.Grid = true;
+    } else if (arg == "--text") {
+      shot.Text = QString::fromUtf8(argv[++i]);
+    } else if (arg == "--display") {
+      shot.Display = QString::fromUtf8(argv[++i]);
+    } else if (arg == "--zoom") {
+      shot.Zoom = std::atoi(argv[++i]);
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return true;
+}
+
 int main(int argc, char** argv) {
+  PreviewShot shot;
+  const bool optionsRead = TakePreviewOptions(argc, argv, shot);
   // "--menu TITLE" may stand last; the other arguments keep their places.
   QString menuTitle;
   if (argc >= 4 && std::string(argv[argc - 2]) == "--menu") {
     menuTitle = QString::fromLocal8Bit(argv[argc - 1]);
     argc -= 2;
   }
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: tobrin-screenshot OUT.png [FONT.tbrn] [--menu TITLE]\n");
+  if (argc < 2 || !optionsRead) {
+    std::fprintf(stderr,
+                 "usage: tobrin-screenshot OUT.png [FONT.tbrn] [--menu TITLE]\n"
+                 "       tobrin-screenshot OUT.png [FONT.tbrn] --preview [--text TEXT] "
+                 "[--display WxH] [--zoom N] [--grid]\n");
     return 2;
   }
   tobrin::TobrinApplication app(argc, argv);
@@ -104,6 +151,24 @@ int main(int argc, char** argv) {
     }
     window.menuMain->setActiveAction(menu->menuAction());
     for (int i = 0; i < 10; ++i) app.processEvents();
+  }
+
+  if (shot.Wanted) {
+    window.PreviewAndSpacing1Click();
+    tobrin::PreviewWindow* preview = window.Preview();
+    if (!shot.Text.isEmpty()) preview->edtText->setText(shot.Text);
+    if (!shot.Display.isEmpty()) preview->cbDisplay->setCurrentText(shot.Display);
+    preview->cbZoom->setCurrentIndex(preview->cbZoom->findData(shot.Zoom));
+    preview->cbGrid->setChecked(shot.Grid);
+    for (int i = 0; i < 10; ++i) app.processEvents();
+    QPixmap picture;
+    if (QScreen* screen = preview->screen()) picture = screen->grabWindow(preview->winId());
+    if (picture.isNull()) picture = preview->grab();
+    if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
+      std::fprintf(stderr, "cannot write %s\n", argv[1]);
+      return 1;
+    }
+    return 0;
   }
 
   // What the screen shows; grab() would paint the window once more, and a repaint of the
