@@ -4,6 +4,9 @@
 // And a drag across the whole cell: a press and 31 moves of one square each, every square
 // painted and editor, preview and map drawn again, then the release. Target: a pixel of the
 // stroke within the click's budget of 0.3 ms.
+// And the click with the Preview and spacing window open on the sample pangram at 2x: the
+// click, then the preview's redraw that it schedules (text line, picture, figures, ROM cost).
+// Target: 0.3 ms for both together.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,7 @@
 #include "draw/geometry.h"
 #include "font/font_document.h"
 #include "main_futil/main_form.h"
+#include "main_futil/preview_window.h"
 #include "main_futil/surface_widgets.h"
 #include "tests/support/window_stand_ins.h"
 
@@ -79,6 +83,28 @@ void BM_EditorClick(benchmark::State& state) {
   state.SetLabel("32 x 32 cell, offscreen");
 }
 BENCHMARK(BM_EditorClick)->Unit(benchmark::kMicrosecond);
+
+void BM_EditorClickWithPreview(benchmark::State& state) {
+  EditorWindow editor;
+  tobrin::TMainForm& window = *editor.window;
+  window.PreviewAndSpacing1Click();
+  tobrin::PreviewWindow* preview = window.Preview();
+  QCoreApplication::processEvents();
+
+  constexpr int kZoom = tobrin::draw::kEditorZoom;
+  const QPoint pixel(kZoom * 17 + kZoom / 2, kZoom * 9 + kZoom / 2);
+  const int refreshesBefore = preview->Refreshes();
+  for (auto _ : state) {
+    Click(window.pbChar, pixel);
+    // The preview's redraw only; the screen updates of both windows wait, as in BM_EditorClick.
+    QCoreApplication::sendPostedEvents(preview, QEvent::MetaCall);
+  }
+  if (preview->Refreshes() - refreshesBefore < state.iterations()) {
+    state.SkipWithError("the preview was not drawn after each click");
+  }
+  state.SetLabel("32 x 32 cell, preview open, offscreen");
+}
+BENCHMARK(BM_EditorClickWithPreview)->Unit(benchmark::kMicrosecond);
 
 // Row 9 painted from column 0 to 31, alternately from ink and from paper, so that every
 // square of every stroke changes. The time is given per pixel of the stroke.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace tobrin::draw {
 namespace {
@@ -18,18 +19,6 @@ PreviewOptions Clamped(const PreviewOptions& options) {
   clamped.DisplayHeight = std::clamp(options.DisplayHeight, 1, kMaxDisplaySide);
   clamped.Zoom = std::clamp(options.Zoom, kMinZoom, kMaxZoom);
   return clamped;
-}
-
-bool IsPaper(std::uint8_t index, std::uint8_t insidePaper, std::uint8_t outsidePaper) {
-  return index == insidePaper || index == outsidePaper;
-}
-
-// Device pixel (x, y) as one Zoom x Zoom block.
-void FillDevicePixel(Surface& picture, const PreviewOptions& options, int x, int y,
-                     std::uint8_t index) {
-  const int left = ScreenOf(x, options);
-  const int top = ScreenOf(y, options);
-  picture.FillRect(left, top, left + options.Zoom, top + options.Zoom, index);
 }
 
 }  // namespace
@@ -89,54 +78,72 @@ Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
   constexpr std::uint8_t kBorderIndex = IndexOf(kBorderColour);
   constexpr std::uint8_t kGridIndex = kLightGreyIndex;
 
-  const int displayRight = ScreenOf(options.DisplayWidth, options);
-  const int displayBottom = ScreenOf(options.DisplayHeight, options);
-  const int inner = kPictureBorder;
-  picture.FillRect(inner, inner, picture.Width() - inner, picture.Height() - inner,
-                   kOutsidePaperIndex);
-  picture.FillRect(inner, inner, displayRight, displayBottom, kInsidePaper);
-
-  const auto inkAt = [&](int x, int y) {
-    return x < options.DisplayWidth && y < options.DisplayHeight ? kInk : kOutsideInkIndex;
+  // The line at device size first, then each device pixel widened into its block.
+  std::vector<std::uint8_t> device(static_cast<std::size_t>(columns) *
+                                   static_cast<std::size_t>(rows));
+  const auto at = [&](int x, int y) -> std::uint8_t& {
+    return device[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) +
+                  static_cast<std::size_t>(x)];
   };
-  for (const PlacedGlyph& placed : layout.Glyphs) {
-    if (placed.Box()) {
-      for (int y = 0; y < placed.Rows; ++y) {
-        for (int x = 0; x < placed.Columns; ++x) {
-          const bool edge = x == 0 || y == 0 || x == placed.Columns - 1 || y == placed.Rows - 1;
-          if (edge) FillDevicePixel(picture, options, placed.X + x, y, kBoxIndex);
-        }
-      }
-      continue;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      const bool inside = x < options.DisplayWidth && y < options.DisplayHeight;
+      at(x, y) = inside ? kInsidePaper : kOutsidePaperIndex;
     }
-    const GlyphRecord& record = doc.Glyph(placed.Code);
+  }
+  for (const PlacedGlyph& placed : layout.Glyphs) {
     for (int x = 0; x < placed.Columns; ++x) {
       for (int y = 0; y < placed.Rows; ++y) {
-        if (!record.IsInk(x, y)) continue;
-        FillDevicePixel(picture, options, placed.X + x, y, inkAt(placed.X + x, y));
+        const int deviceX = placed.X + x;
+        if (placed.Box()) {
+          const bool edge = x == 0 || y == 0 || x == placed.Columns - 1 || y == placed.Rows - 1;
+          if (edge) at(deviceX, y) = kBoxIndex;
+        } else if (doc.Glyph(placed.Code).IsInk(x, y)) {
+          const bool inside = deviceX < options.DisplayWidth && y < options.DisplayHeight;
+          at(deviceX, y) = inside ? kInk : kOutsideInkIndex;
+        }
       }
     }
   }
 
-  // The baseline runs under the ink, on the paper of the last row above it.
+  // The baseline runs under the ink, on the paper of the last screen row above it; the grid
+  // leaves ink whole, so letters stay readable at every zoom.
+  int baselineRow = -1;
   if (options.Baseline && doc.Settings.BaselineRow && *doc.Settings.BaselineRow <= rows) {
-    const int y = std::max(inner, ScreenOf(*doc.Settings.BaselineRow, options) - 1);
-    std::uint8_t* row = picture.Row(y);
-    for (int x = inner; x < picture.Width() - inner; ++x) {
-      if (IsPaper(row[x], kInsidePaper, kOutsidePaperIndex)) row[x] = kBaselineIndex;
-    }
+    baselineRow = std::max(kPictureBorder, ScreenOf(*doc.Settings.BaselineRow, options) - 1);
   }
-
-  // The grid leaves ink whole, so letters stay readable at every zoom.
-  if (options.Grid && zoom >= 2) {
-    for (int y = inner; y < picture.Height() - inner; ++y) {
-      std::uint8_t* row = picture.Row(y);
-      const bool gridRow = (y - inner) % zoom == 0;
-      for (int x = inner; x < picture.Width() - inner; ++x) {
-        const bool onLine = gridRow || (x - inner) % zoom == 0;
-        if (onLine &&
-            (IsPaper(row[x], kInsidePaper, kOutsidePaperIndex) || row[x] == kBaselineIndex)) {
+  const bool grid = options.Grid && zoom >= 2;
+  const auto isPaper = [&](std::uint8_t index) {
+    return index == kInsidePaper || index == kOutsidePaperIndex;
+  };
+  for (int y = 0; y < rows; ++y) {
+    // The block's plain screen row, run by run; its other rows copy it.
+    const int top = ScreenOf(y, options);
+    std::uint8_t* plain = picture.Row(top);
+    for (int x = 0; x < columns;) {
+      const std::uint8_t index = at(x, y);
+      int end = x + 1;
+      while (end < columns && at(end, y) == index) ++end;
+      std::fill(plain + ScreenOf(x, options), plain + ScreenOf(end, options), index);
+      x = end;
+    }
+    const std::size_t width = static_cast<std::size_t>(columns * zoom);
+    for (int dy = 1; dy < zoom; ++dy) {
+      std::copy(plain + kPictureBorder, plain + kPictureBorder + width,
+                picture.Row(top + dy) + kPictureBorder);
+    }
+    for (int dy = 0; dy < zoom; ++dy) {
+      const int screenY = top + dy;
+      const bool baseline = screenY == baselineRow;
+      const bool gridRow = grid && dy == 0;
+      if (!baseline && !grid) continue;
+      std::uint8_t* row = picture.Row(screenY);
+      for (int x = kPictureBorder; x < kPictureBorder + static_cast<int>(width); ++x) {
+        if (!isPaper(row[x])) continue;
+        if (gridRow || (grid && (x - kPictureBorder) % zoom == 0)) {
           row[x] = kGridIndex;
+        } else if (baseline) {
+          row[x] = kBaselineIndex;
         }
       }
     }

@@ -68,7 +68,7 @@ PicturePane::PicturePane(QWidget* parent) : QWidget(parent) {}
 
 void PicturePane::SetPicture(QImage picture) {
   picture_ = std::move(picture);
-  setFixedSize(picture_.size());
+  if (size() != picture_.size()) setFixedSize(picture_.size());
   update();
 }
 
@@ -219,7 +219,13 @@ void PreviewWindow::FontReplaced() {
 void PreviewWindow::Refresh() {
   refreshPending_ = false;
   ++refreshes_;
-  const EncodedText text = EncodeText(doc_.Params.Charset, edtText->text().toStdString());
+  std::string typed = edtText->text().toStdString();
+  if (typed != encodedFrom_ || doc_.Params.Charset != encodedCharset_) {
+    encoded_ = EncodeText(doc_.Params.Charset, std::string_view(typed));
+    encodedFrom_ = std::move(typed);
+    encodedCharset_ = doc_.Params.Charset;
+  }
+  const EncodedText& text = encoded_;
   const draw::PreviewOptions options = Options();
   preview_ = draw::RenderTextPreview(doc_, text.Codes, AdvanceRuleOf(doc_), options);
   pbPreview->SetPicture(ImageOf(preview_.Picture));

@@ -7,6 +7,7 @@
 
 #include "draw/text_line.h"
 #include "font/font_document.h"
+#include "platform/text_render/code_page_encoding.h"
 
 class QCheckBox;
 class QComboBox;
@@ -84,6 +85,10 @@ class PreviewWindow : public QWidget {
 
   FontDocument& doc_;
   draw::TextPreview preview_;
+  // The text as last encoded, kept so that an edit of a glyph does not encode it again.
+  std::string encodedFrom_;
+  int encodedCharset_ = -1;
+  EncodedText encoded_;
   int displayWidth_ = 128;
   int displayHeight_ = 64;
   int sampleCharset_ = -1;  // the script whose sample line the text field holds, -1 typed
