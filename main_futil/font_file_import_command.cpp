@@ -2,7 +2,6 @@
 // FreeType reads the file and lists its faces, the font dialog shows them instead of the
 // installed families, and the face chosen is drawn and recorded as an installed one is.
 #include <QFile>
-#include <QLineEdit>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,20 +59,7 @@ void TMainForm::ImportFontFile1Click(QObject*) {
   // The rest as Import font... records an installed family.
   FontChoice drawn = chosen->Font;
   drawn.PointSize = DrawnPointSize(chosen->Font, *renderer);
-  StoreFontIdentity(doc_, drawn);
-  currentFilePath_.clear();  // a new font: Save asks where it goes
-  EndUndoHistory();          // its steps would paint the old font's glyphs into this one
-  const std::string outFileName = ComposeOutFileName(doc_);
-  edtOutFont->setText(QString::fromStdString(outFileName));
-  DocumentName = QString::fromStdString(ImportDocumentName(outFileName));
-  SetModified(true);
-  SelectCell(0, 0);
-  std::string text;
-  for (const std::string& note : ImportNotes(chosen->Font, *renderer)) {
-    text += (text.empty() ? "" : "\n") + note;
-  }
-  if (!text.empty()) dialogs_.ShowMessage(this, QString::fromStdString(text));
-  GiveWindowFocus();
+  FinishImport(drawn, ImportNotes(chosen->Font, *renderer));
 }
 
 }  // namespace tobrin

@@ -22,9 +22,18 @@ void TMainForm::btnFontImportClick(QObject*) {
   const std::optional<int> drawnPoints = RenderSystemFont();
   if (!drawnPoints) return;
 
-  // A bitmap family without the size chosen records the size of the strike it drew.
+  // A bitmap family without the size chosen records the size of the strike it drew; the
+  // notes are the texts tobrin-cli prints: that size and ink lost at the 32 x 32 limit.
   FontChoice drawn = dlgFont;
   drawn.PointSize = *drawnPoints;
+  std::vector<std::string> notes;
+  if (const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(dlgFont, nullptr)) {
+    notes = ImportNotes(dlgFont, *renderer);
+  }
+  FinishImport(drawn, notes);
+}
+
+void TMainForm::FinishImport(const FontChoice& drawn, const std::vector<std::string>& notes) {
   StoreFontIdentity(doc_, drawn);
   currentFilePath_.clear();  // a new font: Save asks where it goes
   EndUndoHistory();          // its steps would paint the old font's glyphs into this one
@@ -33,13 +42,9 @@ void TMainForm::btnFontImportClick(QObject*) {
   DocumentName = QString::fromStdString(ImportDocumentName(outFileName));
   SetModified(true);
   SelectCell(0, 0);
-  // The texts tobrin-cli prints: a bitmap family's size and ink lost at the 32 x 32 limit.
-  if (const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(dlgFont, nullptr)) {
-    const std::vector<std::string> notes = ImportNotes(dlgFont, *renderer);
-    std::string text;
-    for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
-    if (!text.empty()) dialogs_.ShowMessage(this, QString::fromStdString(text));
-  }
+  std::string text;
+  for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
+  if (!text.empty()) dialogs_.ShowMessage(this, QString::fromStdString(text));
   GiveWindowFocus();
 }
 

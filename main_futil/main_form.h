@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "draw/geometry.h"
 #include "draw/stroke.h"
@@ -314,6 +316,11 @@ class TMainForm : public QMainWindow {
   void ShowUndoState();
   // After an Undo or Redo that changed `code` (or every glyph): the glyph selected and shown.
   void ShowUndoneStep(std::optional<int> code);
+  // What every import does after drawing the font: records `drawn` (its point size the one
+  // drawn) as the face's identity, proposes the output name and the title, starts without a
+  // file of its own and with a fresh undo history, marks the document modified, selects
+  // cell (0, 0) and shows the notes (a strike's size, ink lost at the limit), if any.
+  void FinishImport(const FontChoice& drawn, const std::vector<std::string>& notes);
   // Sets the window title to exactly `title`: a "[*]" in a name stays as typed.
   void ShowTitle(const QString& title);
 
