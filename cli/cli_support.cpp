@@ -1,5 +1,6 @@
 #include "cli/cli_support.h"
 
+#include <charconv>
 #include <iostream>
 
 #include "cli/commands.h"
@@ -51,6 +52,15 @@ std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path) 
   const ReadResult result = ReadFontFile(doc, path);
   if (result == ReadResult::Read) return std::nullopt;
   return Failure(path, ResultMessage(result));
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 }  // namespace tobrin::cli

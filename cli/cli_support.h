@@ -34,6 +34,9 @@ int Failure(std::string_view path, std::string_view message);
 // the command goes on.
 std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view help);
 
+// A whole decimal number and nothing else ("12", "-3"; not "", " 12" or "12pt"), or nothing.
+std::optional<int> ParseInt(std::string_view text);
+
 // Reads FONT.tbrn into doc; on failure prints the error and returns the exit code.
 std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path);
 

@@ -130,12 +130,8 @@ std::string SheetBytes(const FontDocument& doc) {
 
 // A whole number within minimum..maximum.
 std::optional<int> ParseCount(std::string_view text, int minimum, int maximum) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-      value < minimum || value > maximum) {
-    return std::nullopt;
-  }
+  const std::optional<int> value = ParseInt(text);
+  if (!value || *value < minimum || *value > maximum) return std::nullopt;
   return value;
 }
 

@@ -4,7 +4,6 @@
 //                   [--charset N] -o FONT.tbrn
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -23,15 +22,6 @@
 
 namespace tobrin::cli {
 namespace {
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 constexpr std::string_view kHelp =
     "usage: tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]\n"

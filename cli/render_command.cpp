@@ -1,7 +1,6 @@
 // tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -48,15 +47,6 @@ constexpr OptionRow kOptions[] = {
 // Beyond this many pixels the picture is refused rather than drawn: a long text at a large
 // scale would otherwise ask for gigabytes.
 constexpr std::int64_t kMaxPicturePixels = 64 * 1024 * 1024;
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 std::optional<int> SideOf(std::string_view text) {
   const std::optional<int> side = ParseInt(text);
