@@ -15,33 +15,19 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <cstring>
 
-#include "draw/palette.h"
 #include "export/c_source_writer.h"
 #include "font/advance_rule.h"
 #include "platform/text_render/code_page_encoding.h"
+#include "platform/widgets/palette_bitmap.h"
 
 namespace tobrin {
 namespace {
 
-const QList<QRgb>& HalftoneColourTable() {
-  static const QList<QRgb> table = [] {
-    QList<QRgb> colours;
-    for (const draw::Rgb colour : draw::kHalftonePalette)
-      colours.append(qRgb(draw::RedOf(colour), draw::GreenOf(colour), draw::BlueOf(colour)));
-    return colours;
-  }();
-  return table;
-}
-
 QImage ImageOf(const draw::Surface& surface) {
-  QImage image(surface.Width(), surface.Height(), QImage::Format_Indexed8);
-  image.setColorTable(HalftoneColourTable());
-  for (int y = 0; y < surface.Height(); ++y) {
-    std::memcpy(image.scanLine(y), surface.Row(y), static_cast<std::size_t>(surface.Width()));
-  }
-  return image;
+  PaletteBitmap bitmap(surface.Width(), surface.Height());
+  bitmap.CopyFrom(surface);
+  return bitmap.Image();
 }
 
 constexpr const char* kDisplayPresets[] = {"128 x 64", "128 x 128", "240 x 128", "320 x 240"};
@@ -288,16 +274,12 @@ void PreviewWindow::SpacingEdited() {
   const AdvanceRule rule = AdvanceRuleOf(doc_);
   FontSettings& settings = doc_.Settings;
   const Spacing pitch = cbPitch->currentIndex() == 1 ? Spacing::Fixed : Spacing::Proportional;
-  bool changed = false;
-  if (pitch != rule.Pitch) settings.Pitch = pitch, changed = true;
-  if (seFixedAdvance->value() != rule.FixedAdvance) {
-    settings.FixedAdvance = seFixedAdvance->value(), changed = true;
-  }
-  if (seGap->value() != rule.Gap) settings.Gap = seGap->value(), changed = true;
-  if (seSpace->value() != rule.SpaceAdvance) {
-    settings.SpaceAdvance = seSpace->value(), changed = true;
-  }
-  if (!changed) return;
+  const FontSettings before = settings;
+  if (pitch != rule.Pitch) settings.Pitch = pitch;
+  if (seFixedAdvance->value() != rule.FixedAdvance) settings.FixedAdvance = seFixedAdvance->value();
+  if (seGap->value() != rule.Gap) settings.Gap = seGap->value();
+  if (seSpace->value() != rule.SpaceAdvance) settings.SpaceAdvance = seSpace->value();
+  if (settings == before) return;
   if (OnSettingsChanged) OnSettingsChanged();
   Refresh();
 }
