@@ -11,8 +11,6 @@ namespace {
 constexpr int kFirstFontCode = 32;
 constexpr int kLastFontCode = 255;
 
-int CellRows(const FontDocument& doc) { return std::clamp(doc.Params.CellHeight, 0, kGlyphSide); }
-
 PreviewOptions Clamped(const PreviewOptions& options) {
   PreviewOptions clamped = options;
   clamped.DisplayWidth = std::clamp(options.DisplayWidth, 1, kMaxDisplaySide);
@@ -24,7 +22,7 @@ PreviewOptions Clamped(const PreviewOptions& options) {
 }  // namespace
 
 int BoxColumns(const FontDocument& doc, const AdvanceRule& rule) {
-  const int half = std::max(3, std::clamp(doc.Params.CellWidth, 0, kGlyphSide) / 2);
+  const int half = std::max(3, doc.CellColumns() / 2);
   if (rule.Pitch == Spacing::Fixed) return std::clamp(half, 1, std::max(1, rule.FixedAdvance));
   return half;
 }
@@ -32,7 +30,7 @@ int BoxColumns(const FontDocument& doc, const AdvanceRule& rule) {
 TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes,
                       const AdvanceRule& rule) {
   TextLayout layout;
-  const int rows = CellRows(doc);
+  const int rows = doc.CellRows();
   const int boxColumns = BoxColumns(doc, rule);
   int pen = 0;
   for (const int code : codes) {
@@ -41,7 +39,7 @@ TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes,
     if (code >= 0 && code <= kLastFontCode) {
       if (code < kFirstFontCode) continue;
       const GlyphRecord& record = doc.Glyph(code);
-      placed.Columns = std::min<int>(record.Width, kGlyphSide);
+      placed.Columns = record.DrawnColumns();
       advance = rule.Advance(record);
     } else {
       placed.Columns = boxColumns;

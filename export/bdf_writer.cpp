@@ -34,15 +34,9 @@ struct BdfGlyph {
   int advance = 0;
 };
 
-// Only rows that exist in the 32 x 32 block are read, whatever CellHeight says.
-int CellRows(const FontDocument& doc) { return std::clamp(doc.Params.CellHeight, 0, kGlyphSide); }
-
-// The columns the C export gives the device: the glyph's Width, never past the block.
-int DrawnColumns(const GlyphRecord& record) { return std::min<int>(record.Width, kGlyphSide); }
-
 InkBox InkOf(const GlyphRecord& record, int rows) {
   InkBox box{kGlyphSide, kGlyphSide, 0, 0};
-  const int columns = DrawnColumns(record);
+  const int columns = record.DrawnColumns();
   for (int x = 0; x < columns; ++x) {
     for (int y = 0; y < rows; ++y) {
       if (!record.IsInk(x, y)) continue;
@@ -64,7 +58,7 @@ struct NominalSize {
 NominalSize NominalSizeOf(const FontDocument& doc) {
   const int points = doc.Params.FontSize;
   if (points >= kMinPointSize && points <= kMaxPointSize) return {EmPixels(points), points * 10};
-  const int pixels = std::max(1, CellRows(doc));
+  const int pixels = std::max(1, doc.CellRows());
   return {pixels, (pixels * 720 + kBdfResolution / 2) / kBdfResolution};
 }
 
@@ -119,7 +113,7 @@ std::string GlyphName(char32_t encoding) {
 std::vector<BdfGlyph> GlyphsOf(const FontDocument& doc, const AdvanceRule& rule) {
   std::vector<BdfGlyph> glyphs;
   std::vector<char32_t> seen;
-  const int rows = CellRows(doc);
+  const int rows = doc.CellRows();
   for (int code = 0; code < kGlyphCount; ++code) {
     const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code);
     // A code page never gives two bytes one character; should one, the first keeps it.
@@ -200,7 +194,7 @@ std::optional<char32_t> BdfEncodingOf(int charset, int code) {
 }
 
 int BdfAscent(const FontDocument& doc) {
-  return ValidSettings(doc.Settings).BaselineRow.value_or(CellRows(doc));
+  return ValidSettings(doc.Settings).BaselineRow.value_or(doc.CellRows());
 }
 
 std::string BdfFamilyName(std::string_view fontName) {
@@ -228,7 +222,7 @@ std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing) {
   const AdvanceRule rule = AdvanceRuleOf(doc, spacing);
   const std::vector<BdfGlyph> glyphs = GlyphsOf(doc, rule);
   const int ascent = BdfAscent(doc);
-  const int descent = std::max(0, CellRows(doc) - ascent);
+  const int descent = std::max(0, doc.CellRows() - ascent);
   const NominalSize size = NominalSizeOf(doc);
   const std::string family = BdfFamilyName(TextOf(doc.FontName));
   const std::string_view weight = doc.Params.Bold != 0 ? "Bold" : "Medium";
@@ -243,7 +237,7 @@ std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing) {
   const std::string resolution = std::to_string(kBdfResolution);
 
   std::string out;
-  out.reserve(2048 + glyphs.size() * (120 + static_cast<std::size_t>(CellRows(doc)) * 9));
+  out.reserve(2048 + glyphs.size() * (120 + static_cast<std::size_t>(doc.CellRows()) * 9));
   out += "STARTFONT 2.1\n";
   // -FOUNDRY-FAMILY-WEIGHT-SLANT-SETWIDTH-ADDSTYLE-PIXELS-POINTS-RESX-RESY-SPACING-AVERAGE-
   // REGISTRY-ENCODING; the foundry is not known.

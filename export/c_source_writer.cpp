@@ -29,13 +29,6 @@ std::string CodeHex(int code) {
   return {kHex[(code >> 12) & 15], kHex[(code >> 8) & 15], kHex[(code >> 4) & 15], kHex[code & 15]};
 }
 
-// Only rows that exist in the 32 x 32 block are ever read, whatever CellHeight says.
-int RowCount(const FontDocument& doc) { return std::clamp(doc.Params.CellHeight, 0, kGlyphSide); }
-
-// A Width above 32 cannot come from measuring; the library must never be told to read more
-// columns than the bitmap holds.
-int EntryWidth(const GlyphRecord& record) { return std::min<int>(record.Width, kGlyphSide); }
-
 void AppendOpeningComment(const FontDocument& doc, std::string_view outputName,
                           std::string_view timeStamp, std::string& out) {
   using namespace c_texts;
@@ -99,7 +92,7 @@ void AppendCharInfoEntry(const FontDocument& doc, const AdvanceRule& advance, in
                          std::string_view arrayName, std::string& out) {
   const GlyphRecord& record = doc.Glyph(code);
   out += "   { ";
-  AppendNumber(out, EntryWidth(record));
+  AppendNumber(out, record.DrawnColumns());
   out += ", ";
   AppendNumber(out, advance.Advance(record));
   out += ", ";
@@ -172,7 +165,7 @@ int GlyphAdvance(const FontDocument& doc, const GlyphRecord& record) {
 }
 
 int BitmapBytes(const FontDocument& doc, const GlyphRecord& record) {
-  return ByteWidthBits(record.Width) / 8 * RowCount(doc);
+  return ByteWidthBits(record.Width) / 8 * doc.CellRows();
 }
 
 RomCost ExportRomCost(const FontDocument& doc) {
@@ -186,7 +179,7 @@ RomCost ExportRomCost(const FontDocument& doc) {
 
 void WriteGlyphRows(const FontDocument& doc, const GlyphRecord& record, std::string& out) {
   const int columns = ByteWidthBits(record.Width);
-  const int rows = RowCount(doc);
+  const int rows = doc.CellRows();
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
       out += record.IsInk(x, y) ? 'X' : '_';
@@ -210,7 +203,7 @@ std::string BuildCSource(const FontDocument& doc, std::string_view outputName,
 
   std::string out;
   out.reserve(4096 + static_cast<std::size_t>(kExportedCodeCount) *
-                         (200 + static_cast<std::size_t>(RowCount(doc)) * 48));
+                         (200 + static_cast<std::size_t>(doc.CellRows()) * 48));
 
   AppendOpeningComment(doc, outputName, timeStamp, out);
   AppendPreamble(baseName, out);

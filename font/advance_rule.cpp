@@ -6,7 +6,7 @@ namespace tobrin {
 
 int AdvanceRule::Advance(const GlyphRecord& record) const {
   if (Pitch == Spacing::Fixed) return FixedAdvance;
-  const int width = std::min<int>(record.Width, kGlyphSide);
+  const int width = record.DrawnColumns();
   return width > 0 ? width + Gap : SpaceAdvance;
 }
 
@@ -22,7 +22,7 @@ AdvanceRule AdvanceRuleOf(const FontDocument& doc, const SpacingOverride& overri
   if (replacements.Gap) settings.Gap = replacements.Gap;
   if (replacements.SpaceAdvance) settings.SpaceAdvance = replacements.SpaceAdvance;
 
-  const int cellWidth = std::clamp(doc.Params.CellWidth, 0, kGlyphSide);
+  const int cellWidth = doc.CellColumns();
   AdvanceRule rule;
   rule.Pitch = settings.Pitch.value_or(Spacing::Proportional);
   rule.Gap = settings.Gap.value_or(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,6 +49,9 @@ struct FontDocument {
 
   GlyphRecord& Glyph(int code) { return Glyphs[static_cast<std::size_t>(code)]; }
   const GlyphRecord& Glyph(int code) const { return Glyphs[static_cast<std::size_t>(code)]; }
+  // The stored cell size within the 32 x 32 block: a file may hold any number there.
+  int CellColumns() const { return std::clamp(Params.CellWidth, 0, kGlyphSide); }
+  int CellRows() const { return std::clamp(Params.CellHeight, 0, kGlyphSide); }
   int CurrentCode() const { return static_cast<int>(CurrentGlyph - Glyphs.data()); }
   void SelectGlyph(int code) { CurrentGlyph = &Glyph(code); }
   // Keeps the current record, and which one it is, for Undo.

@@ -122,8 +122,8 @@ void UnshiftAllGlyphs(FontDocument& doc, ShiftDirection direction, const FontShi
 }
 
 EmptyRows FindEmptyRows(const FontDocument& doc) {
-  const int width = std::clamp(doc.Params.CellWidth, 0, kGlyphSide);
-  const int height = std::clamp(doc.Params.CellHeight, 0, kGlyphSide);
+  const int width = doc.CellColumns();
+  const int height = doc.CellRows();
   EmptyRows empty;
   while (empty.top < height && !RowHasInk(doc, empty.top, width)) ++empty.top;
   if (empty.top == height) return {};

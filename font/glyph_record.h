@@ -22,6 +22,10 @@ struct GlyphRecord {
   std::uint8_t& Pixel(int x, int y) { return Pixels[x * kGlyphSide + y]; }
   std::uint8_t Pixel(int x, int y) const { return Pixels[x * kGlyphSide + y]; }
   bool IsInk(int x, int y) const { return Pixel(x, y) == kInk; }
+  // The columns the exported font draws: Width, never past the block. A Width above 32
+  // cannot come from measuring, only from a file, and the library must never be told to
+  // read more columns than the bitmap holds.
+  int DrawnColumns() const { return Width < kGlyphSide ? Width : kGlyphSide; }
 
   void SetMarker(std::uint16_t value) {
     Marker[0] = static_cast<std::uint8_t>(value & 0xFF);
