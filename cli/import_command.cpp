@@ -16,7 +16,7 @@
 #include "cli/commands.h"
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/font_matcher.h"
 

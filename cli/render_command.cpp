@@ -15,7 +15,7 @@
 #include "cli/png_file.h"
 #include "draw/text_line.h"
 #include "font/advance_rule.h"
-#include "platform/text_render/code_page_encoding.h"
+#include "font/code_page_encoding.h"
 
 namespace tobrin::cli {
 namespace {

@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "font/exported_codes.h"
+
 namespace tobrin::draw {
 namespace {
 
-// The C file holds codes 32..255; the library draws nothing for the others.
-constexpr int kFirstFontCode = 32;
-constexpr int kLastFontCode = 255;
 
 PreviewOptions Clamped(const PreviewOptions& options) {
   PreviewOptions clamped = options;
@@ -36,8 +35,8 @@ TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes,
   for (const int code : codes) {
     PlacedGlyph placed{.Code = code, .X = pen, .Columns = 0, .Rows = rows};
     int advance = 0;
-    if (code >= 0 && code <= kLastFontCode) {
-      if (code < kFirstFontCode) continue;
+    if (code >= 0 && code <= kLastExportedCode) {
+      if (code < kFirstExportedCode) continue;
       const GlyphRecord& record = doc.Glyph(code);
       placed.Columns = record.DrawnColumns();
       advance = rule.Advance(record);

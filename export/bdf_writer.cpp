@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "font/code_pages.h"
 #include "font/glyph_record.h"
-#include "platform/text_render/code_pages.h"
-#include "platform/text_render/glyph_renderer.h"
+#include "font/point_size.h"
 
 namespace tobrin {
 

@@ -8,6 +8,7 @@
 
 #include "export/c_names.h"
 #include "font/advance_rule.h"
+#include "font/exported_codes.h"
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
 
@@ -15,11 +16,6 @@
 // 32..255, a GUI_CHARINFO table, one GUI_FONT_PROP and the GUI_FONT the firmware uses.
 // Every line ends in CR LF; the fixed comment texts are Windows-1251.
 namespace tobrin {
-
-// The codes the C file holds, in order: 32 to 255, 224 characters.
-inline constexpr int kFirstExportedCode = 32;
-inline constexpr int kLastExportedCode = 255;
-inline constexpr int kExportedCodeCount = kLastExportedCode - kFirstExportedCode + 1;
 
 // The width rounded up to whole bytes, in bits: 8, 16, 24 or 32 (8 also for 0 and below).
 int ByteWidthBits(int width);

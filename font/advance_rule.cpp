@@ -4,25 +4,32 @@
 
 namespace tobrin {
 
-int AdvanceRule::Advance(const GlyphRecord& record) const {
+int AdvanceRule::AdvanceOfWidth(int drawnColumns) const {
   if (Pitch == Spacing::Fixed) return FixedAdvance;
-  const int width = record.DrawnColumns();
-  return width > 0 ? width + Gap : SpaceAdvance;
+  return drawnColumns > 0 ? drawnColumns + Gap : SpaceAdvance;
+}
+
+int AdvanceRule::Advance(const GlyphRecord& record) const {
+  return AdvanceOfWidth(record.DrawnColumns());
 }
 
 AdvanceRule AdvanceRuleOf(const FontDocument& doc, const SpacingOverride& override) {
+  return AdvanceRuleOf(doc.Settings, doc.CellColumns(), override);
+}
+
+AdvanceRule AdvanceRuleOf(const FontSettings& stored, int cellWidth,
+                          const SpacingOverride& override) {
   // An invalid replacement is no replacement: the stored value stays.
   FontSettings replacements;
   replacements.Pitch = override.Pitch;
   replacements.Gap = override.Gap;
   replacements.SpaceAdvance = override.SpaceAdvance;
   replacements = ValidSettings(replacements);
-  FontSettings settings = ValidSettings(doc.Settings);
+  FontSettings settings = ValidSettings(stored);
   if (replacements.Pitch) settings.Pitch = replacements.Pitch;
   if (replacements.Gap) settings.Gap = replacements.Gap;
   if (replacements.SpaceAdvance) settings.SpaceAdvance = replacements.SpaceAdvance;
 
-  const int cellWidth = doc.CellColumns();
   AdvanceRule rule;
   rule.Pitch = settings.Pitch.value_or(Spacing::Proportional);
   rule.Gap = settings.Gap.value_or(1);

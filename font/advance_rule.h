@@ -27,11 +27,16 @@ struct AdvanceRule {
   // Fixed pitch: FixedAdvance for every glyph. Proportional: Width (at most 32) + Gap, or
   // SpaceAdvance for a glyph without width.
   int Advance(const GlyphRecord& record) const;
+  // The same for a glyph whose drawn columns are `drawnColumns`.
+  int AdvanceOfWidth(int drawnColumns) const;
 };
 
 // The document's settings, replaced where `override` holds a valid value, each empty or
 // invalid field at its default: proportional pitch, gap 1, a space a third of the cell width
 // (at least 1), a fixed advance of the cell width plus the gap.
 AdvanceRule AdvanceRuleOf(const FontDocument& doc, const SpacingOverride& override = {});
+// The same for any font: its stored settings and its cell width (0..32).
+AdvanceRule AdvanceRuleOf(const FontSettings& stored, int cellWidth,
+                          const SpacingOverride& override = {});
 
 }  // namespace tobrin

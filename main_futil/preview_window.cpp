@@ -18,7 +18,7 @@
 
 #include "export/c_source_writer.h"
 #include "font/advance_rule.h"
-#include "platform/text_render/code_page_encoding.h"
+#include "font/code_page_encoding.h"
 #include "platform/widgets/palette_bitmap.h"
 
 namespace tobrin {

@@ -7,7 +7,7 @@
 
 #include "draw/text_line.h"
 #include "font/font_document.h"
-#include "platform/text_render/code_page_encoding.h"
+#include "font/code_page_encoding.h"
 
 class QCheckBox;
 class QComboBox;

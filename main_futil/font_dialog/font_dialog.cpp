@@ -20,7 +20,7 @@
 #include <cstdlib>
 
 #include "main_futil/font_dialog/font_preview.h"
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 
 namespace tobrin {
 namespace {

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <memory>
 
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 
 namespace tobrin {
 namespace {

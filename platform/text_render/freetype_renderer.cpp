@@ -14,7 +14,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 #include "platform/text_render/font_matcher.h"
 #include "platform/text_render/glyph_renderer.h"
 

@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 #include "platform/text_render/font_matcher.h"
 
 namespace tobrin {
-
-int EmPixels(int points) { return (points * 96 + 36) / 72; }
-
-int PointsOfPixels(int pixels) {
-  return std::clamp((pixels * 72 + 48) / 96, kMinPointSize, kMaxPointSize);
-}
 
 int DrawnPointSize(const FontChoice& choice, const GlyphRenderer& renderer) {
   const std::optional<int> strike = renderer.StrikePixels();

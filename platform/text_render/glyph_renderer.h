@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "font/point_size.h"
+
 namespace tobrin {
 
 struct MatchedFont;
@@ -32,16 +34,6 @@ struct GlyphSurface {
   const std::uint8_t* Row(int y) const { return Pixels.data() + y * kSide; }
 };
 
-// The sizes a renderer opens: 1 to 500 points.
-inline constexpr int kMinPointSize = 1;
-inline constexpr int kMaxPointSize = 500;
-
-// The pixels per em a point size is drawn at: round(points * 96 / 72).
-int EmPixels(int points);
-
-// The whole points a pixel size stands for: round(pixels * 72 / 96), a half rounded up
-// (14 pixels are 10.5 points: 11), kept within the renderer's sizes.
-int PointsOfPixels(int pixels);
 
 // What the font dialog offers first: the installed family for "MS Sans Serif", 8 points,
 // regular, Western.

@@ -17,7 +17,7 @@
 #include "draw/text_line.h"
 #include "font/advance_rule.h"
 #include "font/font_file.h"
-#include "platform/text_render/code_page_encoding.h"
+#include "font/code_page_encoding.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 

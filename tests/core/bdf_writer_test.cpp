@@ -23,7 +23,7 @@
 
 #include "font/advance_rule.h"
 #include "font/safe_file_writer.h"
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 

@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "main_futil/font_dialog/font_preview.h"
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 #include "tests/support/qt_test_app.h"
 
 namespace tobrin {

@@ -16,7 +16,7 @@
 #include "font/font_file.h"
 #include "main_futil/preview_window.h"
 #include "main_futil/surface_widgets.h"
-#include "platform/text_render/code_page_encoding.h"
+#include "font/code_page_encoding.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 

@@ -1,13 +1,13 @@
 // Typed text through a font's code page: each character its byte, characters the code page
 // lacks marked and listed once, malformed UTF-8 never mistaken for a character.
-#include "platform/text_render/code_page_encoding.h"
+#include "font/code_page_encoding.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 
 namespace tobrin {
 namespace {

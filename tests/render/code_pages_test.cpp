@@ -1,4 +1,4 @@
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "main_futil/import_core/font_import.h"
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 #include "platform/text_render/font_matcher.h"
 #include "platform/text_render/glyph_renderer.h"
 #include "tests/support/bitmap_font_fixture.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 #include "platform/text_render/font_matcher.h"
 #include "tests/support/render_test_support.h"
 

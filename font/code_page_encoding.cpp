@@ -1,8 +1,8 @@
-#include "platform/text_render/code_page_encoding.h"
+#include "font/code_page_encoding.h"
 
 #include <cstdint>
 
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 
 namespace tobrin {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/text_render/code_pages.h"
+#include "font/code_pages.h"
 
 #include <array>
 
-#include "platform/text_render/code_page_tables.h"
+#include "font/code_page_tables.h"
 
 namespace tobrin {
 namespace {
@@ -55,6 +55,16 @@ char32_t CodePageToUnicode(int charset, std::uint8_t code) {
   const ScriptTable* entry = FindScriptTable(charset);
   const CodePageTable& table = entry != nullptr ? *entry->Table : kCp1252;
   return table[code];
+}
+
+std::optional<char32_t> UnicodeOfCode(int charset, int code, bool hasInk) {
+  if (code < 0x20 || code > 0xFF) return std::nullopt;
+  const char32_t character = CodePageToUnicode(charset, static_cast<std::uint8_t>(code));
+  // The code pages give their undefined bytes the control character of the same number.
+  const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+  if (!control) return character;
+  if (!hasInk) return std::nullopt;
+  return kPrivateUseBase + static_cast<char32_t>(code);
 }
 
 }  // namespace tobrin

@@ -2,7 +2,7 @@
 // Each table gives the Unicode character of the bytes 0..255 of one Windows code page;
 // bytes the code page leaves undefined map to the control character of the same number.
 
-#include "platform/text_render/code_page_tables.h"
+#include "font/code_page_tables.h"
 
 namespace tobrin {
 

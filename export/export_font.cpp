@@ -1,0 +1,50 @@
+#include "export/export_font.h"
+
+#include <algorithm>
+
+#include "font/code_pages.h"
+#include "font/exported_codes.h"
+
+namespace tobrin {
+
+ExportFont ExportFontOf(const FontDocument& doc, CharNumbering numbering,
+                        const SpacingOverride& spacing) {
+  ExportFont font;
+  font.Name = TextOf(doc.FontName);
+  font.PointSize = doc.Params.FontSize;
+  font.Bold = doc.Params.Bold != 0;
+  font.Italic = doc.Params.Italic != 0;
+  font.Charset = doc.Params.Charset;
+  font.CellWidth = doc.CellColumns();
+  font.CellHeight = doc.CellRows();
+  font.Ascent = ValidSettings(doc.Settings).BaselineRow.value_or(font.CellHeight);
+  font.Rule = AdvanceRuleOf(doc, spacing);
+
+  for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
+    const GlyphRecord& record = doc.Glyph(code);
+    GlyphBits bits = BitsOf(record);
+    // Only the cell is drawn: ink outside it is not part of the font.
+    for (int x = 0; x < kGlyphSide; ++x)
+      for (int y = 0; y < kGlyphSide; ++y)
+        if (x >= font.CellWidth || y >= font.CellHeight) bits.SetInk(x, y, false);
+    char32_t number = static_cast<char32_t>(code);
+    if (numbering == CharNumbering::UnicodeCodePoints) {
+      const bool hasInk =
+          std::any_of(bits.Columns.begin(), bits.Columns.end(), [](auto c) { return c != 0; });
+      const std::optional<char32_t> character = UnicodeOfCode(doc.Params.Charset, code, hasInk);
+      if (!character) continue;
+      number = *character;
+    }
+    font.Chars.push_back({number, code, bits, font.Rule.Advance(record)});
+  }
+  std::stable_sort(font.Chars.begin(), font.Chars.end(),
+                   [](const ExportChar& a, const ExportChar& b) { return a.Code < b.Code; });
+  font.Chars.erase(std::unique(font.Chars.begin(), font.Chars.end(),
+                               [](const ExportChar& a, const ExportChar& b) {
+                                 return a.Code == b.Code;
+                               }),
+                   font.Chars.end());
+  return font;
+}
+
+}  // namespace tobrin
