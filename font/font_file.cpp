@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "font/unicode_font_file.h"
+
 namespace tobrin {
 
 const std::array<char, kSignatureSize> FileSignature = [] {
@@ -111,6 +113,7 @@ ReadResult ReadFontFile(FontDocument& doc, const std::filesystem::path& path) {
 }
 
 ReadResult ReadFontBytes(FontDocument& doc, std::span<const std::byte> bytes) {
+  if (HasUnicodeSignature(bytes)) return ReadResult::UnicodeFontFile;
   // Only bytes that are really there take part in the signature test.
   if (bytes.size() < kSignatureTestSize ||
       std::memcmp(bytes.data(), FileSignature.data(), kSignatureTestSize) != 0) {
@@ -137,6 +140,8 @@ std::string_view ResultMessage(ReadResult result) {
       return "Can't open file for read";
     case ReadResult::NotFontFile:
       return "File format not supported";
+    case ReadResult::UnicodeFontFile:
+      return "File holds a Unicode font, not a font of one code page";
   }
   return "File format not supported";
 }

@@ -19,7 +19,9 @@ inline constexpr std::size_t kSignatureTestSize = 33;  // the 32 characters and 
 inline constexpr std::size_t kFontFileSize = 263768;
 extern const std::array<char, kSignatureSize> FileSignature;
 
-enum class ReadResult { Read, CannotOpen, NotFontFile };
+// UnicodeFontFile: the file holds a font of Unicode characters (font/unicode_font_file.h),
+// which a code-page document cannot take.
+enum class ReadResult { Read, CannotOpen, NotFontFile, UnicodeFontFile };
 
 // What the user is told when a read fails, in the window and in tobrin-cli alike: "Can't open
 // file for read" or "File format not supported". Empty for Read.
