@@ -1,0 +1,250 @@
+#include "font/char_spec.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+
+#include "font/code_pages.h"
+
+namespace tobrin {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
+std::string LooseName(std::string_view name) {
+  std::string loose;
+  for (char c : name) {
+    if (c == ' ' || c == '-' || c == '_') continue;
+    loose += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return loose;
+}
+
+// "U+20AC" (1 to 6 hex digits); nothing for anything else.
+std::optional<char32_t> ParseCodePoint(std::string_view text) {
+  text = Trim(text);
+  if (text.size() < 3 || (text[0] != 'U' && text[0] != 'u') || text[1] != '+') return std::nullopt;
+  text.remove_prefix(2);
+  if (text.size() > 6) return std::nullopt;
+  std::uint32_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+struct CodePageName {
+  int Charset;
+  int Number;
+};
+constexpr CodePageName kCodePageNumbers[] = {
+    {0, 1252},   {238, 1250}, {204, 1251}, {161, 1253}, {162, 1254}, {177, 1255},
+    {178, 1256}, {186, 1257}, {163, 1258}, {222, 874},  {255, 437},  {kSymbolCharset, 0},
+};
+
+// The script of "cp1251", or nothing.
+std::optional<int> CharsetOfCodePageName(std::string_view item) {
+  const std::string loose = LooseName(item);
+  if (!loose.starts_with("cp")) return std::nullopt;
+  for (const CodePageName& entry : kCodePageNumbers) {
+    if (entry.Number != 0 && loose == "cp" + std::to_string(entry.Number)) return entry.Charset;
+  }
+  return std::nullopt;
+}
+
+bool Fail(std::string* error, const std::string& message) {
+  if (error != nullptr) *error = message;
+  return false;
+}
+
+bool AddItem(std::string_view item, std::span<const UnicodeBlock> blocks, CharSet& set,
+             std::string* error) {
+  const std::string quoted = "'" + std::string(item) + "'";
+  std::size_t dash = item.find("..");
+  std::size_t dashSize = 2;
+  if (dash == std::string_view::npos) {
+    dash = item.find('-', 1);
+    dashSize = 1;
+  }
+  if (item.size() > 2 && (item[0] == 'U' || item[0] == 'u') && item[1] == '+') {
+    const std::optional<char32_t> first = ParseCodePoint(item.substr(0, dash));
+    const std::optional<char32_t> last =
+        dash == std::string_view::npos ? first : ParseCodePoint(item.substr(dash + dashSize));
+    if (!first || !last) {
+      return Fail(error, quoted + " is not a character U+XXXX or a range U+XXXX-U+YYYY");
+    }
+    if (*last > 0xFFFF) return Fail(error, quoted + " reaches beyond U+FFFF");
+    if (*first > *last) return Fail(error, quoted + " runs backwards");
+    set.AddRange(*first, *last);
+    return true;
+  }
+  if (const std::optional<int> charset = CharsetOfCodePageName(item)) {
+    set.Add(CodePageCharacters(*charset));
+    return true;
+  }
+  for (const UnicodeBlock& block : blocks) {
+    if (SameBlockName(block.Name, item)) {
+      set.AddRange(block.First, block.Last);
+      return true;
+    }
+  }
+  if (blocks.empty()) {
+    return Fail(error, quoted + " is no U+XXXX or code page, and the block names are not at hand (" +
+                           std::string(kBlocksFile) + ")");
+  }
+  return Fail(error, quoted + " is no U+XXXX range, code page (cp1252) or Unicode block name");
+}
+
+}  // namespace
+
+bool IsChoosable(char32_t code) {
+  if (code > 0xFFFF) return false;
+  if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return false;
+  return code < 0xD800 || code > 0xDFFF;
+}
+
+void CharSet::Add(char32_t code) {
+  if (IsChoosable(code)) bits_.set(code);
+}
+
+void CharSet::AddRange(char32_t first, char32_t last) {
+  for (char32_t code = first; code <= last && code <= 0xFFFF; ++code) Add(code);
+}
+
+std::vector<char32_t> CharSet::Codes() const {
+  std::vector<char32_t> codes;
+  codes.reserve(Count());
+  for (char32_t code = 0; code <= 0xFFFF; ++code)
+    if (bits_.test(code)) codes.push_back(code);
+  return codes;
+}
+
+std::optional<std::vector<UnicodeBlock>> ReadUnicodeBlocks(const std::filesystem::path& path,
+                                                           std::string* error) {
+  std::ifstream file(path);
+  if (!file) {
+    Fail(error, "Can't read the Unicode block names from " + path.string());
+    return std::nullopt;
+  }
+  std::vector<UnicodeBlock> blocks;
+  std::string line;
+  while (std::getline(file, line)) {
+    const std::string_view text = Trim(std::string_view(line).substr(0, line.find('#')));
+    const std::size_t dots = text.find("..");
+    const std::size_t semicolon = text.find(';');
+    if (dots == std::string_view::npos || semicolon == std::string_view::npos || dots > semicolon)
+      continue;
+    const std::optional<char32_t> first = ParseCodePoint("U+" + std::string(text.substr(0, dots)));
+    const std::optional<char32_t> last = ParseCodePoint(
+        "U+" + std::string(Trim(text.substr(dots + 2, semicolon - dots - 2))));
+    if (!first || !last || *first > 0xFFFF || *first > *last) continue;
+    blocks.push_back({*first, std::min<char32_t>(*last, 0xFFFF),
+                      std::string(Trim(text.substr(semicolon + 1)))});
+  }
+  if (blocks.empty()) {
+    Fail(error, path.string() + " names no Unicode block");
+    return std::nullopt;
+  }
+  return blocks;
+}
+
+std::span<const UnicodeBlock> UnicodeBlocks() {
+  static const std::vector<UnicodeBlock> blocks =
+      ReadUnicodeBlocks(kBlocksFile, nullptr).value_or(std::vector<UnicodeBlock>{});
+  return blocks;
+}
+
+const UnicodeBlock* BlockOf(std::span<const UnicodeBlock> blocks, char32_t code) {
+  for (const UnicodeBlock& block : blocks)
+    if (code >= block.First && code <= block.Last) return &block;
+  return nullptr;
+}
+
+bool SameBlockName(std::string_view a, std::string_view b) { return LooseName(a) == LooseName(b); }
+
+CharSet CodePageCharacters(int charset) {
+  CharSet set;
+  for (int code = 32; code <= 255; ++code)
+    set.Add(CodePageToUnicode(charset, static_cast<std::uint8_t>(code)));
+  return set;
+}
+
+int WindowsCodePageOf(int charset) {
+  for (const CodePageName& entry : kCodePageNumbers)
+    if (entry.Charset == charset) return entry.Number;
+  return 0;
+}
+
+std::optional<CharSet> ParseCharSpec(std::string_view spec, std::span<const UnicodeBlock> blocks,
+                                     std::string* error) {
+  CharSet set;
+  bool any = false;
+  while (true) {
+    const std::size_t comma = spec.find(',');
+    const std::string_view item = Trim(spec.substr(0, comma));
+    if (!item.empty()) {
+      if (!AddItem(item, blocks, set, error)) return std::nullopt;
+      any = true;
+    }
+    if (comma == std::string_view::npos) break;
+    spec.remove_prefix(comma + 1);
+  }
+  if (!any) {
+    Fail(error, "no characters chosen");
+    return std::nullopt;
+  }
+  return set;
+}
+
+std::optional<std::u32string> DecodeUtf8(std::string_view utf8, std::size_t* badOffset) {
+  std::u32string text;
+  text.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    int length = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+      length = 1, code = lead;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+      length = 2, code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      length = 3, code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+      length = 4, code = lead & 0x07u;
+    }
+    bool ok = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
+    for (int k = 1; ok && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+      ok = (next & 0xC0) == 0x80;
+      code = code << 6 | (next & 0x3Fu);
+    }
+    // No overlong form, no surrogate, nothing beyond U+10FFFF.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && code >= kLeast[length] && (code < 0xD800 || code > 0xDFFF) && code <= 0x10FFFF;
+    if (!ok) {
+      if (badOffset != nullptr) *badOffset = i;
+      return std::nullopt;
+    }
+    text += code;
+    i += static_cast<std::size_t>(length);
+  }
+  return text;
+}
+
+std::optional<CharSet> CharactersOfText(std::string_view utf8, std::string* error) {
+  std::size_t bad = 0;
+  const std::optional<std::u32string> text = DecodeUtf8(utf8, &bad);
+  if (!text) {
+    Fail(error, "the text is not UTF-8 (byte " + std::to_string(bad) + ")");
+    return std::nullopt;
+  }
+  CharSet set;
+  for (char32_t code : *text) set.Add(code);
+  return set;
+}
+
+}  // namespace tobrin

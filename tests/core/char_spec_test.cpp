@@ -1,0 +1,125 @@
+#include "font/char_spec.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "font/unicode_font.h"
+#include "tests/support/temp_dir.h"
+
+namespace tobrin {
+namespace {
+
+// Three blocks as the database writes them, with its comments and a block beyond the plane.
+std::vector<UnicodeBlock> FixtureBlocks() {
+  testing::TempDir dir;
+  std::ofstream(dir / "Blocks.txt") << "# Blocks-15.0.0.txt\n"
+                                       "# @missing: 0000..10FFFF; No_Block\n\n"
+                                       "0000..007F; Basic Latin\n"
+                                       "0370..03FF; Greek and Coptic  # a comment\n"
+                                       "2190..21FF; Arrows\n"
+                                       "10000..1007F; Linear B Syllabary\n";
+  std::string error;
+  auto blocks = ReadUnicodeBlocks(dir / "Blocks.txt", &error);
+  EXPECT_TRUE(blocks) << error;
+  return blocks.value_or(std::vector<UnicodeBlock>{});
+}
+
+TEST(UnicodeBlocks, AreReadFromTheDatabaseFileWithinThePlane) {
+  const std::vector<UnicodeBlock> blocks = FixtureBlocks();
+  ASSERT_EQ(blocks.size(), 3u);
+  EXPECT_EQ(blocks[1].Name, "Greek and Coptic");
+  EXPECT_EQ(blocks[1].First, 0x370u);
+  EXPECT_EQ(blocks[1].Last, 0x3FFu);
+  EXPECT_EQ(BlockOf(blocks, 0x2192)->Name, "Arrows");
+  EXPECT_EQ(BlockOf(blocks, 0x0400), nullptr);
+  std::string error;
+  EXPECT_FALSE(ReadUnicodeBlocks("/nonexistent/Blocks.txt", &error));
+  EXPECT_EQ(error, "Can't read the Unicode block names from /nonexistent/Blocks.txt");
+
+  // The installed database names the blocks users ask for.
+  const std::span<const UnicodeBlock> installed = UnicodeBlocks();
+  for (const char* name : {"Latin-1 Supplement", "Latin Extended-A", "Cyrillic",
+                           "General Punctuation", "Currency Symbols", "Box Drawing"}) {
+    EXPECT_TRUE(std::any_of(installed.begin(), installed.end(),
+                            [&](const UnicodeBlock& b) { return b.Name == name; }))
+        << name;
+  }
+}
+
+struct SpecCase {
+  const char* name;
+  const char* spec;
+  std::size_t count;
+  std::vector<char32_t> holds;
+  std::vector<char32_t> lacks;
+};
+
+class CharSpec : public ::testing::TestWithParam<SpecCase> {};
+
+TEST_P(CharSpec, ChoosesTheseCharacters) {
+  std::string error;
+  const std::optional<CharSet> set = ParseCharSpec(GetParam().spec, FixtureBlocks(), &error);
+  ASSERT_TRUE(set) << error;
+  EXPECT_EQ(set->Count(), GetParam().count);
+  for (char32_t c : GetParam().holds) EXPECT_TRUE(set->Contains(c)) << CodePointName(c);
+  for (char32_t c : GetParam().lacks) EXPECT_FALSE(set->Contains(c)) << CodePointName(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CharSpec,
+    ::testing::Values(
+        SpecCase{"RangesAndSingles", "U+0020-U+007E,U+00B0,U+20AC", 97, {0x20, 0x7E, 0xB0, 0x20AC},
+                 {0x7F, 0x1F}},
+        SpecCase{"DotsLowerCaseAndSpaces", " u+0041..u+0043 , U+41 ", 3, {'A', 'C'}, {'D'}},
+        // Blocks by loose name; their control characters are left out.
+        SpecCase{"BlocksByName", "basic_latin,GREEK AND COPTIC", 95 + 144, {' ', '~', 0x3A9},
+                 {0x0, 0x1F, 0x7F}},
+        SpecCase{"BlockAndRangeOverlap", "Arrows,U+2190-U+2193", 112, {0x2190, 0x21FF}, {}},
+        // cp1251's printable characters: 224 codes less 0x7F and the undefined 0x98.
+        SpecCase{"CodePage", "cp1251", 222, {0x410, 0x44F, 0x20AC, 0x2116}, {0xC0}},
+        SpecCase{"ControlsAndSurrogatesLeftOut", "U+0000-U+0041,U+D7FF-U+E000", 34 + 2,
+                 {' ', 'A', 0xD7FF, 0xE000}, {0x0, 0xD800, 0xDFFF}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct BadSpec {
+  const char* name;
+  const char* spec;
+  const char* error;
+};
+
+class BadCharSpec : public ::testing::TestWithParam<BadSpec> {};
+
+TEST_P(BadCharSpec, IsRefusedNamingTheItem) {
+  std::string error;
+  EXPECT_FALSE(ParseCharSpec(GetParam().spec, FixtureBlocks(), &error));
+  EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCharSpec,
+    ::testing::Values(
+        BadSpec{"UnknownName", "Basic Latin,Klingon",
+                "'Klingon' is no U+XXXX range, code page (cp1252) or Unicode block name"},
+        BadSpec{"BadHex", "U+00G0", "'U+00G0' is not a character U+XXXX or a range U+XXXX-U+YYYY"},
+        BadSpec{"BeyondPlane", "U+0020-U+10000", "'U+0020-U+10000' reaches beyond U+FFFF"},
+        BadSpec{"Backwards", "U+007E-U+0020", "'U+007E-U+0020' runs backwards"},
+        BadSpec{"Nothing", " , ", "no characters chosen"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CharactersOfText, AreExactlyTheTextsCharactersWithoutLineEnds) {
+  std::string error;
+  const std::optional<CharSet> set = CharactersOfText("25 \xC2\xB0" "C\n\xE2\x82\xAC" "5\r\n", &error);
+  ASSERT_TRUE(set) << error;
+  EXPECT_EQ(set->Codes(), (std::vector<char32_t>{' ', '2', '5', 'C', 0xB0, 0x20AC}));
+  // A cut sequence, an overlong form and an encoded surrogate are no UTF-8.
+  for (const char* bad : {"ab\xE2\x82", "\xC0\xAF", "\xED\xA0\x80"}) {
+    EXPECT_FALSE(CharactersOfText(bad, &error)) << bad;
+  }
+  EXPECT_EQ(error, "the text is not UTF-8 (byte 0)");
+}
+
+}  // namespace
+}  // namespace tobrin
