@@ -47,4 +47,31 @@ ExportFont ExportFontOf(const FontDocument& doc, CharNumbering numbering,
   return font;
 }
 
+ExportFont ExportFontOf(const UnicodeFont& source, const SpacingOverride& spacing) {
+  ExportFont font;
+  font.Name = TextOf(source.FontName);
+  font.PointSize = source.Params.FontSize;
+  font.Bold = source.Params.Bold != 0;
+  font.Italic = source.Params.Italic != 0;
+  font.Charset = source.Params.Charset;
+  font.UnicodeFont = true;
+  font.CellWidth = source.CellColumns();
+  font.CellHeight = source.CellRows();
+  font.Ascent = ValidSettings(source.Settings).BaselineRow.value_or(font.CellHeight);
+  font.Rule = AdvanceRuleOf(source.Settings, font.CellWidth, spacing);
+  const std::uint32_t rows =
+      font.CellHeight >= kGlyphSide ? ~std::uint32_t{0} : (std::uint32_t{1} << font.CellHeight) - 1;
+  font.Chars.reserve(source.Size());
+  for (const UnicodeChar& c : source.Chars()) {
+    GlyphBits bits = c.Glyph;
+    for (int x = 0; x < kGlyphSide; ++x) {
+      std::uint32_t& column = bits.Columns[static_cast<std::size_t>(x)];
+      column = x < font.CellWidth ? column & rows : 0;
+    }
+    font.Chars.push_back({c.Code, static_cast<int>(c.Code), bits,
+                          font.Rule.AdvanceOfWidth(bits.DrawnColumns())});
+  }
+  return font;
+}
+
 }  // namespace tobrin

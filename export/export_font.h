@@ -7,6 +7,7 @@
 #include "font/advance_rule.h"
 #include "font/font_document.h"
 #include "font/glyph_bits.h"
+#include "font/unicode_font.h"
 
 // A font as every export reads it: its characters in ascending order, each with the number
 // the output gives it, its glyph and the pen's move after it. A code-page font and a font of
@@ -45,5 +46,8 @@ struct ExportFont {
 // stand for one character the lower code is kept.
 ExportFont ExportFontOf(const FontDocument& doc, CharNumbering numbering,
                         const SpacingOverride& spacing = {});
+
+// Every character of a Unicode font at its code point, its ink cut to the cell.
+ExportFont ExportFontOf(const UnicodeFont& font, const SpacingOverride& spacing = {});
 
 }  // namespace tobrin

@@ -114,6 +114,12 @@ class FreeTypeRenderer final : public GlyphRenderer {
     DrawGlyph(glyph, surface);
   }
 
+  bool HasCodePoint(char32_t codePoint) override {
+    if (unicodeMap_ == nullptr) return false;
+    FT_Set_Charmap(face_, unicodeMap_);
+    return FT_Get_Char_Index(face_, codePoint) != 0;
+  }
+
   std::optional<int> StrikePixels() const override { return strikePixels_; }
 
   LimitLoss LostAtTheLimit() const override { return {cutCodes_, !drawsInk_}; }

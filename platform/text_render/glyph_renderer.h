@@ -76,6 +76,9 @@ class GlyphRenderer {
   virtual void DrawCode(std::uint8_t code, GlyphSurface& surface) = 0;
   // The same for a Unicode character, whatever the script.
   virtual void DrawCodePoint(char32_t codePoint, GlyphSurface& surface) = 0;
+  // Whether the face has a glyph of its own for the Unicode character, so that DrawCodePoint
+  // does not draw the missing-glyph shape.
+  virtual bool HasCodePoint(char32_t /*codePoint*/) { return true; }
   // The pixels per em of the strike drawn when the face has only bitmap strikes (the one
   // nearest to the size asked for); nothing for a scalable face, drawn at any size.
   virtual std::optional<int> StrikePixels() const { return std::nullopt; }
