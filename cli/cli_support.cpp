@@ -14,6 +14,11 @@ void PrintUsage(std::ostream& out) {
          "       tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]"
          " [--strikeout] [--charset N] -o FONT.tbrn\n"
          "       tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]\n"
+         "       tobrin-cli import --family NAME|--file PATH --size POINTS --chars SPEC"
+         " [--chars-from FILE] -o FONT.tbrn\n"
+         "       tobrin-cli add FONT.tbrn --family NAME|--file PATH --size POINTS --chars SPEC"
+         " [--replace] [-o OUT.tbrn]\n"
+         "       tobrin-cli convert --unicode FONT.tbrn -o OUT.tbrn\n"
          "       tobrin-cli [COMMAND] --help | --version\n";
 }
 

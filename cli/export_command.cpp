@@ -26,7 +26,10 @@
 #include "export/bmp_sheet_writer.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
+#include "cli/unicode_outputs.h"
+#include "cli/unicode_support.h"
 #include "font/file_names.h"
+#include "font/unicode_font_file.h"
 
 namespace tobrin::cli {
 namespace {
@@ -88,6 +91,7 @@ struct ExportRequest {
 struct FontExport {
   std::string fontPath;
   std::unique_ptr<FontDocument> doc = std::make_unique<FontDocument>();
+  std::unique_ptr<UnicodeFont> unicode;  // instead of doc's glyphs for a Unicode font
   std::string outPath;
   std::string outputName;
   std::string source;  // the C source, or the bytes of a BMP sheet or a BDF font
@@ -237,7 +241,13 @@ std::optional<int> TakeStoredName(FontExport& font, bool mustBeWritable) {
 
 // Reads the font and settles where it goes and under which name.
 std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
-  if (auto failed = ReadFontOrReport(*font.doc, font.fontPath)) return failed;
+  if (IsUnicodeFontFile(font.fontPath)) {
+    font.unicode = std::make_unique<UnicodeFont>();
+    if (auto failed = ReadUnicodeFontOrReport(*font.unicode, font.fontPath)) return failed;
+    font.doc->OutFileName = font.unicode->OutFileName;  // where TakeStoredName reads it
+  } else if (auto failed = ReadFontOrReport(*font.doc, font.fontPath)) {
+    return failed;
+  }
   if (request.out && *request.out == kStandardOutput) {
     font.outPath = kStandardOutput;
     return TakeStoredName(font, false);
@@ -260,7 +270,9 @@ std::string TagFor(const TagRule& rule, const FontExport& font, std::uint32_t cl
     case TagRule::Kind::Given:
       return FormatExportTag(rule.given);
     case TagRule::Kind::FromContents:
-      return FormatExportTag(ContentTag(font.outputName, SerializeFontFile(*font.doc)));
+      return FormatExportTag(ContentTag(font.outputName, font.unicode
+                                                             ? SerializeUnicodeFontFile(*font.unicode)
+                                                             : SerializeFontFile(*font.doc)));
     case TagRule::Kind::FromClock:
       return FormatExportTag(clockTag);
   }
@@ -300,7 +312,13 @@ int RunExportCommand(int argc, char** argv) {
     if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
-    if (IsSheetPath(font.outPath)) {
+    if (font.unicode) {
+      if (auto failed = BuildUnicodeExport(*font.unicode, font.fontPath, font.outPath,
+                                           font.outputName, tag, request.timeStamp,
+                                           request.spacing, font.source)) {
+        return *failed;
+      }
+    } else if (IsSheetPath(font.outPath)) {
       font.source = SheetBytes(*font.doc);
     } else if (IsBdfPath(font.outPath)) {
       font.source = BuildBdf(*font.doc, request.spacing);

@@ -86,6 +86,7 @@ int ImportFile(const std::string& path, int faceIndex, const FontChoice& choice,
 }  // namespace
 
 int RunImportCommand(int argc, char** argv) {
+  if (AsksForUnicodeImport(argc, argv)) return RunUnicodeImportCommand(argc, argv);
   const CommandLine line = ReadCommandLine(argc, argv, kOptions);
   if (line.problem == LineProblem::UnknownOption)
     return UsageError("unknown argument '" + line.problemArgument + "'");

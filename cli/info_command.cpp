@@ -8,6 +8,9 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/info_text.h"
+#include "cli/unicode_outputs.h"
+#include "cli/unicode_support.h"
+#include "font/unicode_font_file.h"
 
 namespace tobrin::cli {
 namespace {
@@ -29,6 +32,12 @@ int RunInfoCommand(int argc, char** argv) {
   if (line.operands.empty()) return UsageError("info needs a font file");
   if (line.operands.size() > 1) return UsageError("info takes one font file");
 
+  if (IsUnicodeFontFile(line.operands[0])) {
+    UnicodeFont font;
+    if (auto failed = ReadUnicodeFontOrReport(font, line.operands[0])) return *failed;
+    std::cout << UnicodeInfoText(font);
+    return kExitOk;
+  }
   auto doc = std::make_unique<FontDocument>();
   if (auto failed = ReadFontOrReport(*doc, line.operands[0])) return *failed;
   std::cout << InfoText(*doc);

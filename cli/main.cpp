@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
   if (command == "info") return RunInfoCommand(commandArgc, commandArgv);
   if (command == "import") return RunImportCommand(commandArgc, commandArgv);
   if (command == "render") return RunRenderCommand(commandArgc, commandArgv);
+  if (command == "add") return RunAddCommand(commandArgc, commandArgv);
+  if (command == "convert") return RunConvertCommand(commandArgc, commandArgv);
   if (command == "help" || command == "--help" || command == "-h") {
     PrintUsage(std::cout);
     std::cout << kHelp;

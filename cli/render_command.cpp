@@ -15,7 +15,9 @@
 #include "cli/png_file.h"
 #include "draw/text_line.h"
 #include "font/advance_rule.h"
+#include "cli/unicode_outputs.h"
 #include "font/code_page_encoding.h"
+#include "font/unicode_font_file.h"
 
 namespace tobrin::cli {
 namespace {
@@ -106,9 +108,14 @@ int RunRenderCommand(int argc, char** argv) {
 
   const std::string& fontPath = line.operands[0];
   auto doc = std::make_unique<FontDocument>();
-  if (auto failed = ReadFontOrReport(*doc, fontPath)) return *failed;
-
-  const EncodedText text = EncodeText(doc->Params.Charset, line.operands[1]);
+  EncodedText text;
+  const bool unicode = IsUnicodeFontFile(fontPath);
+  if (unicode) {
+    if (auto failed = LineFontOfUnicodeFont(fontPath, line.operands[1], *doc, text)) return *failed;
+  } else {
+    if (auto failed = ReadFontOrReport(*doc, fontPath)) return *failed;
+    text = EncodeText(doc->Params.Charset, line.operands[1]);
+  }
   const draw::TextLayout layout = draw::LayOutText(*doc, text.Codes, AdvanceRuleOf(*doc));
   const std::int64_t columns = std::max(options.DisplayWidth, layout.Width);
   const std::int64_t rows = std::max(options.DisplayHeight, layout.Height);
@@ -129,7 +136,7 @@ int RunRenderCommand(int argc, char** argv) {
     for (const char32_t character : text.Missing) {
       missing += (missing.empty() ? "'" : ", '") + Utf8Of(character) + "'";
     }
-    std::cerr << "tobrin-cli: warning: the font's code page lacks " << missing
+    std::cerr << "tobrin-cli: warning: " << (unicode ? "the font lacks " : "the font's code page lacks ") << missing
               << ", drawn as boxes\n";
   }
   if (draw::Overflows(layout, options)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "font/code_pages.h"
+#include "font/glyph_bits.h"
 #include "font/glyph_record.h"
 #include "font/point_size.h"
 
@@ -29,12 +30,26 @@ struct InkBox {
 
 struct BdfGlyph {
   char32_t encoding = 0;
-  const GlyphRecord* record = nullptr;
+  GlyphBits glyph;
   InkBox ink;
   int advance = 0;
 };
 
-InkBox InkOf(const GlyphRecord& record, int rows) {
+// What the file says of a font besides its glyphs: a code-page document and an ExportFont
+// both come down to this.
+struct BdfFont {
+  std::string name;
+  bool bold = false;
+  bool italic = false;
+  int points = 0;
+  int cellColumns = 0;  // within the 32 x 32 block
+  int cellRows = 0;
+  int ascent = 0;
+  AdvanceRule rule;
+  std::vector<BdfGlyph> glyphs;  // ascending by encoding
+};
+
+InkBox InkOf(const GlyphBits& record, int rows) {
   InkBox box{kGlyphSide, kGlyphSide, 0, 0};
   const int columns = record.DrawnColumns();
   for (int x = 0; x < columns; ++x) {
@@ -55,10 +70,10 @@ struct NominalSize {
   int decipoints = 0;
 };
 
-NominalSize NominalSizeOf(const FontDocument& doc) {
-  const int points = doc.Params.FontSize;
+NominalSize NominalSizeOf(const BdfFont& font) {
+  const int points = font.points;
   if (points >= kMinPointSize && points <= kMaxPointSize) return {EmPixels(points), points * 10};
-  const int pixels = std::max(1, doc.CellRows());
+  const int pixels = std::max(1, font.cellRows);
   return {pixels, (pixels * 720 + kBdfResolution / 2) / kBdfResolution};
 }
 
@@ -86,7 +101,7 @@ void AppendStringProperty(std::string& out, std::string_view name, std::string_v
   out += "\"\n";
 }
 
-void AppendHexRow(std::string& out, const GlyphRecord& record, const InkBox& ink, int y) {
+void AppendHexRow(std::string& out, const GlyphBits& record, const InkBox& ink, int y) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   const int width = ink.right - ink.left;
   for (int byteStart = 0; byteStart < width; byteStart += 8) {
@@ -120,7 +135,7 @@ std::vector<BdfGlyph> GlyphsOf(const FontDocument& doc, const AdvanceRule& rule)
     if (!encoding || std::find(seen.begin(), seen.end(), *encoding) != seen.end()) continue;
     seen.push_back(*encoding);
     const GlyphRecord& record = doc.Glyph(code);
-    glyphs.push_back({*encoding, &record, InkOf(record, rows), rule.Advance(record)});
+    glyphs.push_back({*encoding, BitsOf(record), InkOf(BitsOf(record), rows), rule.Advance(record)});
   }
   std::sort(glyphs.begin(), glyphs.end(),
             [](const BdfGlyph& a, const BdfGlyph& b) { return a.encoding < b.encoding; });
@@ -178,7 +193,7 @@ void AppendGlyph(std::string& out, const BdfGlyph& glyph, int ascent, long long 
                {ink.right - ink.left, ink.bottom - ink.top, ink.left, ascent - ink.bottom});
   }
   out += "BITMAP\n";
-  for (int y = ink.top; y < ink.bottom; ++y) AppendHexRow(out, *glyph.record, ink, y);
+  for (int y = ink.top; y < ink.bottom; ++y) AppendHexRow(out, glyph.glyph, ink, y);
   out += "ENDCHAR\n";
 }
 
@@ -218,26 +233,27 @@ std::string XlfdField(std::string_view text) {
   return field;
 }
 
-std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing) {
-  const AdvanceRule rule = AdvanceRuleOf(doc, spacing);
-  const std::vector<BdfGlyph> glyphs = GlyphsOf(doc, rule);
-  const int ascent = BdfAscent(doc);
-  const int descent = std::max(0, doc.CellRows() - ascent);
-  const NominalSize size = NominalSizeOf(doc);
-  const std::string family = BdfFamilyName(TextOf(doc.FontName));
-  const std::string_view weight = doc.Params.Bold != 0 ? "Bold" : "Medium";
-  const std::string_view slant = doc.Params.Italic != 0 ? "I" : "R";
+namespace {
+
+std::string BuildBdfOf(const BdfFont& font) {
+  const AdvanceRule& rule = font.rule;
+  const std::vector<BdfGlyph>& glyphs = font.glyphs;
+  const int ascent = font.ascent;
+  const int descent = std::max(0, font.cellRows - ascent);
+  const NominalSize size = NominalSizeOf(font);
+  const std::string family = BdfFamilyName(font.name);
+  const std::string_view weight = font.bold ? "Bold" : "Medium";
+  const std::string_view slant = font.italic ? "I" : "R";
   const std::string_view spacingName = SpacingName(rule, glyphs);
   long long advances = 0;
   for (const BdfGlyph& glyph : glyphs) advances += glyph.advance;
   const long long averageWidth =
       glyphs.empty() ? 0 : RoundedQuotient(advances * 10, static_cast<long long>(glyphs.size()));
-  const BdfBox box =
-      FontBoxOf(glyphs, ascent, descent, std::clamp(doc.Params.CellWidth, 1, kGlyphSide));
+  const BdfBox box = FontBoxOf(glyphs, ascent, descent, std::clamp(font.cellColumns, 1, kGlyphSide));
   const std::string resolution = std::to_string(kBdfResolution);
 
   std::string out;
-  out.reserve(2048 + glyphs.size() * (120 + static_cast<std::size_t>(doc.CellRows()) * 9));
+  out.reserve(2048 + glyphs.size() * (120 + static_cast<std::size_t>(font.cellRows) * 9));
   out += "STARTFONT 2.1\n";
   // -FOUNDRY-FAMILY-WEIGHT-SLANT-SETWIDTH-ADDSTYLE-PIXELS-POINTS-RESX-RESY-SPACING-AVERAGE-
   // REGISTRY-ENCODING; the foundry is not known.
@@ -285,6 +301,39 @@ std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing) {
   for (const BdfGlyph& glyph : glyphs) AppendGlyph(out, glyph, ascent, swidthScale);
   out += "ENDFONT\n";
   return out;
+}
+
+}  // namespace
+
+std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing) {
+  BdfFont font;
+  font.name = TextOf(doc.FontName);
+  font.bold = doc.Params.Bold != 0;
+  font.italic = doc.Params.Italic != 0;
+  font.points = doc.Params.FontSize;
+  // The cell width as stored: a crafted file's width above 32 is clamped like any other.
+  font.cellColumns = std::clamp(doc.Params.CellWidth, 1, kGlyphSide);
+  font.cellRows = doc.CellRows();
+  font.ascent = BdfAscent(doc);
+  font.rule = AdvanceRuleOf(doc, spacing);
+  font.glyphs = GlyphsOf(doc, font.rule);
+  return BuildBdfOf(font);
+}
+
+std::string BuildBdf(const ExportFont& exported) {
+  BdfFont font;
+  font.name = exported.Name;
+  font.bold = exported.Bold;
+  font.italic = exported.Italic;
+  font.points = exported.PointSize;
+  font.cellColumns = exported.CellWidth;
+  font.cellRows = exported.CellHeight;
+  font.ascent = exported.Ascent;
+  font.rule = exported.Rule;
+  for (const ExportChar& c : exported.Chars) {
+    font.glyphs.push_back({c.Code, c.Glyph, InkOf(c.Glyph, font.cellRows), c.Advance});
+  }
+  return BuildBdfOf(font);
 }
 
 WriteResult WriteBdfFile(const FontDocument& doc, const std::filesystem::path& path,

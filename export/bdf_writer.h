@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/export_font.h"
 #include "font/advance_rule.h"
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
@@ -49,6 +50,10 @@ std::string XlfdField(std::string_view text);
 // The whole file. The document is read only; `spacing` replaces the stored spacing for this
 // export as it does for the C export.
 std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing = {});
+
+// The file of a font as every export reads it (a Unicode font's ExportFontOf): every
+// character at its code point, the rest as above.
+std::string BuildBdf(const ExportFont& font);
 
 // Writes the file through WriteFileSafely, so a failed write leaves any previous file as it
 // was.

@@ -1,0 +1,91 @@
+// tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N] --size POINTS --chars SPEC
+//                [--chars-from FILE] [--replace] [-o OUT.tbrn]
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "cli/unicode_support.h"
+#include "font/font_file.h"
+#include "font/unicode_font_file.h"
+#include "main_futil/import_core/unicode_import.h"
+
+namespace tobrin::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    "usage: tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N] --size POINTS\n"
+    "                      --chars SPEC [--chars-from FILE] [--replace] [-o OUT.tbrn]\n"
+    "\n"
+    "Draws the chosen characters of a second face (an icon or symbol font, a face of another\n"
+    "script) into the Unicode font FONT.tbrn at its cell size, the face's baseline on the\n"
+    "font's. Ink beyond the cell is cut off. Characters the font has stay as they are unless\n"
+    "--replace is given; characters the face lacks are listed.\n"
+    "\n"
+    "      --chars SPEC, --chars-from FILE, --family, --file, --face, --size, --bold, --italic\n"
+    "                       as for import\n"
+    "      --replace        draw the characters the font already has again\n"
+    "  -o, --output FILE    write the font there instead of over FONT.tbrn\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and exit\n";
+
+std::string CodeList(const std::vector<char32_t>& codes) {
+  std::string text;
+  for (std::size_t i = 0; i < codes.size() && i < 10; ++i)
+    text += (i > 0 ? ", " : "") + CodePointName(codes[i]);
+  if (codes.size() > 10) text += " and " + std::to_string(codes.size() - 10) + " more";
+  return text;
+}
+
+}  // namespace
+
+int RunAddCommand(int argc, char** argv) {
+  std::vector<OptionRow> rows(std::begin(kFaceAndCharacterOptions),
+                              std::end(kFaceAndCharacterOptions));
+  rows.push_back({"replace", 0, false});
+  rows.push_back({"output", 'o', true, "a file name"});
+  const CommandLine line = ReadCommandLine(argc, argv, rows);
+  if (auto answered = AnswerCommonOptions(line, kHelp)) return *answered;
+  if (line.operands.size() != 1) return UsageError("add takes one font file");
+  const std::string& fontPath = line.operands[0];
+  std::string outPath = fontPath;
+  for (const GivenOption& option : line.options)
+    if (option.name == "output") outPath = option.value;
+  if (outPath.empty()) return UsageError("-o needs a file name");
+  std::vector<char32_t> codes;
+  if (auto failed = ReadChosenCharacters(line, codes)) return *failed;
+
+  UnicodeFont font;
+  if (!IsUnicodeFontFile(fontPath)) {
+    auto doc = std::make_unique<FontDocument>();
+    if (auto failed = ReadFontOrReport(*doc, fontPath)) return *failed;
+    return Failure(fontPath, "a font of one code page takes no other characters; make it a "
+                             "Unicode font first with 'tobrin-cli convert --unicode'");
+  }
+  if (auto failed = ReadUnicodeFontOrReport(font, fontPath)) return *failed;
+  ChosenFace face;
+  if (auto failed = OpenChosenFace(line, "add", face)) return *failed;
+
+  const AddedCharacters added = AddCharacters(font, *face.Renderer, codes, line.Has("replace"));
+  const WriteResult written = WriteUnicodeFontFile(font, outPath, TextOf(font.OutFileName));
+  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
+  std::cout << "Added " << added.Added << (added.Added == 1 ? " character" : " characters")
+            << ", replaced " << added.Replaced << "; the font has " << font.Size() << '\n';
+  if (!added.Kept.empty()) {
+    std::cerr << "Note: " << added.Kept.size() << " characters the font has were kept (give "
+              << "--replace to draw them again): " << CodeList(added.Kept) << '\n';
+  }
+  if (!added.Clipped.empty()) {
+    std::cerr << "Warning: " << added.Clipped.size()
+              << " characters lost ink beyond the font's cell: " << CodeList(added.Clipped) << '\n';
+  }
+  if (const auto warning = MissingCharactersWarning(added.Missing, "not added")) {
+    std::cerr << *warning << '\n';
+  }
+  return kExitOk;
+}
+
+}  // namespace tobrin::cli

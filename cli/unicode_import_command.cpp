@@ -1,0 +1,88 @@
+// tobrin-cli import --family NAME|--file PATH [--face N] --size POINTS [--bold] [--italic]
+//                   --chars SPEC [--chars-from FILE] -o FONT.tbrn
+// The import of chosen Unicode characters; import_command.cpp hands over when --chars or
+// --chars-from is given.
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "cli/unicode_support.h"
+#include "font/unicode_font_file.h"
+#include "main_futil/import_core/unicode_import.h"
+
+namespace tobrin::cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    "usage: tobrin-cli import --family NAME|--file PATH [--face N] --size POINTS [--bold]\n"
+    "                         [--italic] --chars SPEC [--chars-from FILE] -o FONT.tbrn\n"
+    "\n"
+    "Draws the chosen Unicode characters of an installed font, or of a face of a font file,\n"
+    "into a Unicode font and saves it as FONT.tbrn. Characters the face lacks are left out and\n"
+    "listed in a warning.\n"
+    "\n"
+    "      --chars SPEC     characters separated by commas: U+XXXX, ranges U+XXXX-U+YYYY,\n"
+    "                       Unicode block names (\"Basic Latin,Cyrillic\") and code pages\n"
+    "                       (cp1252, cp1251, ...)\n"
+    "      --chars-from FILE  the characters of a UTF-8 text file (with --chars, both)\n"
+    "      --family NAME    the installed family, in any case (fc-list shows them)\n"
+    "      --file PATH      a TrueType, OpenType, PCF, BDF, FON/FNT or OTB file\n"
+    "      --face N         the face of the file, from 0; default 0\n"
+    "      --size POINTS    the size in points; a bitmap family takes its nearest size\n"
+    "      --bold, --italic the style of a family\n"
+    "  -o, --output FILE    the .tbrn file to write\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and exit\n";
+
+std::vector<OptionRow> Options() {
+  std::vector<OptionRow> rows(std::begin(kFaceAndCharacterOptions),
+                              std::end(kFaceAndCharacterOptions));
+  rows.push_back({"output", 'o', true, "a file name"});
+  return rows;
+}
+
+}  // namespace
+
+bool AsksForUnicodeImport(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg.starts_with("--chars")) return true;
+  }
+  return false;
+}
+
+int RunUnicodeImportCommand(int argc, char** argv) {
+  const std::vector<OptionRow> rows = Options();
+  const CommandLine line = ReadCommandLine(argc, argv, rows);
+  if (auto answered = AnswerCommonOptions(line, kHelp)) return *answered;
+  if (!line.operands.empty()) return UsageError("unknown argument '" + line.operands[0] + "'");
+  std::string outPath;
+  for (const GivenOption& option : line.options)
+    if (option.name == "output") outPath = option.value;
+  std::vector<char32_t> codes;
+  if (auto failed = ReadChosenCharacters(line, codes)) return *failed;
+  if (outPath.empty()) return UsageError("import needs -o FONT.tbrn");
+  ChosenFace face;
+  if (auto failed = OpenChosenFace(line, "import", face)) return *failed;
+
+  UnicodeFont font;
+  std::vector<char32_t> missing;
+  const std::string outputName =
+      ImportDrawnUnicodeFont(font, face.Choice, *face.Renderer, codes, &missing);
+  if (font.Size() == 0) {
+    std::cerr << "tobrin-cli: the face has none of the " << codes.size()
+              << " chosen characters\n";
+    return kExitFailure;
+  }
+  const WriteResult written = WriteUnicodeFontFile(font, outPath, outputName);
+  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
+  if (const auto warning = MissingCharactersWarning(missing)) std::cerr << *warning << '\n';
+  return kExitOk;
+}
+
+}  // namespace tobrin::cli

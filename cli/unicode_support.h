@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "font/unicode_font.h"
+#include "platform/text_render/glyph_renderer.h"
+
+// What the commands that handle Unicode fonts share: reading one, the characters chosen with
+// --chars and --chars-from, and the face chosen with --family or --file.
+namespace tobrin::cli {
+
+// Reads a Unicode FONT.tbrn; on failure prints the reason and returns the exit code.
+std::optional<int> ReadUnicodeFontOrReport(UnicodeFont& font, const std::string& path);
+
+// The characters of --chars SPEC and --chars-from FILE (their union when both are given),
+// ascending; an exit code after the message when a SPEC is wrong or the FILE cannot be read
+// or is not UTF-8, or when neither is given.
+std::optional<int> ReadChosenCharacters(const CommandLine& line, std::vector<char32_t>& codes);
+
+// The face of --family NAME [--bold] [--italic] or --file PATH [--face N], at --size POINTS:
+// an open renderer and the choice it draws (for a file, the face's own family and style).
+struct ChosenFace {
+  std::unique_ptr<GlyphRenderer> Renderer;
+  FontChoice Choice;
+};
+// `command` names the command in messages ("import").
+std::optional<int> OpenChosenFace(const CommandLine& line, const std::string& command,
+                                  ChosenFace& face);
+
+// The option rows OpenChosenFace and ReadChosenCharacters read.
+inline constexpr OptionRow kFaceAndCharacterOptions[] = {
+    {"family", 0, true, "a family name"}, {"file", 0, true, "a font file"},
+    {"face", 0, true, "a number"},        {"size", 0, true, "a number of points"},
+    {"bold", 0, false},                   {"italic", 0, false},
+    {"chars", 0, true, "a list of characters"},
+    {"chars-from", 0, true, "a text file"},
+};
+
+}  // namespace tobrin::cli
