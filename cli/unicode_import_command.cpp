@@ -51,7 +51,9 @@ bool AsksForUnicodeImport(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--") break;
-    if (arg.starts_with("--chars")) return true;
+    for (const std::string_view name : {"--chars", "--chars-from"}) {
+      if (arg == name || (arg.starts_with(name) && arg[name.size()] == '=')) return true;
+    }
   }
   return false;
 }

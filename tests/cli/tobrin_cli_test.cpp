@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TobrinCliErrorTest,
     ::testing::Values(
         ErrorCase{"NoCommand", {}, 2, "usage: tobrin-cli export"},
-        ErrorCase{"UnknownCommand", {"convert", "FONT"}, 2, "unknown command 'convert'"},
+        ErrorCase{"UnknownCommand", {"transmogrify", "FONT"}, 2, "unknown command 'transmogrify'"},
         ErrorCase{"ExportWithoutFont", {"export"}, 2, "usage:"},
         ErrorCase{"ExportTwoOutputs", {"export", "FONT", "a.c", "b.c"}, 2, "usage:"},
         ErrorCase{"TagWithoutValue", {"export", "FONT", "--tag"}, 2, "--tag"},

@@ -1,0 +1,233 @@
+// tobrin-cli with Unicode fonts: import by --chars and --chars-from, add, convert --unicode,
+// info, export (C, BDF through FreeType, the refused BMP sheet) and render.
+#include <gtest/gtest.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "font/font_file.h"
+#include "font/unicode_font_file.h"
+#include "main_futil/import_core/font_import.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace tobrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+testing::ProgramResult Cli(const std::string& arguments) {
+  return testing::RunProgram({"/bin/sh", "-c", TOBRIN_BINARY_DIR "/cli/tobrin-cli " + arguments});
+}
+
+class CliUnicode : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  UnicodeFont Open(const std::string& name) const {
+    UnicodeFont font;
+    std::string error;
+    EXPECT_TRUE(ReadUnicodeFontFile(font, dir_ / name, &error)) << error;
+    return font;
+  }
+  std::vector<char32_t> Codes(const UnicodeFont& font) const {
+    std::vector<char32_t> codes;
+    for (const UnicodeChar& c : font.Chars()) codes.push_back(c.Code);
+    return codes;
+  }
+  const testing::TempDir temp_;
+  const fs::path dir_ = temp_.Path();
+};
+
+TEST_F(CliUnicode, CharsFromATextGiveExactlyItsCharactersAndJoinChars) {
+  std::ofstream(dir_ / "strings.txt", std::ios::binary)
+      << "25 \xC2\xB0" "C\n\xE2\x82\xAC" "5\r\n\xD0\x96\xE2\x86\x92\n";
+  auto run = Cli("import --family 'DejaVu Sans' --size 10 --chars-from " + Path("strings.txt") +
+                 " -o " + Path("s.tbrn"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(Codes(Open("s.tbrn")),
+            (std::vector<char32_t>{' ', '2', '5', 'C', 0xB0, 0x416, 0x20AC, 0x2192}));
+
+  run = Cli("import --family 'DejaVu Sans' --size 10 --chars 'U+0041,Arrows' --chars-from " +
+            Path("strings.txt") + " -o " + Path("u.tbrn"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  const UnicodeFont both = Open("u.tbrn");
+  EXPECT_EQ(both.Size(), 8u + 1u + 112u - 1u);  // the arrow of the text is one of Arrows
+  EXPECT_TRUE(both.Contains('A'));
+  EXPECT_TRUE(both.Contains(0x21FF));
+}
+
+TEST_F(CliUnicode, ListsTheCharactersTheFaceLacksAndLeavesThemOut) {
+  // Of the Thai block's 128 code points DejaVu Sans has only the baht sign, U+0E3F.
+  const auto run = Cli("import --family 'DejaVu Sans' --size 10 --chars 'U+0041,Thai' -o " +
+                       Path("t.tbrn"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_NE(run.Err.find("Warning: 127 characters are not in the face and were left out: U+0E00, "
+                         "U+0E01, U+0E02"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_NE(run.Err.find("U+0E09 and 117 more\n"), std::string::npos) << run.Err;
+  EXPECT_EQ(Codes(Open("t.tbrn")), (std::vector<char32_t>{'A', 0xE3F}));
+
+  const auto none = Cli("import --family 'DejaVu Sans' --size 10 --chars U+0E01-U+0E2E -o " + Path("n.tbrn"));
+  EXPECT_EQ(none.ExitCode, 1);
+  EXPECT_EQ(none.Err, "tobrin-cli: the face has none of the 46 chosen characters\n");
+  EXPECT_FALSE(fs::exists(dir_ / "n.tbrn"));
+}
+
+TEST_F(CliUnicode, ConvertsACyrillicCodePageFontToTheSameGlyphsAtTheirCharacters) {
+  ASSERT_EQ(Cli("import --family 'DejaVu Sans' --size 11 --charset 204 -o " + Path("cp.tbrn"))
+                .ExitCode,
+            0);
+  auto doc = std::make_unique<FontDocument>();
+  ASSERT_EQ(ReadFontFile(*doc, dir_ / "cp.tbrn"), ReadResult::Read);
+  const auto run = Cli("convert --unicode " + Path("cp.tbrn") + " -o " + Path("u.tbrn"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  const UnicodeFont font = Open("u.tbrn");
+  for (int i = 0; i < 64; ++i) {
+    const GlyphBits* glyph = font.Find(0x410 + static_cast<char32_t>(i));
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(*glyph, BitsOf(doc->Glyph(0xC0 + i))) << i;
+  }
+  EXPECT_EQ(font.Params.CellHeight, doc->Params.CellHeight);
+
+  // A Unicode font is no code-page font to convert, nor to add to while it is one.
+  const auto again = Cli("convert --unicode " + Path("u.tbrn") + " -o " + Path("v.tbrn"));
+  EXPECT_EQ(again.ExitCode, 1);
+  EXPECT_EQ(again.Err, "tobrin-cli: " + Path("u.tbrn") +
+                           ": File holds a Unicode font, not a font of one code page\n");
+  const auto add = Cli("add " + Path("cp.tbrn") + " --family 'DejaVu Sans' --size 11 --chars U+2190");
+  EXPECT_EQ(add.ExitCode, 1);
+  EXPECT_NE(add.Err.find("convert --unicode"), std::string::npos) << add.Err;
+}
+
+TEST_F(CliUnicode, AddsASecondFacesSymbolsOnTheBaselineAndReplacesOnlyWhenAsked) {
+  ASSERT_EQ(Cli("import --family 'DejaVu Sans' --size 12 --chars 'Basic Latin' -o " + Path("f.tbrn"))
+                .ExitCode,
+            0);
+  const UnicodeFont before = Open("f.tbrn");
+  const auto run = Cli("add " + Path("f.tbrn") +
+                       " --family 'Liberation Serif' --size 14 --chars 'U+0041,U+041F,U+2190-U+2193,"
+                       "U+0E01' -o " + Path("g.tbrn"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(run.Out, "Added 5 characters, replaced 0; the font has 100\n");
+  EXPECT_NE(run.Err.find("1 characters the font has were kept (give --replace to draw them "
+                         "again): U+0041"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_NE(run.Err.find("1 character is not in the face and was not added: U+0E01"),
+            std::string::npos)
+      << run.Err;
+  const UnicodeFont added = Open("g.tbrn");
+  EXPECT_EQ(*added.Find('A'), *before.Find('A'));
+  EXPECT_EQ(added.Params.CellHeight, before.Params.CellHeight);
+  // Pe stands on the baseline, as the font's own H does.
+  const auto lowest = [](const GlyphBits& g) {
+    int row = -1;
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y)
+        if (g.IsInk(x, y)) row = std::max(row, y);
+    return row;
+  };
+  EXPECT_EQ(lowest(*added.Find(0x41F)), lowest(*before.Find('H')));
+
+  ASSERT_EQ(Cli("add " + Path("g.tbrn") +
+                " --family 'Liberation Serif' --size 14 --chars U+0041 --replace")
+                .ExitCode,
+            0);
+  EXPECT_NE(*Open("g.tbrn").Find('A'), *before.Find('A'));
+}
+
+TEST_F(CliUnicode, InfoExportAndRenderTakeAUnicodeFont) {
+  ASSERT_EQ(Cli("import --family 'DejaVu Sans' --size 12 --chars "
+                "'U+0020-U+007E,U+00B0,U+20AC,U+2190-U+2193' -o " + Path("f.tbrn"))
+                .ExitCode,
+            0);
+  const UnicodeFont font = Open("f.tbrn");
+  const auto info = Cli("info " + Path("f.tbrn"));
+  ASSERT_EQ(info.ExitCode, 0) << info.Err;
+  EXPECT_NE(info.Out.find("Characters: 101 of Unicode\n"), std::string::npos) << info.Out;
+  EXPECT_NE(info.Out.find("Runs: 4\n  U+0020-U+007E (95)\n  U+00B0 (1)\n  U+20AC (1)\n"
+                          "  U+2190-U+2193 (4)\n"),
+            std::string::npos)
+      << info.Out;
+  EXPECT_NE(info.Out.find(" in 4 tables\n"), std::string::npos) << info.Out;
+
+  const auto sheet = Cli("export " + Path("f.tbrn") + " " + Path("f.bmp"));
+  EXPECT_EQ(sheet.ExitCode, 2);
+  EXPECT_NE(sheet.Err.find("a BMP sheet holds the 256 codes of a code-page font"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "f.bmp"));
+
+  // BDF: FreeType finds every character with the document's ink, placed on the baseline.
+  ASSERT_EQ(Cli("export " + Path("f.tbrn") + " " + Path("f.bdf")).ExitCode, 0);
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  ASSERT_EQ(FT_New_Face(library, Path("f.bdf").c_str(), 0, &face), 0);
+  ASSERT_EQ(FT_Select_Size(face, 0), 0);
+  ASSERT_EQ(FT_Select_Charmap(face, FT_ENCODING_UNICODE), 0);
+  const int ascent = *font.Settings.BaselineRow;
+  for (const UnicodeChar& c : font.Chars()) {
+    const FT_UInt index = FT_Get_Char_Index(face, c.Code);
+    ASSERT_NE(index, 0u) << CodePointName(c.Code);
+    ASSERT_EQ(FT_Load_Glyph(face, index, FT_LOAD_DEFAULT), 0);
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    GlyphBits read;
+    for (unsigned r = 0; r < bitmap.rows; ++r)
+      for (unsigned col = 0; col < bitmap.width; ++col)
+        if ((bitmap.buffer[r * static_cast<unsigned>(bitmap.pitch) + col / 8] >> (7 - col % 8) & 1) != 0)
+          read.SetInk(face->glyph->bitmap_left + static_cast<int>(col),
+                      ascent - face->glyph->bitmap_top + static_cast<int>(r), true);
+    GlyphBits expected = c.Glyph;
+    expected.Width = expected.Height = 0;
+    EXPECT_EQ(read.Columns, expected.Columns) << CodePointName(c.Code);
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+
+  const auto render = Cli("render " + Path("f.tbrn") + " '25 \xC2\xB0" "C \xE2\x86\x92 \xD0\x96' -o " +
+                          Path("r.png"));
+  EXPECT_EQ(render.ExitCode, 0) << render.Err;
+  EXPECT_EQ(render.Err, "tobrin-cli: warning: the font lacks '\xD0\x96', drawn as boxes\n");
+  EXPECT_TRUE(fs::exists(dir_ / "r.png"));
+}
+
+struct BadLine {
+  const char* name;
+  const char* arguments;
+  const char* error;  // the first line of stderr
+};
+
+class CliUnicodeRefuses : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(CliUnicodeRefuses, ABadCommandLine) {
+  const auto run = Cli(GetParam().arguments);
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.Err.substr(0, run.Err.find('\n')), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliUnicodeRefuses,
+    ::testing::Values(
+        BadLine{"BadSpec", "import --family 'DejaVu Sans' --size 9 --chars Klingon -o x.tbrn",
+                "tobrin-cli: --chars: 'Klingon' is no U+XXXX range, code page (cp1252) or "
+                "Unicode block name"},
+        BadLine{"NoOutput", "import --family 'DejaVu Sans' --size 9 --chars U+0041",
+                "tobrin-cli: import needs -o FONT.tbrn"},
+        BadLine{"NoFace", "import --size 9 --chars U+0041 -o x.tbrn",
+                "tobrin-cli: import needs --family or --file"},
+        BadLine{"AddWithoutChars", "add x.tbrn --family 'DejaVu Sans' --size 9",
+                "tobrin-cli: give the characters with --chars or --chars-from"},
+        BadLine{"ConvertWithoutUnicode", "convert x.tbrn -o y.tbrn",
+                "tobrin-cli: convert needs --unicode"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace tobrin
