@@ -134,7 +134,8 @@ void BM_OpenUnifont57000(benchmark::State& state) {
   for (auto _ : state) {
     UnicodeFont opened;
     std::string error;
-    if (!ReadUnicodeFontFile(opened, folder.path() / "u.tbrn", &error)) state.SkipWithError("not read");
+    if (!ReadUnicodeFontFile(opened, folder.path() / "u.tbrn", &error))
+      state.SkipWithError("not read");
     benchmark::DoNotOptimize(opened.Size());
   }
   state.counters["characters"] = static_cast<double>(font.Size());

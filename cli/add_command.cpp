@@ -62,8 +62,9 @@ int RunAddCommand(int argc, char** argv) {
   if (!IsUnicodeFontFile(fontPath)) {
     auto doc = std::make_unique<FontDocument>();
     if (auto failed = ReadFontOrReport(*doc, fontPath)) return *failed;
-    return Failure(fontPath, "a font of one code page takes no other characters; make it a "
-                             "Unicode font first with 'tobrin-cli convert --unicode'");
+    return Failure(fontPath,
+                   "a font of one code page takes no other characters; make it a "
+                   "Unicode font first with 'tobrin-cli convert --unicode'");
   }
   if (auto failed = ReadUnicodeFontOrReport(font, fontPath)) return *failed;
   ChosenFace face;

@@ -22,12 +22,12 @@
 #include "cli/commands.h"
 #include "cli/export_clashes.h"
 #include "cli/printable_text.h"
+#include "cli/unicode_outputs.h"
+#include "cli/unicode_support.h"
 #include "export/bdf_writer.h"
 #include "export/bmp_sheet_writer.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
-#include "cli/unicode_outputs.h"
-#include "cli/unicode_support.h"
 #include "font/file_names.h"
 #include "font/unicode_font_file.h"
 
@@ -270,9 +270,9 @@ std::string TagFor(const TagRule& rule, const FontExport& font, std::uint32_t cl
     case TagRule::Kind::Given:
       return FormatExportTag(rule.given);
     case TagRule::Kind::FromContents:
-      return FormatExportTag(ContentTag(font.outputName, font.unicode
-                                                             ? SerializeUnicodeFontFile(*font.unicode)
-                                                             : SerializeFontFile(*font.doc)));
+      return FormatExportTag(
+          ContentTag(font.outputName, font.unicode ? SerializeUnicodeFontFile(*font.unicode)
+                                                   : SerializeFontFile(*font.doc)));
     case TagRule::Kind::FromClock:
       return FormatExportTag(clockTag);
   }
@@ -313,9 +313,9 @@ int RunExportCommand(int argc, char** argv) {
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
     if (font.unicode) {
-      if (auto failed = BuildUnicodeExport(*font.unicode, font.fontPath, font.outPath,
-                                           font.outputName, tag, request.timeStamp,
-                                           request.spacing, font.source)) {
+      if (auto failed =
+              BuildUnicodeExport(*font.unicode, font.fontPath, font.outPath, font.outputName, tag,
+                                 request.timeStamp, request.spacing, font.source)) {
         return *failed;
       }
     } else if (IsSheetPath(font.outPath)) {

@@ -13,9 +13,9 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/png_file.h"
+#include "cli/unicode_outputs.h"
 #include "draw/text_line.h"
 #include "font/advance_rule.h"
-#include "cli/unicode_outputs.h"
 #include "font/code_page_encoding.h"
 #include "font/unicode_font_file.h"
 
@@ -136,7 +136,8 @@ int RunRenderCommand(int argc, char** argv) {
     for (const char32_t character : text.Missing) {
       missing += (missing.empty() ? "'" : ", '") + Utf8Of(character) + "'";
     }
-    std::cerr << "tobrin-cli: warning: " << (unicode ? "the font lacks " : "the font's code page lacks ") << missing
+    std::cerr << "tobrin-cli: warning: "
+              << (unicode ? "the font lacks " : "the font's code page lacks ") << missing
               << ", drawn as boxes\n";
   }
   if (draw::Overflows(layout, options)) {

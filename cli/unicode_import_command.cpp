@@ -77,8 +77,7 @@ int RunUnicodeImportCommand(int argc, char** argv) {
   const std::string outputName =
       ImportDrawnUnicodeFont(font, face.Choice, *face.Renderer, codes, &missing);
   if (font.Size() == 0) {
-    std::cerr << "tobrin-cli: the face has none of the " << codes.size()
-              << " chosen characters\n";
+    std::cerr << "tobrin-cli: the face has none of the " << codes.size() << " chosen characters\n";
     return kExitFailure;
   }
   const WriteResult written = WriteUnicodeFontFile(font, outPath, outputName);

@@ -18,8 +18,9 @@ namespace {
 
 bool EndsWithNoCase(std::string_view text, std::string_view tail) {
   if (text.size() < tail.size()) return false;
-  return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  return std::equal(
+      tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
+      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 std::string Setting(int value, bool stored) {
@@ -106,8 +107,7 @@ std::optional<int> LineFontOfUnicodeFont(const std::string& path, std::string_vi
       if (text.Missing.find(c) == std::u32string::npos) text.Missing += c;
       continue;
     }
-    auto [at, added] =
-        codes.emplace(c, kFirstExportedCode + static_cast<int>(codes.size()));
+    auto [at, added] = codes.emplace(c, kFirstExportedCode + static_cast<int>(codes.size()));
     if (added) {
       if (at->second > kLastExportedCode) {
         return RefusedRequest("render draws at most " + std::to_string(kExportedCodeCount) +
@@ -130,8 +130,9 @@ std::optional<int> BuildUnicodeExport(const UnicodeFont& font, const std::string
                           "read back as a Unicode font; export it as C source or BDF");
   }
   const ExportFont exported = ExportFontOf(font, spacing);
-  source = EndsWithNoCase(outPath, ".bdf") ? BuildBdf(exported)
-                                           : BuildUnicodeCSource(exported, outputName, tag, timeStamp);
+  source = EndsWithNoCase(outPath, ".bdf")
+               ? BuildBdf(exported)
+               : BuildUnicodeCSource(exported, outputName, tag, timeStamp);
   return std::nullopt;
 }
 

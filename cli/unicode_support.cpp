@@ -61,7 +61,8 @@ std::optional<int> OpenChosenFace(const CommandLine& line, const std::string& co
       file = option.value;
     } else if (option.name == "face") {
       faceIndex = ParseInt(option.value);
-      if (!faceIndex || *faceIndex < 0) return UsageError("--face takes the number of a face, from 0");
+      if (!faceIndex || *faceIndex < 0)
+        return UsageError("--face takes the number of a face, from 0");
     } else if (option.name == "size") {
       size = ParseInt(option.value);
       if (!size || *size < kMinPointSize || *size > kMaxPointSize) {

@@ -33,9 +33,12 @@ std::optional<int> OpenChosenFace(const CommandLine& line, const std::string& co
 
 // The option rows OpenChosenFace and ReadChosenCharacters read.
 inline constexpr OptionRow kFaceAndCharacterOptions[] = {
-    {"family", 0, true, "a family name"}, {"file", 0, true, "a font file"},
-    {"face", 0, true, "a number"},        {"size", 0, true, "a number of points"},
-    {"bold", 0, false},                   {"italic", 0, false},
+    {"family", 0, true, "a family name"},
+    {"file", 0, true, "a font file"},
+    {"face", 0, true, "a number"},
+    {"size", 0, true, "a number of points"},
+    {"bold", 0, false},
+    {"italic", 0, false},
     {"chars", 0, true, "a list of characters"},
     {"chars-from", 0, true, "a text file"},
 };

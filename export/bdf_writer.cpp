@@ -135,7 +135,8 @@ std::vector<BdfGlyph> GlyphsOf(const FontDocument& doc, const AdvanceRule& rule)
     if (!encoding || std::find(seen.begin(), seen.end(), *encoding) != seen.end()) continue;
     seen.push_back(*encoding);
     const GlyphRecord& record = doc.Glyph(code);
-    glyphs.push_back({*encoding, BitsOf(record), InkOf(BitsOf(record), rows), rule.Advance(record)});
+    glyphs.push_back(
+        {*encoding, BitsOf(record), InkOf(BitsOf(record), rows), rule.Advance(record)});
   }
   std::sort(glyphs.begin(), glyphs.end(),
             [](const BdfGlyph& a, const BdfGlyph& b) { return a.encoding < b.encoding; });
@@ -249,7 +250,8 @@ std::string BuildBdfOf(const BdfFont& font) {
   for (const BdfGlyph& glyph : glyphs) advances += glyph.advance;
   const long long averageWidth =
       glyphs.empty() ? 0 : RoundedQuotient(advances * 10, static_cast<long long>(glyphs.size()));
-  const BdfBox box = FontBoxOf(glyphs, ascent, descent, std::clamp(font.cellColumns, 1, kGlyphSide));
+  const BdfBox box =
+      FontBoxOf(glyphs, ascent, descent, std::clamp(font.cellColumns, 1, kGlyphSide));
   const std::string resolution = std::to_string(kBdfResolution);
 
   std::string out;

@@ -39,11 +39,10 @@ ExportFont ExportFontOf(const FontDocument& doc, CharNumbering numbering,
   }
   std::stable_sort(font.Chars.begin(), font.Chars.end(),
                    [](const ExportChar& a, const ExportChar& b) { return a.Code < b.Code; });
-  font.Chars.erase(std::unique(font.Chars.begin(), font.Chars.end(),
-                               [](const ExportChar& a, const ExportChar& b) {
-                                 return a.Code == b.Code;
-                               }),
-                   font.Chars.end());
+  font.Chars.erase(
+      std::unique(font.Chars.begin(), font.Chars.end(),
+                  [](const ExportChar& a, const ExportChar& b) { return a.Code == b.Code; }),
+      font.Chars.end());
   return font;
 }
 
@@ -68,8 +67,8 @@ ExportFont ExportFontOf(const UnicodeFont& source, const SpacingOverride& spacin
       std::uint32_t& column = bits.Columns[static_cast<std::size_t>(x)];
       column = x < font.CellWidth ? column & rows : 0;
     }
-    font.Chars.push_back({c.Code, static_cast<int>(c.Code), bits,
-                          font.Rule.AdvanceOfWidth(bits.DrawnColumns())});
+    font.Chars.push_back(
+        {c.Code, static_cast<int>(c.Code), bits, font.Rule.AdvanceOfWidth(bits.DrawnColumns())});
   }
   return font;
 }

@@ -21,22 +21,22 @@ enum class CharNumbering {
 };
 
 struct ExportChar {
-  char32_t Code = 0;  // the character's number in the output
+  char32_t Code = 0;   // the character's number in the output
   int SourceCode = 0;  // where the glyph lies in the document (the byte code of a code-page font)
   GlyphBits Glyph;
   int Advance = 0;  // the pen's move after the glyph, by the font's advance rule
 };
 
 struct ExportFont {
-  std::string Name;          // the face name as stored (UTF-8, may be empty)
-  int PointSize = 0;         // the imported size, 0 when unknown
+  std::string Name;   // the face name as stored (UTF-8, may be empty)
+  int PointSize = 0;  // the imported size, 0 when unknown
   bool Bold = false;
   bool Italic = false;
   int Charset = 0;           // the code page of a code-page font
   bool UnicodeFont = false;  // the document numbers its characters by Unicode itself
   int CellWidth = 0;         // the cell, within the 32 x 32 block
   int CellHeight = 0;
-  int Ascent = 0;            // rows above the baseline: the stored baseline row, or CellHeight
+  int Ascent = 0;  // rows above the baseline: the stored baseline row, or CellHeight
   AdvanceRule Rule;
   std::vector<ExportChar> Chars;  // ascending by Code, each Code once
 };

@@ -38,7 +38,8 @@ struct Names {
 Names NamesOf(const ExportFont& font, std::string_view outputName, std::string_view tag) {
   Names names;
   names.Tag = std::string(tag);
-  const std::string prefix = "ac" + font.Name + std::to_string(font.PointSize) + "_" + names.Tag + "_";
+  const std::string prefix =
+      "ac" + font.Name + std::to_string(font.PointSize) + "_" + names.Tag + "_";
   names.Arrays.reserve(font.Chars.size());
   for (const ExportChar& c : font.Chars) names.Arrays.push_back(CIdentifier(prefix + Hex4(c.Code)));
   names.Base = OutBaseName(outputName, names.Arrays);
@@ -48,8 +49,8 @@ Names NamesOf(const ExportFont& font, std::string_view outputName, std::string_v
 void AppendBitmap(const ExportFont& font, const ExportChar& c, const std::string& name,
                   std::string& out) {
   const int perLine = BytesPerLine(c.Glyph);
-  out += "GUI_FLASH const unsigned char " + name + "[" +
-         std::to_string(perLine * font.CellHeight) + "] = { /* " + CodePointName(c.Code) + " */";
+  out += "GUI_FLASH const unsigned char " + name + "[" + std::to_string(perLine * font.CellHeight) +
+         "] = { /* " + CodePointName(c.Code) + " */";
   out += kLineEnd;
   for (int y = 0; y < font.CellHeight; ++y) {
     out += "  ";
@@ -159,8 +160,8 @@ std::string BuildUnicodeCSource(const ExportFont& font, std::string_view outputN
   Line(out, "  " + std::to_string(font.CellHeight) + ", /* distance between lines */");
   Line(out, "  1, /* magnification x */");
   Line(out, "  1, /* magnification y */");
-  Line(out, tables.empty() ? std::string("  (void GUI_FLASH *)0") :
-                             "  (void GUI_FLASH *)&" + names.Prop(tables.front()));
+  Line(out, tables.empty() ? std::string("  (void GUI_FLASH *)0")
+                           : "  (void GUI_FLASH *)&" + names.Prop(tables.front()));
   Line(out, "};");
   return out;
 }

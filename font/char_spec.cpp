@@ -11,8 +11,10 @@ namespace tobrin {
 namespace {
 
 std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -93,7 +95,8 @@ bool AddItem(std::string_view item, std::span<const UnicodeBlock> blocks, CharSe
     }
   }
   if (blocks.empty()) {
-    return Fail(error, quoted + " is no U+XXXX or code page, and the block names are not at hand (" +
+    return Fail(error, quoted +
+                           " is no U+XXXX or code page, and the block names are not at hand (" +
                            std::string(kBlocksFile) + ")");
   }
   return Fail(error, quoted + " is no U+XXXX range, code page (cp1252) or Unicode block name");
@@ -139,11 +142,11 @@ std::optional<std::vector<UnicodeBlock>> ReadUnicodeBlocks(const std::filesystem
     if (dots == std::string_view::npos || semicolon == std::string_view::npos || dots > semicolon)
       continue;
     const std::optional<char32_t> first = ParseCodePoint("U+" + std::string(text.substr(0, dots)));
-    const std::optional<char32_t> last = ParseCodePoint(
-        "U+" + std::string(Trim(text.substr(dots + 2, semicolon - dots - 2))));
+    const std::optional<char32_t> last =
+        ParseCodePoint("U+" + std::string(Trim(text.substr(dots + 2, semicolon - dots - 2))));
     if (!first || !last || *first > 0xFFFF || *first > *last) continue;
-    blocks.push_back({*first, std::min<char32_t>(*last, 0xFFFF),
-                      std::string(Trim(text.substr(semicolon + 1)))});
+    blocks.push_back(
+        {*first, std::min<char32_t>(*last, 0xFFFF), std::string(Trim(text.substr(semicolon + 1)))});
   }
   if (blocks.empty()) {
     Fail(error, path.string() + " names no Unicode block");

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "font/font_document.h"

@@ -76,8 +76,7 @@ bool IsUnicodeFontFile(const std::filesystem::path& path) {
   return file && HasUnicodeSignature(head);
 }
 
-bool ReadUnicodeFontFile(UnicodeFont& font, const std::filesystem::path& path,
-                         std::string* error) {
+bool ReadUnicodeFontFile(UnicodeFont& font, const std::filesystem::path& path, std::string* error) {
   std::ifstream file(path, std::ios::binary);
   if (file) {
     // One byte more than the largest well-formed file, so a longer one is still refused.
@@ -107,8 +106,8 @@ bool ReadUnicodeFontBytes(UnicodeFont& font, std::span<const std::byte> bytes, s
   }
   const std::uint32_t count = ReadUnsigned(bytes, kCountOffset, 4);
   if (count > kMaxUnicodeChars) {
-    return Fail(error, "it claims " + std::to_string(count) +
-                           " characters; the plane holds at most 65536");
+    return Fail(
+        error, "it claims " + std::to_string(count) + " characters; the plane holds at most 65536");
   }
 
   std::vector<UnicodeChar> chars;
@@ -166,11 +165,13 @@ std::vector<std::byte> SerializeUnicodeFontFile(const UnicodeFont& font) {
   std::vector<std::byte> out(kUnicodeHeaderSize);
   std::memcpy(out.data(), UnicodeFileSignature.data(), UnicodeFileSignature.size());
   const SettingsBlock block = EncodeSettingsBlock(font.Settings);
-  std::copy(block.begin(), block.end(), out.begin() + static_cast<std::ptrdiff_t>(kSettings.Offset));
+  std::copy(block.begin(), block.end(),
+            out.begin() + static_cast<std::ptrdiff_t>(kSettings.Offset));
   std::memcpy(out.data() + kFontName.Offset, font.FontName.data(), kTextFieldSize);
   std::memcpy(out.data() + kOutFileName.Offset, font.OutFileName.data(), kTextFieldSize);
   const FontParams& p = font.Params;
-  const std::int32_t params[] = {p.CellWidth, p.CellHeight, p.FontSize, p.Bold, p.Italic, p.Charset};
+  const std::int32_t params[] = {p.CellWidth, p.CellHeight, p.FontSize,
+                                 p.Bold,      p.Italic,     p.Charset};
   for (std::size_t i = 0; i < 6; ++i)
     StoreUnsigned(out, kCellWidth.Offset + 4 * i, static_cast<std::uint32_t>(params[i]));
   StoreUnsigned(out, kCountOffset, static_cast<std::uint32_t>(font.Size()));

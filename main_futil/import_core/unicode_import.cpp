@@ -58,9 +58,10 @@ std::vector<UnicodeChar> DrawCharacters(GlyphRenderer& renderer, std::span<const
   }
   std::sort(chars.begin(), chars.end(),
             [](const UnicodeChar& a, const UnicodeChar& b) { return a.Code < b.Code; });
-  chars.erase(std::unique(chars.begin(), chars.end(),
-                          [](const UnicodeChar& a, const UnicodeChar& b) { return a.Code == b.Code; }),
-              chars.end());
+  chars.erase(
+      std::unique(chars.begin(), chars.end(),
+                  [](const UnicodeChar& a, const UnicodeChar& b) { return a.Code == b.Code; }),
+      chars.end());
   if (missing != nullptr) std::sort(missing->begin(), missing->end());
   return chars;
 }
@@ -141,9 +142,10 @@ void ConvertToUnicodeFont(const FontDocument& doc, UnicodeFont& font) {
   }
   std::stable_sort(chars.begin(), chars.end(),
                    [](const UnicodeChar& a, const UnicodeChar& b) { return a.Code < b.Code; });
-  chars.erase(std::unique(chars.begin(), chars.end(),
-                          [](const UnicodeChar& a, const UnicodeChar& b) { return a.Code == b.Code; }),
-              chars.end());
+  chars.erase(
+      std::unique(chars.begin(), chars.end(),
+                  [](const UnicodeChar& a, const UnicodeChar& b) { return a.Code == b.Code; }),
+      chars.end());
   font.Params = doc.Params;
   font.FontName = doc.FontName;
   font.OutFileName = doc.OutFileName;

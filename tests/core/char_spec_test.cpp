@@ -43,9 +43,9 @@ TEST(UnicodeBlocks, AreReadFromTheDatabaseFileWithinThePlane) {
   const std::span<const UnicodeBlock> installed = UnicodeBlocks();
   for (const char* name : {"Latin-1 Supplement", "Latin Extended-A", "Cyrillic",
                            "General Punctuation", "Currency Symbols", "Box Drawing"}) {
-    EXPECT_TRUE(std::any_of(installed.begin(), installed.end(),
-                            [&](const UnicodeBlock& b) { return b.Name == name; }))
-        << name;
+    EXPECT_TRUE(std::any_of(installed.begin(), installed.end(), [&](const UnicodeBlock& b) {
+      return b.Name == name;
+    })) << name;
   }
 }
 
@@ -71,17 +71,26 @@ TEST_P(CharSpec, ChoosesTheseCharacters) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CharSpec,
     ::testing::Values(
-        SpecCase{"RangesAndSingles", "U+0020-U+007E,U+00B0,U+20AC", 97, {0x20, 0x7E, 0xB0, 0x20AC},
+        SpecCase{"RangesAndSingles",
+                 "U+0020-U+007E,U+00B0,U+20AC",
+                 97,
+                 {0x20, 0x7E, 0xB0, 0x20AC},
                  {0x7F, 0x1F}},
         SpecCase{"DotsLowerCaseAndSpaces", " u+0041..u+0043 , U+41 ", 3, {'A', 'C'}, {'D'}},
         // Blocks by loose name; their control characters are left out.
-        SpecCase{"BlocksByName", "basic_latin,GREEK AND COPTIC", 95 + 144, {' ', '~', 0x3A9},
+        SpecCase{"BlocksByName",
+                 "basic_latin,GREEK AND COPTIC",
+                 95 + 144,
+                 {' ', '~', 0x3A9},
                  {0x0, 0x1F, 0x7F}},
         SpecCase{"BlockAndRangeOverlap", "Arrows,U+2190-U+2193", 112, {0x2190, 0x21FF}, {}},
         // cp1251's printable characters: 224 codes less 0x7F and the undefined 0x98.
         SpecCase{"CodePage", "cp1251", 222, {0x410, 0x44F, 0x20AC, 0x2116}, {0xC0}},
-        SpecCase{"ControlsAndSurrogatesLeftOut", "U+0000-U+0041,U+D7FF-U+E000", 34 + 2,
-                 {' ', 'A', 0xD7FF, 0xE000}, {0x0, 0xD800, 0xDFFF}}),
+        SpecCase{"ControlsAndSurrogatesLeftOut",
+                 "U+0000-U+0041,U+D7FF-U+E000",
+                 34 + 2,
+                 {' ', 'A', 0xD7FF, 0xE000},
+                 {0x0, 0xD800, 0xDFFF}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct BadSpec {
@@ -111,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CharactersOfText, AreExactlyTheTextsCharactersWithoutLineEnds) {
   std::string error;
-  const std::optional<CharSet> set = CharactersOfText("25 \xC2\xB0" "C\n\xE2\x82\xAC" "5\r\n", &error);
+  const std::optional<CharSet> set = CharactersOfText(
+      "25 \xC2\xB0"
+      "C\n\xE2\x82\xAC"
+      "5\r\n",
+      &error);
   ASSERT_TRUE(set) << error;
   EXPECT_EQ(set->Codes(), (std::vector<char32_t>{' ', '2', '5', 'C', 0xB0, 0x20AC}));
   // A cut sequence, an overlong form and an encoded surrogate are no UTF-8.

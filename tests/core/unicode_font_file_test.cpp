@@ -20,7 +20,8 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr char kSignatureText[] = "VARO KELPA UNICODE FONT FILE 2.0";
 
 void Put(Bytes& bytes, std::size_t at, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes[at + static_cast<std::size_t>(i)] = (value >> (8 * i)) & 0xFF;
+  for (int i = 0; i < size; ++i)
+    bytes[at + static_cast<std::size_t>(i)] = (value >> (8 * i)) & 0xFF;
 }
 
 struct Entry {
@@ -85,8 +86,8 @@ TEST(UnicodeFontFile, ReadsTheDocumentedLayoutAndWritesItBackByteForByte) {
   EXPECT_EQ(font.Find(0xFFFF)->Columns, GlyphBits{}.Columns);
 
   const std::vector<std::byte> written = SerializeUnicodeFontFile(font);
-  EXPECT_TRUE(std::equal(written.begin(), written.end(), AsBytes(file).begin(),
-                         AsBytes(file).end()));
+  EXPECT_TRUE(
+      std::equal(written.begin(), written.end(), AsBytes(file).begin(), AsBytes(file).end()));
 }
 
 TEST(UnicodeFontFile, SavedAndOpenedThroughTheSafeWriterKeepsEverything) {
@@ -170,7 +171,8 @@ std::vector<Malformed> MalformedFiles() {
        "Damaged Unicode font file: character 1 of 3 (U+0041) stores 2 columns of 5 bytes"},
       {"ColumnsWithoutBytes", With(good, 604 + 5, 0, 1),
        "Damaged Unicode font file: character 1 of 3 (U+0041) stores 2 columns of 0 bytes"},
-      {"TrailingBytes", [&] {
+      {"TrailingBytes",
+       [&] {
          Bytes longer = good;
          longer.push_back(0);
          return longer;

@@ -45,8 +45,9 @@ class CliUnicode : public ::testing::Test {
 };
 
 TEST_F(CliUnicode, CharsFromATextGiveExactlyItsCharactersAndJoinChars) {
-  std::ofstream(dir_ / "strings.txt", std::ios::binary)
-      << "25 \xC2\xB0" "C\n\xE2\x82\xAC" "5\r\n\xD0\x96\xE2\x86\x92\n";
+  std::ofstream(dir_ / "strings.txt", std::ios::binary) << "25 \xC2\xB0"
+                                                           "C\n\xE2\x82\xAC"
+                                                           "5\r\n\xD0\x96\xE2\x86\x92\n";
   auto run = Cli("import --family 'DejaVu Sans' --size 10 --chars-from " + Path("strings.txt") +
                  " -o " + Path("s.tbrn"));
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -65,8 +66,8 @@ TEST_F(CliUnicode, CharsFromATextGiveExactlyItsCharactersAndJoinChars) {
 
 TEST_F(CliUnicode, ListsTheCharactersTheFaceLacksAndLeavesThemOut) {
   // Of the Thai block's 128 code points DejaVu Sans has only the baht sign, U+0E3F.
-  const auto run = Cli("import --family 'DejaVu Sans' --size 10 --chars 'U+0041,Thai' -o " +
-                       Path("t.tbrn"));
+  const auto run =
+      Cli("import --family 'DejaVu Sans' --size 10 --chars 'U+0041,Thai' -o " + Path("t.tbrn"));
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_NE(run.Err.find("Warning: 127 characters are not in the face and were left out: U+0E00, "
                          "U+0E01, U+0E02"),
@@ -75,16 +76,17 @@ TEST_F(CliUnicode, ListsTheCharactersTheFaceLacksAndLeavesThemOut) {
   EXPECT_NE(run.Err.find("U+0E09 and 117 more\n"), std::string::npos) << run.Err;
   EXPECT_EQ(Codes(Open("t.tbrn")), (std::vector<char32_t>{'A', 0xE3F}));
 
-  const auto none = Cli("import --family 'DejaVu Sans' --size 10 --chars U+0E01-U+0E2E -o " + Path("n.tbrn"));
+  const auto none =
+      Cli("import --family 'DejaVu Sans' --size 10 --chars U+0E01-U+0E2E -o " + Path("n.tbrn"));
   EXPECT_EQ(none.ExitCode, 1);
   EXPECT_EQ(none.Err, "tobrin-cli: the face has none of the 46 chosen characters\n");
   EXPECT_FALSE(fs::exists(dir_ / "n.tbrn"));
 }
 
 TEST_F(CliUnicode, ConvertsACyrillicCodePageFontToTheSameGlyphsAtTheirCharacters) {
-  ASSERT_EQ(Cli("import --family 'DejaVu Sans' --size 11 --charset 204 -o " + Path("cp.tbrn"))
-                .ExitCode,
-            0);
+  ASSERT_EQ(
+      Cli("import --family 'DejaVu Sans' --size 11 --charset 204 -o " + Path("cp.tbrn")).ExitCode,
+      0);
   auto doc = std::make_unique<FontDocument>();
   ASSERT_EQ(ReadFontFile(*doc, dir_ / "cp.tbrn"), ReadResult::Read);
   const auto run = Cli("convert --unicode " + Path("cp.tbrn") + " -o " + Path("u.tbrn"));
@@ -102,19 +104,23 @@ TEST_F(CliUnicode, ConvertsACyrillicCodePageFontToTheSameGlyphsAtTheirCharacters
   EXPECT_EQ(again.ExitCode, 1);
   EXPECT_EQ(again.Err, "tobrin-cli: " + Path("u.tbrn") +
                            ": File holds a Unicode font, not a font of one code page\n");
-  const auto add = Cli("add " + Path("cp.tbrn") + " --family 'DejaVu Sans' --size 11 --chars U+2190");
+  const auto add =
+      Cli("add " + Path("cp.tbrn") + " --family 'DejaVu Sans' --size 11 --chars U+2190");
   EXPECT_EQ(add.ExitCode, 1);
   EXPECT_NE(add.Err.find("convert --unicode"), std::string::npos) << add.Err;
 }
 
 TEST_F(CliUnicode, AddsASecondFacesSymbolsOnTheBaselineAndReplacesOnlyWhenAsked) {
-  ASSERT_EQ(Cli("import --family 'DejaVu Sans' --size 12 --chars 'Basic Latin' -o " + Path("f.tbrn"))
-                .ExitCode,
-            0);
+  ASSERT_EQ(
+      Cli("import --family 'DejaVu Sans' --size 12 --chars 'Basic Latin' -o " + Path("f.tbrn"))
+          .ExitCode,
+      0);
   const UnicodeFont before = Open("f.tbrn");
-  const auto run = Cli("add " + Path("f.tbrn") +
-                       " --family 'Liberation Serif' --size 14 --chars 'U+0041,U+041F,U+2190-U+2193,"
-                       "U+0E01' -o " + Path("g.tbrn"));
+  const auto run =
+      Cli("add " + Path("f.tbrn") +
+          " --family 'Liberation Serif' --size 14 --chars 'U+0041,U+041F,U+2190-U+2193,"
+          "U+0E01' -o " +
+          Path("g.tbrn"));
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(run.Out, "Added 5 characters, replaced 0; the font has 100\n");
   EXPECT_NE(run.Err.find("1 characters the font has were kept (give --replace to draw them "
@@ -146,7 +152,8 @@ TEST_F(CliUnicode, AddsASecondFacesSymbolsOnTheBaselineAndReplacesOnlyWhenAsked)
 
 TEST_F(CliUnicode, InfoExportAndRenderTakeAUnicodeFont) {
   ASSERT_EQ(Cli("import --family 'DejaVu Sans' --size 12 --chars "
-                "'U+0020-U+007E,U+00B0,U+20AC,U+2190-U+2193' -o " + Path("f.tbrn"))
+                "'U+0020-U+007E,U+00B0,U+20AC,U+2190-U+2193' -o " +
+                Path("f.tbrn"))
                 .ExitCode,
             0);
   const UnicodeFont font = Open("f.tbrn");
@@ -182,7 +189,8 @@ TEST_F(CliUnicode, InfoExportAndRenderTakeAUnicodeFont) {
     GlyphBits read;
     for (unsigned r = 0; r < bitmap.rows; ++r)
       for (unsigned col = 0; col < bitmap.width; ++col)
-        if ((bitmap.buffer[r * static_cast<unsigned>(bitmap.pitch) + col / 8] >> (7 - col % 8) & 1) != 0)
+        if ((bitmap.buffer[r * static_cast<unsigned>(bitmap.pitch) + col / 8] >> (7 - col % 8) &
+             1) != 0)
           read.SetInk(face->glyph->bitmap_left + static_cast<int>(col),
                       ascent - face->glyph->bitmap_top + static_cast<int>(r), true);
     GlyphBits expected = c.Glyph;
@@ -192,7 +200,9 @@ TEST_F(CliUnicode, InfoExportAndRenderTakeAUnicodeFont) {
   FT_Done_Face(face);
   FT_Done_FreeType(library);
 
-  const auto render = Cli("render " + Path("f.tbrn") + " '25 \xC2\xB0" "C \xE2\x86\x92 \xD0\x96' -o " +
+  const auto render = Cli("render " + Path("f.tbrn") +
+                          " '25 \xC2\xB0"
+                          "C \xE2\x86\x92 \xD0\x96' -o " +
                           Path("r.png"));
   EXPECT_EQ(render.ExitCode, 0) << render.Err;
   EXPECT_EQ(render.Err, "tobrin-cli: warning: the font lacks '\xD0\x96', drawn as boxes\n");

@@ -118,11 +118,10 @@ TEST(UnicodeFontFromDejaVuSans, ImportsSavesOpensExportsAndDrawsBackPixelForPixe
     }
   }
   const UnicodeRomCost rom = UnicodeExportRomCost(exported);
-  std::cout << "Latin-1 + Greek + Cyrillic + euro + arrows from DejaVu Sans 12: "
-            << opened.Size() << " characters, cell " << opened.CellColumns() << " x "
-            << opened.CellRows() << ", " << rom.TableCount << " tables; ROM " << rom.Total()
-            << " bytes (tables " << rom.Tables << ", character info " << rom.CharInfo
-            << ", bitmaps " << rom.Bitmaps << ")\n";
+  std::cout << "Latin-1 + Greek + Cyrillic + euro + arrows from DejaVu Sans 12: " << opened.Size()
+            << " characters, cell " << opened.CellColumns() << " x " << opened.CellRows() << ", "
+            << rom.TableCount << " tables; ROM " << rom.Total() << " bytes (tables " << rom.Tables
+            << ", character info " << rom.CharInfo << ", bitmaps " << rom.Bitmaps << ")\n";
 }
 
 TEST(UnicodeFontFromDejaVuSans, LeavesOutAndListsTheCharactersTheFaceLacks) {
@@ -201,7 +200,8 @@ TEST(ConvertToUnicodeFont, PutsACyrillicCodePagesGlyphsAtTheirCharacters) {
   for (int i = 0; i < 64; ++i) {
     const GlyphBits* glyph = font.Find(0x410 + static_cast<char32_t>(i));
     ASSERT_NE(glyph, nullptr) << i;
-    EXPECT_EQ(*glyph, BitsOf(doc->Glyph(0xC0 + i))) << CodePointName(0x410 + static_cast<char32_t>(i));
+    EXPECT_EQ(*glyph, BitsOf(doc->Glyph(0xC0 + i)))
+        << CodePointName(0x410 + static_cast<char32_t>(i));
   }
   EXPECT_EQ(*font.Find(0x2116), BitsOf(doc->Glyph(0xB9)));  // the numero sign
   EXPECT_EQ(*font.Find(U'A'), BitsOf(doc->Glyph('A')));

@@ -73,17 +73,17 @@ UnicodeCFont DrawThroughChain(const std::filesystem::path& cFile,
   std::ofstream(work / "codes.txt") << input.str();
 
   const std::string identifier = DeclaredFont(ReadWholeFile(cFile));
-  const ProgramResult compiled = RunProgram(
-      {TOBRIN_C_COMPILER, "-std=c99", "-Wall", "-Wextra", "-Werror", "-fsanitize=address",
-       "-I" + work.Path().string(), "-DTOBRIN_FONT=" + identifier, cFile.string(),
-       (work / "engine.c").string(), "-o", (work / "engine").string()});
+  const ProgramResult compiled =
+      RunProgram({TOBRIN_C_COMPILER, "-std=c99", "-Wall", "-Wextra", "-Werror",
+                  "-fsanitize=address", "-I" + work.Path().string(), "-DTOBRIN_FONT=" + identifier,
+                  cFile.string(), (work / "engine.c").string(), "-o", (work / "engine").string()});
   if (compiled.ExitCode != 0) {
     font.Diagnostics = compiled.Out + compiled.Err;
     return font;
   }
   const ProgramResult ran = RunProgram(
-      {"/bin/sh", "-c", ShellQuote((work / "engine").string()) + " < " +
-                            ShellQuote((work / "codes.txt").string())});
+      {"/bin/sh", "-c",
+       ShellQuote((work / "engine").string()) + " < " + ShellQuote((work / "codes.txt").string())});
   if (ran.ExitCode != 0) {
     font.Diagnostics = ran.Err;
     return font;
