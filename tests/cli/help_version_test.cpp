@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every option the help of a command names is one the command takes: none is unknown.
 TEST(HelpVersionTest, EveryOptionInAHelpTextIsKnown) {
-  for (const std::string command : {"export", "info", "import"}) {
+  for (const std::string command : {"export", "info", "import", "add", "convert"}) {
     const std::string help = RunProgram({kCli, command, "--help"}).Out;
     const std::regex option("--[a-z][a-z-]*");
     int checked = 0;
