@@ -1,5 +1,5 @@
-// tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch P] [--gap N] [--space N]
-//                   FONT.tbrn [OUT.c|OUT.bmp|OUT.bdf|-]
+// tobrin-cli export [--format ID] [--chars RANGES] [--tag HEX|auto] [--no-timestamp]
+//                   [--pitch P] [--gap N] [--space N] FONT.tbrn [OUT.c|OUT.bmp|OUT.bdf|-]
 // tobrin-cli export [...] -d DIR FONT.tbrn...
 
 #include <algorithm>
@@ -22,10 +22,9 @@
 #include "cli/commands.h"
 #include "cli/export_clashes.h"
 #include "cli/printable_text.h"
-#include "export/bdf_writer.h"
-#include "export/bmp_sheet_writer.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
+#include "export/file_formats.h"
 #include "font/file_names.h"
 
 namespace tobrin::cli {
@@ -41,6 +40,10 @@ constexpr std::string_view kHelp =
     "one ending in \".bdf\" gets a BDF 2.1 bitmap font with the code page's characters.\n"
     "\n"
     "  -d, --directory DIR  write each FONT.tbrn given into DIR under its stored output name\n"
+    "      --format ID      the output's format (below) instead of the one OUT's extension\n"
+    "                       chooses; without OUT, the stored name takes its extension\n"
+    "      --chars RANGES   only these characters, by their number in the output, for the\n"
+    "                       formats other than c, bdf and bmp: e.g. 0x20-0x7E,0x410-0x44F\n"
     "      --tag HEX        tag the file's internal names with one to eight hex digits\n"
     "      --tag auto       derive the tag from the output name and the font (a CRC-32);\n"
     "                       the default when SOURCE_DATE_EPOCH is set\n"
@@ -59,6 +62,8 @@ constexpr std::string_view kHelp =
 // Options in the order of the help text; further ones get a row here and a branch below.
 constexpr OptionRow kOptions[] = {
     {"directory", 'd', true, "a folder"},
+    {"format", 0, true, "a format"},
+    {"chars", 0, true, "character ranges"},
     {"tag", 0, true, "a hex value"},
     {"no-timestamp", 0, false},
     {"pitch", 0, true, "'fixed' or 'proportional'"},  // these three replace the spacing
@@ -81,7 +86,9 @@ struct ExportRequest {
   std::optional<std::string> directory;  // -d DIR
   TagRule tag;
   std::string timeStamp;
-  SpacingOverride spacing;  // --pitch, --gap, --space: for this export only
+  SpacingOverride spacing;             // --pitch, --gap, --space: for this export only
+  const FileFormat* format = nullptr;  // --format; without it each OUT's extension chooses
+  FormatOptions options;
 };
 
 // One font on its way out.
@@ -90,7 +97,8 @@ struct FontExport {
   std::unique_ptr<FontDocument> doc = std::make_unique<FontDocument>();
   std::string outPath;
   std::string outputName;
-  std::string source;  // the C source, or the bytes of a BMP sheet or a BDF font
+  const FileFormat* format = nullptr;
+  std::string source;  // the file's bytes in its format
 };
 
 // One to eight hex digits, with or without "0x".
@@ -108,24 +116,52 @@ bool IsStoredNameWritable(std::string_view name) {
   return name.ends_with(".c") && !name.starts_with('.');
 }
 
-// Whether the path ends in the extension (given in lower case), in any case.
-bool HasExtension(std::string_view path, std::string_view extension) {
-  if (path.size() < extension.size()) return false;
-  const std::string_view tail = path.substr(path.size() - extension.size());
-  return std::equal(tail.begin(), tail.end(), extension.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
+// The help: the options, then one line a format from the table of formats.
+std::string HelpText() {
+  std::string help(kHelp);
+  help += "\nFormats (--format ID):\n";
+  for (const FileFormat& format : FileFormats()) {
+    std::string line = "  " + std::string(format.Id);
+    line.resize(8, ' ');
+    line += std::string(format.Name) + " (" + std::string(format.Extensions.front()) + ")";
+    help += line + "\n";
+  }
+  return help;
 }
 
-// An OUT named "*.bmp" in any case gets the glyph sheet instead of C source.
-bool IsSheetPath(std::string_view path) { return HasExtension(path, ".bmp"); }
+// "FIRST-LAST" or one number, each decimal or hex with "0x", up to U+10FFFF.
+std::optional<char32_t> ParseCharNumber(std::string_view text) {
+  int base = 10;
+  if (text.starts_with("0x") || text.starts_with("0X") || text.starts_with("U+") ||
+      text.starts_with("u+")) {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  std::uint32_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+      value > 0x10FFFF) {
+    return std::nullopt;
+  }
+  return static_cast<char32_t>(value);
+}
 
-// An OUT named "*.bdf" in any case gets a BDF font, spaced like the C export would be.
-bool IsBdfPath(std::string_view path) { return HasExtension(path, ".bdf"); }
-
-std::string SheetBytes(const FontDocument& doc) {
-  const std::vector<std::byte> bytes = BuildBmpSheet(doc);
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+// "0x20-0x7E,0xA0,0x410-0x44F" into ranges.
+std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view text) {
+  std::vector<CharRange> ranges;
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view item = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    const std::size_t dash = item.find('-');
+    const std::optional<char32_t> first = ParseCharNumber(item.substr(0, dash));
+    const std::optional<char32_t> last =
+        dash == std::string_view::npos ? first : ParseCharNumber(item.substr(dash + 1));
+    if (!first || !last || *last < *first) return std::nullopt;
+    ranges.push_back({*first, *last});
+  }
+  if (ranges.empty()) return std::nullopt;
+  return ranges;
 }
 
 // A whole number within minimum..maximum.
@@ -193,7 +229,7 @@ std::optional<int> ReadOperands(const std::vector<std::string>& operands, Export
 // The request from the command line and the environment, or the exit code of a bad one.
 std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
   const CommandLine line = ReadCommandLine(argc, argv, kOptions);
-  if (auto answered = AnswerCommonOptions(line, kHelp)) return answered;
+  if (auto answered = AnswerCommonOptions(line, HelpText())) return answered;
 
   std::optional<std::int64_t> epoch;
   if (auto failed = ReadSourceDateEpoch(epoch)) return failed;
@@ -203,6 +239,16 @@ std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
   for (const GivenOption& option : line.options) {
     if (option.name == "directory") {
       request.directory = option.value;
+    } else if (option.name == "format") {
+      request.format = FindFileFormat(option.value);
+      if (!request.format) return UsageError("--format takes one of " + FileFormatIdList());
+    } else if (option.name == "chars") {
+      std::optional<std::vector<CharRange>> ranges = ParseCharRanges(option.value);
+      if (!ranges) {
+        return UsageError(
+            "--chars takes ranges such as 0x20-0x7E,0xA0-0xFF (numbers up to 0x10FFFF)");
+      }
+      request.options.Chars = std::move(*ranges);
     } else if (option.name == "tag" && option.value == kAutoTag) {
       request.tag.kind = TagRule::Kind::FromContents;
     } else if (option.name == "tag") {
@@ -238,6 +284,9 @@ std::optional<int> TakeStoredName(FontExport& font, bool mustBeWritable) {
 // Reads the font and settles where it goes and under which name.
 std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
   if (auto failed = ReadFontOrReport(*font.doc, font.fontPath)) return failed;
+  font.format = request.format ? request.format
+                : request.out  ? &FileFormatOfPath(*request.out)
+                               : &FileFormats().front();
   if (request.out && *request.out == kStandardOutput) {
     font.outPath = kStandardOutput;
     return TakeStoredName(font, false);
@@ -249,6 +298,11 @@ std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
     return std::nullopt;
   }
   if (auto failed = TakeStoredName(font, true)) return failed;
+  // The stored name is the C file's; another format writes it with its own extension.
+  if (font.format->Id != FileFormats().front().Id) {
+    font.outputName = font.outputName.substr(0, font.outputName.size() - 2) +
+                      std::string(font.format->Extensions.front());
+  }
   font.outPath = request.directory
                      ? (std::filesystem::path(*request.directory) / font.outputName).string()
                      : font.outputName;
@@ -300,14 +354,11 @@ int RunExportCommand(int argc, char** argv) {
     if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
-    if (IsSheetPath(font.outPath)) {
-      font.source = SheetBytes(*font.doc);
-    } else if (IsBdfPath(font.outPath)) {
-      font.source = BuildBdf(*font.doc, request.spacing);
-    } else {
-      font.source =
-          BuildCSource(*font.doc, font.outputName, tag, request.timeStamp, request.spacing);
-    }
+    const ExportJob job{font.doc.get(),    font.outputName, tag,
+                        request.timeStamp, request.spacing, request.options};
+    ExportResult result = font.format->Write(job);
+    if (!result.Ok()) return Failure(PrintableText(font.fontPath), result.Refusal);
+    font.source = std::move(result.Bytes);
   }
   std::vector<PlannedOutput> planned;
   for (const FontExport& font : fonts) planned.push_back({font.outPath, font.source});

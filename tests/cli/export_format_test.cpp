@@ -1,0 +1,99 @@
+// tobrin-cli export --format: the named format wins over OUT's extension, the stored output
+// name takes the format's extension, and a name or a character list the command does not
+// know is refused before anything is written.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "export/bdf_writer.h"
+#include "export/bmp_sheet_writer.h"
+#include "export/file_formats.h"
+#include "font/font_file.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace tobrin {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::RunProgram;
+using testing::TempDir;
+
+const std::string kCli = TOBRIN_BINARY_DIR "/cli/tobrin-cli";
+
+class ExportFormatTest : public ::testing::Test {
+ protected:
+  ExportFormatTest() {
+    ClearGlyphTable(*doc_);
+    doc_->Params = FontParams{6, 8, 10, 0, 0, 0};
+    doc_->Glyph('A').Pixel(1, 2) = kInk;
+    MeasureGlyph(*doc_, doc_->Glyph('A'));
+    EXPECT_EQ(WriteFontFile(*doc_, font_, "demo.c"), WriteResult::Written);
+  }
+
+  TempDir dir_;
+  std::unique_ptr<FontDocument> doc_ = std::make_unique<FontDocument>();
+  const std::filesystem::path font_ = dir_ / "demo.tbrn";
+};
+
+TEST_F(ExportFormatTest, FormatOptionWinsOverTheExtension) {
+  const std::vector<std::byte> sheet = BuildBmpSheet(*doc_);
+  const struct {
+    std::string format, out, expected;
+  } cases[] = {
+      {"bdf", "font.c", BuildBdf(*doc_)},
+      {"bmp", "font.txt", std::string(reinterpret_cast<const char*>(sheet.data()), sheet.size())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const std::filesystem::path out = dir_ / c.out;
+    const auto run = RunProgram({kCli, "export", "--format", c.format, font_.string(), out});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(ReadWholeFile(out), c.expected);
+  }
+}
+
+TEST_F(ExportFormatTest, StoredNameTakesTheFormatsExtension) {
+  const auto run = RunProgram({kCli, "export", "--format", "bdf", font_.string()}, dir_.Path());
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(ReadWholeFile(dir_ / "demo.bdf"), BuildBdf(*doc_));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "demo.c"));
+}
+
+TEST_F(ExportFormatTest, RefusesUnknownFormatsAndBadCharacterLists) {
+  const std::vector<std::string> bad[] = {
+      {"--format", "png"},
+      {"--format", "C"},
+      {"--chars", "0x7E-0x20"},
+      {"--chars", "0x20-"},
+      {"--chars", "0x110000"},
+      {"--chars", ""},
+      {"--format", "bdf", "--chars", "0x20-0x7E"},  // the BDF font holds every code
+  };
+  for (const auto& options : bad) {
+    SCOPED_TRACE(options.back());
+    std::vector<std::string> argv = {kCli, "export"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    argv.push_back(font_.string());
+    argv.push_back((dir_ / "out.c").string());
+    const auto run = RunProgram(argv);
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_FALSE(run.Err.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out.c"));
+  }
+}
+
+TEST(ExportFormatHelp, ListsEveryFormatOfTheTable) {
+  const auto run = RunProgram({kCli, "export", "--help"});
+  ASSERT_EQ(run.ExitCode, 0);
+  for (const FileFormat& format : FileFormats()) {
+    EXPECT_NE(run.Out.find("  " + std::string(format.Id) + " "), std::string::npos) << format.Id;
+  }
+}
+
+}  // namespace
+}  // namespace tobrin
