@@ -44,6 +44,12 @@ constexpr std::string_view kHelp =
     "                       chooses; without OUT, the stored name takes its extension\n"
     "      --chars RANGES   only these characters, by their number in the output, for the\n"
     "                       formats other than c, bdf and bmp: e.g. 0x20-0x7E,0x410-0x44F\n"
+    "      --lvgl 9|8       the LVGL version the lvgl format is for (9 unless given)\n"
+    "      --scan rows|columns\n"
+    "                       raw: glyphs row by row, or in 8-row pages a byte a column\n"
+    "      --bit-order msb|lsb\n"
+    "                       raw: the first pixel of a byte in its top or its bottom bit\n"
+    "      --crop ink|cell  raw: each glyph's ink box, or the whole cell\n"
     "      --tag HEX        tag the file's internal names with one to eight hex digits\n"
     "      --tag auto       derive the tag from the output name and the font (a CRC-32);\n"
     "                       the default when SOURCE_DATE_EPOCH is set\n"
@@ -64,6 +70,10 @@ constexpr OptionRow kOptions[] = {
     {"directory", 'd', true, "a folder"},
     {"format", 0, true, "a format"},
     {"chars", 0, true, "character ranges"},
+    {"lvgl", 0, true, "'9' or '8'"},
+    {"scan", 0, true, "'rows' or 'columns'"},
+    {"bit-order", 0, true, "'msb' or 'lsb'"},
+    {"crop", 0, true, "'ink' or 'cell'"},
     {"tag", 0, true, "a hex value"},
     {"no-timestamp", 0, false},
     {"pitch", 0, true, "'fixed' or 'proportional'"},  // these three replace the spacing
@@ -164,6 +174,27 @@ std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view text) {
   return ranges;
 }
 
+// --lvgl, --scan, --bit-order or --crop into the options, or the exit code of a bad value.
+std::optional<int> ReadFormatOption(const GivenOption& option, FormatOptions& options) {
+  if (option.name == "lvgl") {
+    if (option.value != "9" && option.value != "8") return UsageError("--lvgl takes 9 or 8");
+    options.LvglVersion = option.value == "8" ? 8 : 9;
+  } else if (option.name == "scan") {
+    if (option.value != "rows" && option.value != "columns")
+      return UsageError("--scan takes 'rows' or 'columns'");
+    options.Raw.Scan = option.value == "rows" ? RawScan::Rows : RawScan::ColumnPages;
+  } else if (option.name == "bit-order") {
+    if (option.value != "msb" && option.value != "lsb")
+      return UsageError("--bit-order takes 'msb' or 'lsb'");
+    options.Raw.Order = option.value == "msb" ? BitOrder::MsbFirst : BitOrder::LsbFirst;
+  } else if (option.name == "crop") {
+    if (option.value != "ink" && option.value != "cell")
+      return UsageError("--crop takes 'ink' or 'cell'");
+    options.Raw.Crop = option.value == "ink" ? RawCrop::InkBox : RawCrop::Cell;
+  }
+  return std::nullopt;
+}
+
 // A whole number within minimum..maximum.
 std::optional<int> ParseCount(std::string_view text, int minimum, int maximum) {
   const std::optional<int> value = ParseInt(text);
@@ -249,6 +280,8 @@ std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
             "--chars takes ranges such as 0x20-0x7E,0xA0-0xFF (numbers up to 0x10FFFF)");
       }
       request.options.Chars = std::move(*ranges);
+    } else if (auto badValue = ReadFormatOption(option, request.options)) {
+      return badValue;
     } else if (option.name == "tag" && option.value == kAutoTag) {
       request.tag.kind = TagRule::Kind::FromContents;
     } else if (option.name == "tag") {
@@ -299,10 +332,7 @@ std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
   }
   if (auto failed = TakeStoredName(font, true)) return failed;
   // The stored name is the C file's; another format writes it with its own extension.
-  if (font.format->Id != FileFormats().front().Id) {
-    font.outputName = font.outputName.substr(0, font.outputName.size() - 2) +
-                      std::string(font.format->Extensions.front());
-  }
+  font.outputName = StoredNameFor(*font.format, font.outputName);
   font.outPath = request.directory
                      ? (std::filesystem::path(*request.directory) / font.outputName).string()
                      : font.outputName;

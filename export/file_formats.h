@@ -3,8 +3,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/export_options.h"
+#include "export/export_result.h"
 #include "font/advance_rule.h"
 #include "font/font_document.h"
 
@@ -20,13 +22,6 @@ struct ExportJob {
   std::string TimeStamp;   // for the opening comment; empty leaves it out
   SpacingOverride Spacing;
   FormatOptions Options;
-};
-
-// The file's bytes, or why the font cannot go out in this format (then Bytes is empty).
-struct ExportResult {
-  std::string Bytes;
-  std::string Refusal;
-  bool Ok() const { return Refusal.empty(); }
 };
 
 using FormatWriter = ExportResult (*)(const ExportJob&);
@@ -53,5 +48,17 @@ const FileFormat& FileFormatOfPath(std::string_view path);
 
 // "c, bdf, bmp, ..." for help and error texts.
 std::string FileFormatIdList();
+
+// The file name a format writes when the stored output name (a ".c" name) is all there is:
+// the C source takes it as it is, another format its own extension in place of ".c", with
+// "_" and its id before the extension where that would give the same name ("font_u8g2.c").
+std::string StoredNameFor(const FileFormat& format, std::string_view storedName);
+
+// What each format's data takes in a 32-bit firmware's flash, for the font as it is.
+struct FormatCost {
+  const FileFormat* Format = nullptr;
+  ExportResult Result;  // RomBytes, or -1 for a file no firmware holds, or the refusal
+};
+std::vector<FormatCost> FormatCosts(const FontDocument& doc, const FormatOptions& options = {});
 
 }  // namespace tobrin
