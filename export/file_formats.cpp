@@ -76,13 +76,13 @@ const FileFormat kFormats[] = {
     {"bmp", "BMP glyph sheet", kBmpExtensions, "Bitmap image (*.bmp);;All files (*.*)", true, false,
      WriteBmp},
     {"gfx", "Adafruit GFX font", kHeaderExtensions, "Adafruit GFX font (*.h);;All files (*.*)",
-     false, false, WriteGfx},
-    {"u8g2", "u8g2 font", kCExtensions, "u8g2 font (*.c);;All files (*.*)", false, false,
-     WriteU8g2},
-    {"lvgl", "LVGL font", kCExtensions, "LVGL font (*.c);;All files (*.*)", false, false,
-     WriteLvgl},
+     false, false, WriteGfx, true},
+    {"u8g2", "u8g2 font", kCExtensions, "u8g2 font (*.c);;All files (*.*)", false, false, WriteU8g2,
+     true},
+    {"lvgl", "LVGL font", kCExtensions, "LVGL font (*.c);;All files (*.*)", false, false, WriteLvgl,
+     true},
     {"raw", "Raw glyph bitmaps", kHeaderExtensions, "C header (*.h);;All files (*.*)", false, false,
-     WriteRaw},
+     WriteRaw, true},
 };
 
 bool EndsWithIgnoringCase(std::string_view path, std::string_view extension) {
@@ -129,6 +129,7 @@ std::vector<FormatCost> FormatCosts(const FontDocument& doc, const FormatOptions
     job.OutputName = StoredNameFor(format, "font.c");
     job.Tag = "0000";
     job.Options = options;
+    if (!format.ChoosesChars) job.Options.Chars.clear();
     ExportResult result = format.Write(job);
     result.Bytes.clear();
     costs.push_back({&format, std::move(result)});

@@ -34,6 +34,7 @@ struct FileFormat {
   bool ChosenByExtension = false;  // an output name ending in one of Extensions picks it
   bool RenamesOutput = false;      // the export's file name becomes the document's output name
   FormatWriter Write = nullptr;
+  bool ChoosesChars = false;  // takes FormatOptions::Chars; the others hold every code
 };
 
 // All rows: the C source first (the default), then BDF and the BMP sheet, then the others.
@@ -54,7 +55,8 @@ std::string FileFormatIdList();
 // "_" and its id before the extension where that would give the same name ("font_u8g2.c").
 std::string StoredNameFor(const FileFormat& format, std::string_view storedName);
 
-// What each format's data takes in a 32-bit firmware's flash, for the font as it is.
+// What each format's data takes in a 32-bit firmware's flash, for the font as it is (the
+// character choice applies to the formats that take one; the others count every code).
 struct FormatCost {
   const FileFormat* Format = nullptr;
   ExportResult Result;  // RomBytes, or -1 for a file no firmware holds, or the refusal

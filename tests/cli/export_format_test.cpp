@@ -64,6 +64,68 @@ TEST_F(ExportFormatTest, StoredNameTakesTheFormatsExtension) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "demo.c"));
 }
 
+// The libraries' formats with their options write what the table's writer makes of the
+// document, under the stored name with their own extension.
+TEST_F(ExportFormatTest, LibraryFormatsTakeTheirOptions) {
+  const struct {
+    std::vector<std::string> options;
+    std::string format, file;
+    FormatOptions expected;
+  } cases[] = {
+      {{"--format", "gfx"}, "gfx", "demo.h", {}},
+      {{"--format", "u8g2", "--chars", "0x41"}, "u8g2", "demo_u8g2.c", {{{0x41, 0x41}}, 9, {}}},
+      {{"--format", "lvgl", "--lvgl", "8"}, "lvgl", "demo_lvgl.c", {{}, 8, {}}},
+      {{"--format", "raw", "--scan", "columns", "--bit-order", "lsb", "--crop", "cell"},
+       "raw",
+       "demo.h",
+       {{}, 9, {RawScan::ColumnPages, BitOrder::LsbFirst, RawCrop::Cell}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    std::vector<std::string> argv = {kCli, "export", "--no-timestamp"};
+    argv.insert(argv.end(), c.options.begin(), c.options.end());
+    argv.push_back(font_.string());
+    const auto run = RunProgram(argv, dir_.Path());
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    ExportJob job;
+    job.Doc = doc_.get();
+    job.OutputName = c.file;
+    job.Options = c.expected;
+    EXPECT_EQ(ReadWholeFile(dir_ / c.file), FindFileFormat(c.format)->Write(job).Bytes);
+    std::filesystem::remove(dir_ / c.file);
+  }
+}
+
+TEST_F(ExportFormatTest, InfoRomPrintsEachFormatsBytesAndTheSmallest) {
+  const auto run = RunProgram({kCli, "info", "--rom", "--chars", "0x20-0x7E", font_.string()});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  FormatOptions basicLatin;
+  basicLatin.Chars = {{0x20, 0x7E}};
+  long long smallest = -1;
+  std::string smallestName;
+  for (const FileFormat& format : FileFormats()) {
+    SCOPED_TRACE(format.Id);
+    ExportJob job;
+    job.Doc = doc_.get();
+    job.OutputName = "font.c";
+    if (format.ChoosesChars) job.Options = basicLatin;
+    const long long bytes = format.Write(job).RomBytes;
+    const std::size_t line = run.Out.find(std::string(format.Id) + " ");
+    ASSERT_NE(line, std::string::npos) << run.Out;
+    const std::string text = run.Out.substr(line, run.Out.find('\n', line) - line);
+    if (bytes < 0) {
+      EXPECT_NE(text.find("not for firmware"), std::string::npos) << text;
+      continue;
+    }
+    EXPECT_NE(text.find(" " + std::to_string(bytes) + " bytes"), std::string::npos) << text;
+    if (smallest < 0 || bytes < smallest) smallest = bytes, smallestName = format.Name;
+  }
+  EXPECT_NE(run.Out.find("Smallest: " + smallestName + "\n"), std::string::npos) << run.Out;
+
+  EXPECT_NE(RunProgram({kCli, "info", "--chars", "0x20-0x7E", font_.string()}).ExitCode, 0);
+  EXPECT_NE(RunProgram({kCli, "info", "--rom", "--chars", "x", font_.string()}).ExitCode, 0);
+}
+
 TEST_F(ExportFormatTest, RefusesUnknownFormatsAndBadCharacterLists) {
   const std::vector<std::string> bad[] = {
       {"--format", "png"},
@@ -73,6 +135,10 @@ TEST_F(ExportFormatTest, RefusesUnknownFormatsAndBadCharacterLists) {
       {"--chars", "0x110000"},
       {"--chars", ""},
       {"--format", "bdf", "--chars", "0x20-0x7E"},  // the BDF font holds every code
+      {"--lvgl", "7"},
+      {"--scan", "diagonal"},
+      {"--bit-order", "middle"},
+      {"--crop", "none"},
   };
   for (const auto& options : bad) {
     SCOPED_TRACE(options.back());

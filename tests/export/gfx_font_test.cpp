@@ -92,8 +92,12 @@ GfxReadBack Decode(const CompiledDump& dump) {
   return font;
 }
 
-GfxReadBack CompileAndDecode(const std::string& header) {
+GfxReadBack CompileAndDecode(const std::string& header, long long romBytes) {
   TempDir dir;
+  EXPECT_EQ(Check32BitSize(dir.Path(), {{"gfx.h", kGfxDeclarations}, {"font.h", header}},
+                           "#include \"gfx.h\"\n#include \"font.h\"",
+                           "sizeof fontBitmaps + sizeof fontGlyphs", romBytes),
+            "");
   const CompiledDump dump = CompileAndDump(
       dir.Path(), {{"gfx.h", kGfxDeclarations}, {"font.h", header}, {"dump.c", kDump}},
       StrictCFlags());
@@ -114,7 +118,7 @@ TEST_P(GfxCodePageTest, EveryByteCodeComesBackAsTheDocumentDrewIt) {
   const auto doc = CodePageFixture(GetParam());
   const ExportResult result = ExportAs(*doc, "gfx", "font.h");
   ASSERT_TRUE(result.Ok()) << result.Refusal;
-  const GfxReadBack font = CompileAndDecode(result.Bytes);
+  const GfxReadBack font = CompileAndDecode(result.Bytes, result.RomBytes);
   EXPECT_EQ(font.First, 0x20);
   EXPECT_EQ(font.Last, 0xFF);
   EXPECT_EQ(font.YAdvance, kFixtureCellHeight);
@@ -141,7 +145,7 @@ TEST(GfxFontTest, UnicodeRangeComesBackWithItsGaps) {
   const ExportFont font = SelectChars(UnicodeFixture(), std::vector<CharRange>{{0x391, 0x44F}});
   const ExportResult result = BuildGfxFont(font, "font.h", "");
   ASSERT_TRUE(result.Ok()) << result.Refusal;
-  const GfxReadBack back = CompileAndDecode(result.Bytes);
+  const GfxReadBack back = CompileAndDecode(result.Bytes, result.RomBytes);
   EXPECT_EQ(back.First, 0x391);
   EXPECT_EQ(back.Last, 0x44F);
   DecodedFont expected = ExpectedOf(font);

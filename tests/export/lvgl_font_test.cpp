@@ -161,7 +161,7 @@ struct LvglReadBack {
   }
 };
 
-LvglReadBack CompileAndRead(const std::string& source, int version) {
+LvglReadBack CompileAndRead(const std::string& source, int version, long long romBytes) {
   TempDir dir;
   std::vector<std::string> flags = StrictCFlags();
   flags.push_back("-DLV_LVGL_H_INCLUDE_SIMPLE");
@@ -184,6 +184,13 @@ LvglReadBack CompileAndRead(const std::string& source, int version) {
   for (auto [row, end] = dump.Rows.equal_range("glyph"); row != end; ++row)
     font.Glyphs.push_back(row->second);
   font.Bitmap = dump.First("bitmap");
+  long long listBytes = 0;
+  for (const auto& m : font.Cmaps) listBytes += 2 * static_cast<long long>(m.size() - 6);
+  EXPECT_EQ(Check32BitSize(dir.Path(), {}, "#include \"font.c\"",
+                           "sizeof font_bitmap + sizeof font_glyph_dsc + sizeof font_cmaps + " +
+                               std::to_string(listBytes),
+                           romBytes, flags),
+            "");
   return font;
 }
 
@@ -219,12 +226,12 @@ TEST_P(LvglCodePageTest, EveryCharacterComesBackAtItsUnicodeCodePoint) {
   options.LvglVersion = GetParam().Version;
   const ExportResult result = ExportAs(*doc, "lvgl", "font.c", options);
   ASSERT_TRUE(result.Ok()) << result.Refusal;
-  const LvglReadBack font = CompileAndRead(result.Bytes, GetParam().Version);
+  const LvglReadBack font = CompileAndRead(result.Bytes, GetParam().Version, result.RomBytes);
   const DecodedFont expected = ExpectedUnicode(*doc);
   ExpectFont(font, expected);
 
-  const std::u32string text = GetParam().Charset == 204 ? U"Mij, \x0416\x0430\x0440 \x044F!"
-                                                        : U"Mij, gq! \x00E9\x00FF";
+  const std::u32string text =
+      GetParam().Charset == 204 ? U"Mij, \x0416\x0430\x0440 \x044F!" : U"Mij, gq! \x00E9\x00FF";
   std::u32string bytes;
   for (char32_t c : text) bytes += static_cast<char32_t>(UnicodeToCodePage(GetParam().Charset, c));
   DecodedFont found;
@@ -241,7 +248,7 @@ TEST(LvglFontTest, UnicodeFontComesBackWhole) {
   const ExportFont font = UnicodeFixture();
   const ExportResult result = BuildLvglFont(font, 9, "font.c", "");
   ASSERT_TRUE(result.Ok()) << result.Refusal;
-  ExpectFont(CompileAndRead(result.Bytes, 9), ExpectedOf(font));
+  ExpectFont(CompileAndRead(result.Bytes, 9, result.RomBytes), ExpectedOf(font));
 }
 
 // Which maps the characters get: a range costs one 20-byte record, a sparse list one record

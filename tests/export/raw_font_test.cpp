@@ -47,9 +47,14 @@ struct RawReadBack {
   int Height = 0, Ascent = 0;
 };
 
-RawReadBack CompileAndDecode(const std::string& header, const RawOptions& options,
-                             bool hasCodes) {
+RawReadBack CompileAndDecode(const std::string& header, const RawOptions& options, bool hasCodes,
+                             long long romBytes) {
   TempDir dir;
+  EXPECT_EQ(Check32BitSize(dir.Path(), {{"font.h", header}}, "#include \"font.h\"",
+                           std::string("sizeof font_bitmaps + sizeof font_glyphs") +
+                               (hasCodes ? " + sizeof font_codes" : ""),
+                           romBytes),
+            "");
   std::vector<std::string> flags = StrictCFlags();
   if (hasCodes) flags.push_back("-DHAS_CODES");
   const CompiledDump dump =
@@ -82,8 +87,8 @@ RawReadBack CompileAndDecode(const std::string& header, const RawOptions& option
           glyph.Ink.insert({static_cast<int>(g[3]) + x, static_cast<int>(g[4]) + y - font.Ascent});
       }
     }
-    const char32_t code =
-        hasCodes ? static_cast<char32_t>(codes.at(index)) : static_cast<char32_t>(head[2] + static_cast<long long>(index));
+    const char32_t code = hasCodes ? static_cast<char32_t>(codes.at(index))
+                                   : static_cast<char32_t>(head[2] + static_cast<long long>(index));
     font.Glyphs.emplace(code, glyph);
     font.BoxSizes.emplace_back(width, height);
   }
@@ -110,7 +115,7 @@ TEST_P(RawOptionsTest, EveryByteCodeComesBackInEachLayout) {
   options.Raw = GetParam();
   const ExportResult result = ExportAs(*doc, "raw", "font.h", options);
   ASSERT_TRUE(result.Ok()) << result.Refusal;
-  const RawReadBack font = CompileAndDecode(result.Bytes, GetParam(), false);
+  const RawReadBack font = CompileAndDecode(result.Bytes, GetParam(), false, result.RomBytes);
   EXPECT_EQ(font.Height, kFixtureCellHeight);
   EXPECT_EQ(font.Ascent, kFixtureAscent);
   const DecodedFont expected = ExpectedByteCodes(*doc);
@@ -141,7 +146,8 @@ TEST(RawFontTest, CyrillicKeepsItsByteCodesAndNamesItsCodePage) {
   const ExportResult result = ExportAs(*doc, "raw", "font.h");
   ASSERT_TRUE(result.Ok()) << result.Refusal;
   EXPECT_NE(result.Bytes.find("Windows-1251 (Cyrillic)"), std::string::npos);
-  EXPECT_EQ(CompileAndDecode(result.Bytes, {}, false).Glyphs, ExpectedByteCodes(*doc));
+  EXPECT_EQ(CompileAndDecode(result.Bytes, {}, false, result.RomBytes).Glyphs,
+            ExpectedByteCodes(*doc));
 }
 
 TEST(RawFontTest, UnicodeFontListsItsCodes) {
@@ -149,7 +155,8 @@ TEST(RawFontTest, UnicodeFontListsItsCodes) {
   const RawOptions columns{RawScan::ColumnPages, BitOrder::LsbFirst, RawCrop::InkBox};
   const ExportResult result = BuildRawFont(font, columns, "font.h", "");
   ASSERT_TRUE(result.Ok()) << result.Refusal;
-  EXPECT_EQ(CompileAndDecode(result.Bytes, columns, true).Glyphs, ExpectedOf(font));
+  EXPECT_EQ(CompileAndDecode(result.Bytes, columns, true, result.RomBytes).Glyphs,
+            ExpectedOf(font));
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ class U8g2Reader {
     unsigned lx = 0, ly = 0;
     auto run = [&](unsigned length, bool ink) {
       for (unsigned i = 0; i < length; ++i) {
-        if (ink) glyph.Ink.insert({x + static_cast<int>(lx), static_cast<int>(ly) - static_cast<int>(height) - y});
+        if (ink)
+          glyph.Ink.insert(
+              {x + static_cast<int>(lx), static_cast<int>(ly) - static_cast<int>(height) - y});
         if (++lx == width) lx = 0, ++ly;
       }
     };
@@ -103,16 +105,17 @@ class U8g2Reader {
       value |= static_cast<unsigned>(font_.at(bitAt_ / 8) >> (bitAt_ % 8) & 1u) << i;
     return value;
   }
-  int SignedBits(int count) const {
-    return static_cast<int>(Bits(count)) - (1 << (count - 1));
-  }
+  int SignedBits(int count) const { return static_cast<int>(Bits(count)) - (1 << (count - 1)); }
 
   std::vector<std::uint8_t> font_;
   mutable std::size_t bitAt_ = 0;
 };
 
-U8g2Reader CompileAndRead(const std::string& source) {
+U8g2Reader CompileAndRead(const std::string& source, long long romBytes) {
   TempDir dir;
+  EXPECT_EQ(Check32BitSize(dir.Path(), {{"font.c", source}}, "#include \"font.c\"", "sizeof font",
+                           romBytes),
+            "");
   const CompiledDump dump =
       CompileAndDump(dir.Path(), {{"font.c", source}, {"dump.c", kDump}}, StrictCFlags());
   EXPECT_TRUE(dump.Ok) << dump.Diagnostics;
@@ -149,7 +152,7 @@ TEST_P(U8g2CodePageTest, EveryCharacterComesBackAtItsUnicodeCodePoint) {
   const auto doc = CodePageFixture(GetParam());
   const ExportResult result = ExportAs(*doc, "u8g2", "font.c");
   ASSERT_TRUE(result.Ok()) << result.Refusal;
-  const U8g2Reader font = CompileAndRead(result.Bytes);
+  const U8g2Reader font = CompileAndRead(result.Bytes, result.RomBytes);
   const DecodedFont expected = ExpectedUnicode(*doc);
   ExpectFont(font, expected);
 
@@ -180,7 +183,7 @@ TEST(U8g2FontTest, UnicodeFontComesBackWhole) {
   const ExportFont font = UnicodeFixture();
   const ExportResult result = BuildU8g2Font(font, "font.c", "");
   ASSERT_TRUE(result.Ok()) << result.Refusal;
-  ExpectFont(CompileAndRead(result.Bytes), ExpectedOf(font));
+  ExpectFont(CompileAndRead(result.Bytes, result.RomBytes), ExpectedOf(font));
 }
 
 TEST(U8g2FontTest, ManyWideCharactersAreFoundThroughSeveralJumps) {
@@ -194,7 +197,7 @@ TEST(U8g2FontTest, ManyWideCharactersAreFoundThroughSeveralJumps) {
   }
   const ExportResult result = BuildU8g2Font(font, "font.c", "");
   ASSERT_TRUE(result.Ok()) << result.Refusal;
-  const U8g2Reader back = CompileAndRead(result.Bytes);
+  const U8g2Reader back = CompileAndRead(result.Bytes, result.RomBytes);
   ExpectFont(back, ExpectedOf(font));
   EXPECT_EQ(back.Word(23 + back.Word(21) + 4 * 3 + 2), 0xFFFFu);  // four entries, the last open
 }

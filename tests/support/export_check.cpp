@@ -168,6 +168,21 @@ std::string CxxCompileProblems(const std::filesystem::path& dir, const std::stri
   return built.ExitCode == 0 ? std::string() : "compiler failed: " + built.Err;
 }
 
+std::string Check32BitSize(const std::filesystem::path& dir,
+                           const std::map<std::string, std::string>& files,
+                           const std::string& includes, const std::string& sizeExpression,
+                           long long bytes, const std::vector<std::string>& flags) {
+  for (const auto& [name, text] : files) WriteText(dir / name, text);
+  WriteText(dir / "size32.c", includes + "\ntypedef char rom_size_check[(" + sizeExpression +
+                                  ") == " + std::to_string(bytes) + "LL ? 1 : -1];\n");
+  std::vector<std::string> compile = {CCompiler(), "-m32", "-ffreestanding", "-std=c99",
+                                      "-fsyntax-only"};
+  compile.insert(compile.end(), flags.begin(), flags.end());
+  compile.insert(compile.end(), {"-I", dir.string(), (dir / "size32.c").string()});
+  const ProgramResult built = RunProgram(compile, dir);
+  return built.ExitCode == 0 ? std::string() : "32-bit size check failed: " + built.Err;
+}
+
 ExportResult ExportAs(const FontDocument& doc, std::string_view formatId,
                       const std::string& outputName, const FormatOptions& options) {
   const FileFormat* format = FindFileFormat(formatId);

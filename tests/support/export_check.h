@@ -85,6 +85,14 @@ std::vector<std::string> StrictCFlags();
 std::string CxxCompileProblems(const std::filesystem::path& dir, const std::string& source,
                                const std::vector<std::string>& flags);
 
+// Whether `sizeExpression` (C, over the generated file's arrays) is `bytes` on a 32-bit target:
+// `files` are written into dir and `source`, which includes them, is compiled for i386 with the
+// compiler's own headers. The compiler's messages, or empty when it holds.
+std::string Check32BitSize(const std::filesystem::path& dir,
+                           const std::map<std::string, std::string>& files,
+                           const std::string& includes, const std::string& sizeExpression,
+                           long long bytes, const std::vector<std::string>& flags = {});
+
 // The document exported through the table of formats, as the command line does it.
 ExportResult ExportAs(const FontDocument& doc, std::string_view formatId,
                       const std::string& outputName, const FormatOptions& options = {});
