@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -94,6 +95,23 @@ TEST_F(ExportFormatTest, LibraryFormatsTakeTheirOptions) {
     EXPECT_EQ(ReadWholeFile(dir_ / c.file), FindFileFormat(c.format)->Write(job).Bytes);
     std::filesystem::remove(dir_ / c.file);
   }
+}
+
+TEST_F(ExportFormatTest, LibraryFormatsStampTheBuildsTimeOrNone) {
+  ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  for (const std::string format : {"gfx", "u8g2", "lvgl", "raw"}) {
+    SCOPED_TRACE(format);
+    const std::filesystem::path out = dir_ / ("stamped_" + format);
+    ASSERT_EQ(RunProgram({kCli, "export", "--format", format, font_.string(), out}).ExitCode, 0);
+    EXPECT_NE(ReadWholeFile(out).find("Exported by Tobrin, 2023-11-14 22:13:20 UTC"),
+              std::string::npos);
+    ASSERT_EQ(RunProgram({kCli, "export", "--no-timestamp", "--format", format, font_.string(),
+                          out})
+                  .ExitCode,
+              0);
+    EXPECT_NE(ReadWholeFile(out).find("Exported by Tobrin */"), std::string::npos);
+  }
+  ::unsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST_F(ExportFormatTest, InfoRomPrintsEachFormatsBytesAndTheSmallest) {
