@@ -6,7 +6,6 @@
 
 #include "cli/cli_support.h"
 #include "cli/printable_text.h"
-#include "export/bdf_writer.h"
 #include "export/export_font.h"
 #include "export/unicode_c_source_writer.h"
 #include "font/char_spec.h"
@@ -15,13 +14,6 @@
 
 namespace tobrin::cli {
 namespace {
-
-bool EndsWithNoCase(std::string_view text, std::string_view tail) {
-  if (text.size() < tail.size()) return false;
-  return std::equal(
-      tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
-      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 std::string Setting(int value, bool stored) {
   return std::to_string(value) + (stored ? "" : " (default)");
@@ -117,22 +109,6 @@ std::optional<int> LineFontOfUnicodeFont(const std::string& path, std::string_vi
     }
     text.Codes.push_back(at->second);
   }
-  return std::nullopt;
-}
-
-std::optional<int> BuildUnicodeExport(const UnicodeFont& font, const std::string& fontPath,
-                                      const std::string& outPath, const std::string& outputName,
-                                      const std::string& tag, const std::string& timeStamp,
-                                      const SpacingOverride& spacing, std::string& source) {
-  if (EndsWithNoCase(outPath, ".bmp")) {
-    return RefusedRequest(PrintableText(fontPath) +
-                          ": a BMP sheet holds the 256 codes of a code-page font and cannot be "
-                          "read back as a Unicode font; export it as C source or BDF");
-  }
-  const ExportFont exported = ExportFontOf(font, spacing);
-  source = EndsWithNoCase(outPath, ".bdf")
-               ? BuildBdf(exported)
-               : BuildUnicodeCSource(exported, outputName, tag, timeStamp);
   return std::nullopt;
 }
 

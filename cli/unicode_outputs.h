@@ -9,7 +9,7 @@
 #include "font/font_document.h"
 #include "font/unicode_font.h"
 
-// What info, render and export do with a Unicode font, beside their code-page paths.
+// What info and render do with a Unicode font, beside their code-page paths.
 namespace tobrin::cli {
 
 // The runs of consecutive characters, one line each: "U+0020-U+007E (95)", "U+20AC (1)".
@@ -27,12 +27,5 @@ std::string UnicodeInfoText(const UnicodeFont& font);
 // cannot be read or the text holds more than 224 different characters of the font.
 std::optional<int> LineFontOfUnicodeFont(const std::string& path, std::string_view utf8,
                                          FontDocument& doc, EncodedText& text);
-
-// The export of a Unicode font by the output's kind (OUT ending in ".bdf" or ".bmp", else C
-// source); an exit code after the message for a BMP sheet, which holds 256 codes only.
-std::optional<int> BuildUnicodeExport(const UnicodeFont& font, const std::string& fontPath,
-                                      const std::string& outPath, const std::string& outputName,
-                                      const std::string& tag, const std::string& timeStamp,
-                                      const SpacingOverride& spacing, std::string& source);
 
 }  // namespace tobrin::cli

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"export", "missing.tbrn", "-h"},
                                "usage: tobrin-cli export [OPTIONS] FONT.tbrn [OUT.c|-]"},
                       HelpCase{"ExportVersion", {"export", "--version"}, "VERSION"},
-                      HelpCase{"InfoHelp", {"info", "--help"}, "usage: tobrin-cli info FONT.tbrn"},
+                      HelpCase{"InfoHelp", {"info", "--help"}, "usage: tobrin-cli info [--rom] FONT.tbrn"},
                       HelpCase{"InfoVersion", {"info", "-V"}, "VERSION"},
                       HelpCase{"ImportHelp",
                                {"import", "--help"},

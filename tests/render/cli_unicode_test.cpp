@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "export/file_formats.h"
 #include "font/font_file.h"
 #include "font/unicode_font_file.h"
 #include "main_futil/import_core/font_import.h"
@@ -167,7 +168,7 @@ TEST_F(CliUnicode, InfoExportAndRenderTakeAUnicodeFont) {
   EXPECT_NE(info.Out.find(" in 4 tables\n"), std::string::npos) << info.Out;
 
   const auto sheet = Cli("export " + Path("f.tbrn") + " " + Path("f.bmp"));
-  EXPECT_EQ(sheet.ExitCode, 2);
+  EXPECT_EQ(sheet.ExitCode, 1);
   EXPECT_NE(sheet.Err.find("a BMP sheet holds the 256 codes of a code-page font"),
             std::string::npos);
   EXPECT_FALSE(fs::exists(dir_ / "f.bmp"));
@@ -199,6 +200,23 @@ TEST_F(CliUnicode, InfoExportAndRenderTakeAUnicodeFont) {
   }
   FT_Done_Face(face);
   FT_Done_FreeType(library);
+
+  // The graphics libraries' formats get the Unicode font's characters, not an empty document.
+  for (const char* id : {"u8g2", "lvgl", "raw"}) {
+    const std::string out = Path(std::string("lib_") + id + ".c");
+    const auto run = Cli(std::string("export --format ") + id + " --tag 1 --no-timestamp " +
+                         Path("f.tbrn") + " " + out);
+    ASSERT_EQ(run.ExitCode, 0) << id << ": " << run.Err;
+    auto names = std::make_unique<FontDocument>();
+    ExportJob job{names.get(), std::string("lib_") + id + ".c", "0001", "", {}, {}};
+    job.Unicode = &font;
+    const ExportResult expected = FindFileFormat(id)->Write(job);
+    ASSERT_TRUE(expected.Ok()) << expected.Refusal;
+    EXPECT_EQ(testing::ReadWholeFile(out), expected.Bytes) << id;
+    if (std::string_view(id) != "u8g2") {  // u8g2 packs its glyphs into a string
+      EXPECT_NE(expected.Bytes.find("U+20AC"), std::string::npos) << id;
+    }
+  }
 
   const auto render = Cli("render " + Path("f.tbrn") +
                           " '25 \xC2\xB0"
