@@ -79,14 +79,17 @@ bool IsUnicodeFontFile(const std::filesystem::path& path) {
 bool ReadUnicodeFontFile(UnicodeFont& font, const std::filesystem::path& path, std::string* error) {
   std::ifstream file(path, std::ios::binary);
   if (file) {
-    // One byte more than the largest well-formed file, so a longer one is still refused.
+    // Up to one byte more than the largest well-formed file, so a longer one is still refused.
     constexpr std::size_t kLargest = kUnicodeHeaderSize + kMaxUnicodeChars * (kEntryHead + 128);
-    std::vector<std::byte> bytes(kLargest + 1);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file.bad()) {
-      bytes.resize(static_cast<std::size_t>(file.gcount()));
-      return ReadUnicodeFontBytes(font, bytes, error);
+    std::vector<std::byte> bytes;
+    std::vector<char> chunk(1 << 20);
+    while (bytes.size() <= kLargest &&
+           (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) ||
+            file.gcount() > 0)) {
+      const auto* got = reinterpret_cast<const std::byte*>(chunk.data());
+      bytes.insert(bytes.end(), got, got + file.gcount());
     }
+    if (!file.bad()) return ReadUnicodeFontBytes(font, bytes, error);
   }
   if (error != nullptr) *error = "Can't open file for read";
   return false;

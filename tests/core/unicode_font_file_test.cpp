@@ -220,6 +220,11 @@ TEST(UnicodeFont, KeepsCharactersAscendingAndRunsRecordEditsOnAGlyph) {
   EXPECT_EQ(b.Width, 4);
   EXPECT_EQ(b.Height, 4);
   EXPECT_FALSE(EditGlyph(font, U'z', [](GlyphRecord&) {}));
+  // A font-wide edit reaches every glyph: inverted, 'a' is all ink and 'b' lost its two pixels.
+  EditAllGlyphs(font, InvertPixels);
+  EXPECT_TRUE(font.Find(U'a')->IsInk(31, 31));
+  EXPECT_FALSE(font.Find(U'b')->IsInk(3, 3));
+  EXPECT_TRUE(font.Find(U'b')->IsInk(2, 3));
   EXPECT_TRUE(font.Remove(U'a'));
   EXPECT_FALSE(font.Contains(U'a'));
 }
