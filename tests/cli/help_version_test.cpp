@@ -42,37 +42,38 @@ TEST_P(HelpVersionTest, PrintsToStdoutAndSucceeds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, HelpVersionTest,
-    ::testing::Values(HelpCase{"ProgramHelp",
-                               {"--help"},
-                               "usage: tobrin-cli export [--tag HEX|auto] "
-                               "[--no-timestamp] FONT.tbrn [OUT.c|-]"},
-                      HelpCase{"ProgramHelpShort",
-                               {"-h"},
-                               "usage: tobrin-cli export [--tag HEX|auto] "
-                               "[--no-timestamp] FONT.tbrn [OUT.c|-]"},
-                      HelpCase{"HelpWord",
-                               {"help"},
-                               "usage: tobrin-cli export [--tag HEX|auto] "
-                               "[--no-timestamp] FONT.tbrn [OUT.c|-]"},
-                      HelpCase{"ProgramVersion", {"--version"}, "VERSION"},
-                      HelpCase{"ProgramVersionShort", {"-V"}, "VERSION"},
-                      HelpCase{"ExportHelp",
-                               {"export", "--help"},
-                               "usage: tobrin-cli export [OPTIONS] "
-                               "FONT.tbrn [OUT.c|-]"},
-                      // Help wins over what else the line holds, as long as it reads.
-                      HelpCase{"ExportHelpAfterAFont",
-                               {"export", "missing.tbrn", "-h"},
-                               "usage: tobrin-cli export [OPTIONS] FONT.tbrn [OUT.c|-]"},
-                      HelpCase{"ExportVersion", {"export", "--version"}, "VERSION"},
-                      HelpCase{"InfoHelp", {"info", "--help"}, "usage: tobrin-cli info [--rom] FONT.tbrn"},
-                      HelpCase{"InfoVersion", {"info", "-V"}, "VERSION"},
-                      HelpCase{"ImportHelp",
-                               {"import", "--help"},
-                               "usage: tobrin-cli import --family NAME "
-                               "--size POINTS [--bold] [--italic] "
-                               "[--underline]"},
-                      HelpCase{"ImportVersion", {"import", "--vers"}, "VERSION"}),
+    ::testing::Values(
+        HelpCase{"ProgramHelp",
+                 {"--help"},
+                 "usage: tobrin-cli export [--tag HEX|auto] "
+                 "[--no-timestamp] FONT.tbrn [OUT.c|-]"},
+        HelpCase{"ProgramHelpShort",
+                 {"-h"},
+                 "usage: tobrin-cli export [--tag HEX|auto] "
+                 "[--no-timestamp] FONT.tbrn [OUT.c|-]"},
+        HelpCase{"HelpWord",
+                 {"help"},
+                 "usage: tobrin-cli export [--tag HEX|auto] "
+                 "[--no-timestamp] FONT.tbrn [OUT.c|-]"},
+        HelpCase{"ProgramVersion", {"--version"}, "VERSION"},
+        HelpCase{"ProgramVersionShort", {"-V"}, "VERSION"},
+        HelpCase{"ExportHelp",
+                 {"export", "--help"},
+                 "usage: tobrin-cli export [OPTIONS] "
+                 "FONT.tbrn [OUT.c|-]"},
+        // Help wins over what else the line holds, as long as it reads.
+        HelpCase{"ExportHelpAfterAFont",
+                 {"export", "missing.tbrn", "-h"},
+                 "usage: tobrin-cli export [OPTIONS] FONT.tbrn [OUT.c|-]"},
+        HelpCase{"ExportVersion", {"export", "--version"}, "VERSION"},
+        HelpCase{"InfoHelp", {"info", "--help"}, "usage: tobrin-cli info [--rom] FONT.tbrn"},
+        HelpCase{"InfoVersion", {"info", "-V"}, "VERSION"},
+        HelpCase{"ImportHelp",
+                 {"import", "--help"},
+                 "usage: tobrin-cli import --family NAME "
+                 "--size POINTS [--bold] [--italic] "
+                 "[--underline]"},
+        HelpCase{"ImportVersion", {"import", "--vers"}, "VERSION"}),
     [](const ::testing::TestParamInfo<HelpCase>& test) { return test.param.name; });
 
 // Every option the help of a command names is one the command takes: none is unknown.
