@@ -35,9 +35,10 @@ constexpr std::string_view kHelp =
 constexpr OptionRow kOptions[] = {{"rom", 0, false}, {"chars", 0, true, "character ranges"}};
 
 // One line a format: its id, its name and its bytes, or why it cannot take this font.
-std::string RomTable(const FontDocument& doc, const FormatOptions& options) {
+std::string RomTable(const FontDocument& doc, const FormatOptions& options,
+                     const UnicodeFont* unicode) {
   std::string table;
-  const std::vector<FormatCost> costs = FormatCosts(doc, options);
+  const std::vector<FormatCost> costs = FormatCosts(doc, options, unicode);
   const FormatCost* smallest = nullptr;
   for (const FormatCost& cost : costs) {
     char line[160];
@@ -72,14 +73,14 @@ int RunInfoCommand(int argc, char** argv) {
   if (line.operands.empty()) return UsageError("info needs a font file");
   if (line.operands.size() > 1) return UsageError("info takes one font file");
 
-  if (IsUnicodeFontFile(line.operands[0])) {
-    UnicodeFont font;
-    if (auto failed = ReadUnicodeFontOrReport(font, line.operands[0])) return *failed;
-    std::cout << UnicodeInfoText(font);
-    return kExitOk;
-  }
   auto doc = std::make_unique<FontDocument>();
-  if (auto failed = ReadFontOrReport(*doc, line.operands[0])) return *failed;
+  std::unique_ptr<UnicodeFont> unicode;
+  if (IsUnicodeFontFile(line.operands[0])) {
+    unicode = std::make_unique<UnicodeFont>();
+    if (auto failed = ReadUnicodeFontOrReport(*unicode, line.operands[0])) return *failed;
+  } else if (auto failed = ReadFontOrReport(*doc, line.operands[0])) {
+    return *failed;
+  }
   bool rom = false;
   FormatOptions options;
   for (const GivenOption& option : line.options) {
@@ -92,10 +93,10 @@ int RunInfoCommand(int argc, char** argv) {
   }
   if (!options.Chars.empty() && !rom) return UsageError("--chars goes with --rom");
   if (rom) {
-    std::cout << RomTable(*doc, options);
+    std::cout << RomTable(*doc, options, unicode.get());
     return kExitOk;
   }
-  std::cout << InfoText(*doc);
+  std::cout << (unicode ? UnicodeInfoText(*unicode) : InfoText(*doc));
   return kExitOk;
 }
 

@@ -136,11 +136,13 @@ std::string StoredNameFor(const FileFormat& format, std::string_view storedName)
   return base + "_" + std::string(format.Id) + std::string(format.Extensions.front());
 }
 
-std::vector<FormatCost> FormatCosts(const FontDocument& doc, const FormatOptions& options) {
+std::vector<FormatCost> FormatCosts(const FontDocument& doc, const FormatOptions& options,
+                                    const UnicodeFont* unicode) {
   std::vector<FormatCost> costs;
   for (const FileFormat& format : kFormats) {
     ExportJob job;
     job.Doc = &doc;
+    job.Unicode = unicode;
     job.OutputName = StoredNameFor(format, "font.c");
     job.Tag = "0000";
     job.Options = options;

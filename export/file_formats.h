@@ -64,6 +64,8 @@ struct FormatCost {
   const FileFormat* Format = nullptr;
   ExportResult Result;  // RomBytes, or -1 for a file no firmware holds, or the refusal
 };
-std::vector<FormatCost> FormatCosts(const FontDocument& doc, const FormatOptions& options = {});
+// With `unicode`, the costs of that Unicode font instead of the document's glyphs.
+std::vector<FormatCost> FormatCosts(const FontDocument& doc, const FormatOptions& options = {},
+                                    const UnicodeFont* unicode = nullptr);
 
 }  // namespace tobrin

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "export/export_font.h"
 #include "export/file_formats.h"
+#include "export/unicode_c_source_writer.h"
 #include "font/font_file.h"
 #include "font/unicode_font_file.h"
 #include "main_futil/import_core/font_import.h"
@@ -166,6 +168,13 @@ TEST_F(CliUnicode, InfoExportAndRenderTakeAUnicodeFont) {
             std::string::npos)
       << info.Out;
   EXPECT_NE(info.Out.find(" in 4 tables\n"), std::string::npos) << info.Out;
+  // The formats' costs are the Unicode font's: the C source's is its chained tables'.
+  const auto rom = Cli("info --rom " + Path("f.tbrn"));
+  ASSERT_EQ(rom.ExitCode, 0) << rom.Err;
+  const int cBytes = UnicodeExportRomCost(ExportFontOf(font)).Total();
+  const std::string cLine = rom.Out.substr(0, rom.Out.find('\n'));
+  EXPECT_TRUE(cLine.starts_with("c ") && cLine.ends_with(" " + std::to_string(cBytes) + " bytes"))
+      << rom.Out;
 
   const auto sheet = Cli("export " + Path("f.tbrn") + " " + Path("f.bmp"));
   EXPECT_EQ(sheet.ExitCode, 1);
