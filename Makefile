@@ -2,7 +2,8 @@
 # make test   install what is missing, build, run every test (the core also under ASan/UBSan)
 # make bench  benchmarks;  make fuzz  60 seconds of fuzzing the .tbrn reader
 # make test-sanitize-gui   the window's tests too under ASan/UBSan (slow: not part of make test)
-# make format-check        every C++ file as clang-format leaves it (CI runs it)
+# make format-check        every C++ file as clang-format leaves it, and no line naming the
+#                          library of the C export or its maker (CI runs it)
 # make package             the Debian package, in $(BUILD)/package/
 # make package-test        the package checked (desktop entry, AppStream, lintian), installed,
 #                          used and removed again (needs root or sudo; CI runs it after make test)
@@ -52,6 +53,7 @@ test-sanitize-gui: deps
 
 format-check: deps
 	./scripts/format-check
+	./scripts/check-names
 
 # Only what the package holds is built; cpack installs it into the .deb.
 package: deps

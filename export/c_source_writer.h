@@ -12,7 +12,7 @@
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
 
-// The font as a C source file for the emWin (uC/GUI) library: one bitmap array for each code
+// The font as a C source file with proportional-font tables: one bitmap array for each code
 // 32..255, a GUI_CHARINFO table, one GUI_FONT_PROP and the GUI_FONT the firmware uses.
 // Every line ends in CR LF; the fixed comment texts are Windows-1251.
 namespace tobrin {
