@@ -14,9 +14,9 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "font/code_pages.h"
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
-#include "font/code_pages.h"
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/font_matcher.h"
 
@@ -55,24 +55,10 @@ constexpr OptionRow kOptions[] = {
 int ImportFile(const std::string& path, int faceIndex, const FontChoice& choice,
                const std::string& outPath) {
   std::string error;
-  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, &error);
-  if (!faces) {
-    std::cerr << "tobrin-cli: " << error << "\n";
-    return kExitFailure;
-  }
-  const auto face = std::find_if(faces->begin(), faces->end(),
-                                 [&](const FileFace& f) { return f.Index == faceIndex; });
-  if (face == faces->end()) {
-    std::cerr << "tobrin-cli: Font file \"" << path << "\" has no face " << faceIndex
-              << "; its faces are numbered from 0 to " << faces->back().Index << "\n";
-    return kExitFailure;
-  }
-  FontFileChoice fileChoice{path, faceIndex, ChoiceOfFace(*face, choice.PointSize, choice.Charset)};
-  fileChoice.Font.Underline = choice.Underline;
-  fileChoice.Font.StrikeOut = choice.StrikeOut;
   auto doc = std::make_unique<FontDocument>();
   std::vector<std::string> notes;
-  const std::optional<std::string> outputName = ImportFontFile(*doc, fileChoice, &error, &notes);
+  const std::optional<std::string> outputName =
+      ImportFaceOfFile(*doc, path, faceIndex, choice, &error, &notes);
   if (!outputName) {
     std::cerr << "tobrin-cli: " << error << "\n";
     return kExitFailure;

@@ -36,8 +36,10 @@ struct InkBox {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
-// Black where the bitmap has ink; a grey embedded bitmap counts from half intensity.
+// Black where the bitmap has ink; a grey embedded bitmap counts from half intensity. A bitmap
+// without a buffer (a BDF glyph with a box but no BITMAP lines) has none.
 bool IsInk(const FT_Bitmap& bitmap, int row, int column) {
+  if (bitmap.buffer == nullptr) return false;
   const int rows = static_cast<int>(bitmap.rows);
   const int pitch = bitmap.pitch;
   // A negative pitch stores the rows bottom-up.
@@ -120,6 +122,8 @@ class FreeTypeRenderer final : public GlyphRenderer {
 
   FaceLayout Layout() const override { return {ascent_, fixedAdvance_}; }
 
+  bool DrawsOwnCodes() const override { return ownMap_ != nullptr; }
+
   std::unique_ptr<GlyphRenderer> AtSize(int points) const override {
     FontChoice choice = choice_;
     choice.PointSize = points;
@@ -148,11 +152,16 @@ class FreeTypeRenderer final : public GlyphRenderer {
     return true;
   }
 
+  // A face without a Unicode or symbol map (a PCF or BDF font in an encoding of its own, such
+  // as "micro" or "FontSpecific") is read through its first map, by the font's own codes.
   void FindCharmaps() {
     for (int i = 0; i < face_->num_charmaps; ++i) {
       FT_CharMap map = face_->charmaps[i];
       if (map->encoding == FT_ENCODING_UNICODE && unicodeMap_ == nullptr) unicodeMap_ = map;
       if (map->encoding == FT_ENCODING_MS_SYMBOL && symbolMap_ == nullptr) symbolMap_ = map;
+    }
+    if (unicodeMap_ == nullptr && symbolMap_ == nullptr && face_->num_charmaps > 0) {
+      ownMap_ = face_->charmaps[0];
     }
   }
 
@@ -170,7 +179,10 @@ class FreeTypeRenderer final : public GlyphRenderer {
       FT_Set_Charmap(face_, unicodeMap_);
       return FT_Get_Char_Index(face_, CodePageToUnicode(choice_.Charset, code));
     }
-    if (face_->charmap != nullptr) return FT_Get_Char_Index(face_, code);
+    if (ownMap_ != nullptr) {
+      FT_Set_Charmap(face_, ownMap_);
+      return FT_Get_Char_Index(face_, code);
+    }
     return 0;
   }
 
@@ -328,6 +340,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
   FontChoice choice_;
   FT_CharMap unicodeMap_ = nullptr;
   FT_CharMap symbolMap_ = nullptr;
+  FT_CharMap ownMap_ = nullptr;      // the font's own codes, when it has neither map above
   std::optional<int> strikePixels_;  // set for a bitmap-only face
   int ascent_ = 0;
   LineRows underline_;

@@ -34,7 +34,6 @@ struct GlyphSurface {
   const std::uint8_t* Row(int y) const { return Pixels.data() + y * kSide; }
 };
 
-
 // What the font dialog offers first: the installed family for "MS Sans Serif", 8 points,
 // regular, Western.
 FontChoice DefaultFontChoice();
@@ -85,6 +84,9 @@ class GlyphRenderer {
   // The baseline the glyphs are drawn on and, for a face that declares itself fixed-pitch
   // (FreeType's fixed-width flag, or a bitmap font's SPACING "M" or "C"), its advance.
   virtual FaceLayout Layout() const { return {}; }
+  // True when the face has no Unicode map and DrawCode takes each code as the font's own
+  // (a bitmap font in an encoding of its own): the script's code page plays no part.
+  virtual bool DrawsOwnCodes() const { return false; }
   // The same face, styles and script at another size; nothing when it cannot be drawn there.
   virtual std::unique_ptr<GlyphRenderer> AtSize(int /*points*/) const { return nullptr; }
 };

@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "font/code_pages.h"
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
-#include "font/code_pages.h"
 #include "platform/text_render/font_file_faces.h"
 #include "tests/support/bitmap_font_fixture.h"
 #include "tests/support/font_choices.h"
 #include "tests/support/font_file_paths.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace tobrin {
@@ -235,17 +236,110 @@ TEST(BdfFileImport, SizeNotInTheFileTakesTheStrikeAndSaysSo) {
   EXPECT_EQ(notes.front(), "Note: Tobrin Strikes has no 9-point size; imported 12 points.");
 }
 
+std::string WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  return text;
+}
+
+// A small BDF: one glyph at each of `glyphs` (its ENCODING, and the BITMAP rows of an 8 x 8
+// box, or none at all), in the registry and encoding given.
+struct BdfGlyph {
+  int encoding;
+  std::vector<std::string> rows;  // hex, one a row; empty: the glyph has no BITMAP section
+};
+std::string SmallBdf(const std::string& registry, const std::string& encoding,
+                     const std::vector<BdfGlyph>& glyphs) {
+  std::string text = "STARTFONT 2.1\nFONT -Odd-Odd-Medium-R-Normal--8-60-96-96-C-80-" + registry +
+                     "-" + encoding + "\nSIZE 6 96 96\nFONTBOUNDINGBOX 8 8 0 0\n" +
+                     "STARTPROPERTIES 4\nCHARSET_REGISTRY \"" + registry + "\"\n" +
+                     "CHARSET_ENCODING \"" + encoding + "\"\nFONT_ASCENT 8\nFONT_DESCENT 0\n" +
+                     "ENDPROPERTIES\nCHARS " + std::to_string(glyphs.size()) + "\n";
+  for (const BdfGlyph& glyph : glyphs) {
+    text += "STARTCHAR c" + std::to_string(glyph.encoding) + "\nENCODING " +
+            std::to_string(glyph.encoding) + "\nSWIDTH 750 0\nDWIDTH 8 0\nBBX 8 8 0 0\n";
+    if (!glyph.rows.empty()) {
+      text += "BITMAP\n";
+      for (const std::string& row : glyph.rows) text += row + "\n";
+    }
+    text += "ENDCHAR\n";
+  }
+  return text + "ENDFONT\n";
+}
+
+const std::vector<std::string> kBarRows = {"FF", "00", "00", "00", "00", "00", "00", "FF"};
+const std::vector<std::string> kPostRows = {"80", "80", "80", "80", "80", "80", "80", "80"};
+
+// The rows of the 8 x 8 box a glyph of kBarRows or kPostRows fills, as RecordBlock shows them.
+std::string BoxBlock(const std::vector<std::string>& rows) {
+  std::string block;
+  for (int y = 0; y < kGlyphSide; ++y) {
+    const int bits = y < static_cast<int>(rows.size()) ? std::stoi(rows[y], nullptr, 16) : 0;
+    for (int x = 0; x < kGlyphSide; ++x) block += x < 8 && ((bits >> (7 - x)) & 1) ? '#' : '.';
+    block += '\n';
+  }
+  return block;
+}
+
+struct OddFileCase {
+  const char* name;
+  std::string bdf;
+  bool asPcf;  // converted by bdftopcf and compressed, as X11 installs bitmap fonts
+  std::vector<std::pair<int, std::string>> blocks;  // code and the block it must hold
+};
+void PrintTo(const OddFileCase& c, std::ostream* os) { *os << c.name; }
+
+class OddBitmapFileTest : public ::testing::TestWithParam<OddFileCase> {};
+
+// Files the import once drew wrongly, taken as tobrin-cli import --file takes them: a glyph
+// without pixels is an empty glyph (FreeType hands it over without a buffer), and a font
+// without a Unicode map is read by its own codes instead of the missing glyph everywhere.
+TEST_P(OddBitmapFileTest, GlyphsComeOutAsTheFileDrawsThem) {
+  const OddFileCase& c = GetParam();
+  const testing::TempDir dir;
+  fs::path path = dir / "odd.bdf";
+  WriteText(path, c.bdf);
+  if (c.asPcf) {
+    const fs::path pcf = dir / "odd.pcf";
+    ASSERT_EQ(testing::RunProgram({"bdftopcf", "-o", pcf.string(), path.string()}).ExitCode, 0);
+    ASSERT_EQ(testing::RunProgram({"gzip", pcf.string()}).ExitCode, 0);
+    path = pcf.string() + ".gz";
+  }
+  auto doc = std::make_unique<FontDocument>();
+  std::string error;
+  std::vector<std::string> notes;
+  ASSERT_TRUE(
+      ImportFaceOfFile(*doc, path.string(), 0, testing::MakeFontChoice("", 6), &error, &notes))
+      << error;
+  for (const auto& [code, block] : c.blocks) {
+    EXPECT_EQ(RecordBlock(doc->Glyph(code)), block) << "code " << code;
+  }
+}
+
+const std::string kEmptyBlock = BoxBlock({});
+
+INSTANTIATE_TEST_SUITE_P(
+    FontFile, OddBitmapFileTest,
+    ::testing::Values(OddFileCase{"GlyphWithoutBitmap",
+                                  SmallBdf("ISO10646", "1", {{'A', {}}, {'B', kBarRows}}),
+                                  false,
+                                  {{'A', kEmptyBlock}, {'B', BoxBlock(kBarRows)}}},
+                      OddFileCase{
+                          "OwnEncodingBdf",
+                          SmallBdf("FontSpecific", "0", {{'A', kBarRows}, {200, kPostRows}}),
+                          false,
+                          {{'A', BoxBlock(kBarRows)}, {200, BoxBlock(kPostRows)}}},
+                      OddFileCase{"OwnEncodingPcf",
+                                  SmallBdf("micro", "0", {{'A', kBarRows}, {200, kPostRows}}),
+                                  true,
+                                  {{'A', BoxBlock(kBarRows)}, {200, BoxBlock(kPostRows)}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 struct RefusedCase {
   const char* name;
   std::string (*write)(const fs::path& path);  // makes the file; returns what was written
   const char* reason;                          // part of the message after the file's name
 };
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
-
-std::string WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-  return text;
-}
 
 std::string FirstBytesOf(const std::string& source, std::size_t count) {
   std::ifstream in(source, std::ios::binary);
