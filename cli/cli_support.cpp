@@ -1,9 +1,14 @@
 #include "cli/cli_support.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/printable_text.h"
 
 namespace tobrin::cli {
 
@@ -52,6 +57,21 @@ std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path) 
   const ReadResult result = ReadFontFile(doc, path);
   if (result == ReadResult::Read) return std::nullopt;
   return Failure(path, ResultMessage(result));
+}
+
+std::optional<std::string> FontInTheWay(const std::string& path) {
+  constexpr std::string_view kExtension = ".tbrn";
+  const bool fontName =
+      path.size() >= kExtension.size() &&
+      std::equal(kExtension.begin(), kExtension.end(), path.end() - kExtension.size(),
+                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  if (fontName) return "'" + PrintableText(path) + "' is a font file";
+  std::ifstream in(path, std::ios::binary);
+  char head[kSignatureTestSize] = {};
+  if (in.read(head, sizeof head) && std::memcmp(head, FileSignature.data(), sizeof head) == 0) {
+    return "'" + PrintableText(path) + "' holds a font";
+  }
+  return std::nullopt;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

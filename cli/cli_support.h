@@ -37,6 +37,11 @@ std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view
 // A whole decimal number and nothing else ("12", "-3"; not "", " 12" or "12pt"), or nothing.
 std::optional<int> ParseInt(std::string_view text);
 
+// Why writing anything but a font to `path` is refused, or nothing when it may be written: its
+// name ends in ".tbrn" in any case, or it is an existing file that starts with the font file's
+// signature. Only import, which writes a font, does without this check.
+std::optional<std::string> FontInTheWay(const std::string& path);
+
 // Reads FONT.tbrn into doc; on failure prints the error and returns the exit code.
 std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path);
 

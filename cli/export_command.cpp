@@ -183,9 +183,8 @@ std::optional<int> ReadOperands(const std::vector<std::string>& operands, Export
     request.out = request.fonts.back();
     request.fonts.pop_back();
     // "export a.tbrn b.tbrn" would overwrite the second font with C source.
-    if (request.out->ends_with(".tbrn")) {
-      return UsageError("'" + PrintableText(*request.out) +
-                        "' is a font file, not OUT.c; give -d DIR to export several fonts");
+    if (const std::optional<std::string> font = FontInTheWay(*request.out)) {
+      return UsageError(*font + ", not OUT.c; give -d DIR to export several fonts");
     }
   }
   return std::nullopt;
@@ -253,6 +252,9 @@ std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
   font.outPath = request.directory
                      ? (std::filesystem::path(*request.directory) / font.outputName).string()
                      : font.outputName;
+  if (const std::optional<std::string> inTheWay = FontInTheWay(font.outPath)) {
+    return RefusedRequest(*inTheWay + "; an export does not replace it");
+  }
   return std::nullopt;
 }
 

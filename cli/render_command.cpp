@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/png_file.h"
+#include "cli/printable_text.h"
 #include "draw/text_line.h"
 #include "font/advance_rule.h"
 #include "font/code_page_encoding.h"
@@ -100,8 +101,8 @@ int RunRenderCommand(int argc, char** argv) {
     }
   }
   if (!outPath || outPath->empty()) return UsageError("render needs -o OUT.png");
-  if (outPath->ends_with(".tbrn")) {
-    return UsageError("the picture would overwrite a font: " + *outPath);
+  if (FontInTheWay(*outPath)) {
+    return UsageError("the picture would overwrite a font: " + PrintableText(*outPath));
   }
 
   const std::string& fontPath = line.operands[0];
