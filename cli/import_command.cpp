@@ -14,6 +14,7 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/printable_text.h"
 #include "font/code_pages.h"
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
@@ -60,12 +61,12 @@ int ImportFile(const std::string& path, int faceIndex, const FontChoice& choice,
   const std::optional<std::string> outputName =
       ImportFaceOfFile(*doc, path, faceIndex, choice, &error, &notes);
   if (!outputName) {
-    std::cerr << "tobrin-cli: " << error << "\n";
+    std::cerr << "tobrin-cli: " << PrintableText(error) << "\n";
     return kExitFailure;
   }
   const WriteResult written = WriteFontFile(*doc, outPath, *outputName);
   if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
-  for (const std::string& note : notes) std::cerr << note << '\n';
+  for (const std::string& note : notes) std::cerr << PrintableText(note) << '\n';
   return kExitOk;
 }
 
@@ -144,13 +145,13 @@ int RunImportCommand(int argc, char** argv) {
   std::vector<std::string> notes;
   const std::optional<std::string> outputName = ImportFont(*doc, choice, &error, &notes);
   if (!outputName) {
-    std::cerr << "tobrin-cli: " << error << "\n";
+    std::cerr << "tobrin-cli: " << PrintableText(error) << "\n";
     return kExitFailure;
   }
   const WriteResult written = WriteFontFile(*doc, *outPath, *outputName);
   if (written != WriteResult::Written) return Failure(*outPath, ResultMessage(written));
   // The window says the same in a message box.
-  for (const std::string& note : notes) std::cerr << note << '\n';
+  for (const std::string& note : notes) std::cerr << PrintableText(note) << '\n';
   return kExitOk;
 }
 
