@@ -115,12 +115,13 @@ std::vector<BdfGlyph> GlyphsOf(const FontDocument& doc, const AdvanceRule& rule)
   std::vector<char32_t> seen;
   const int rows = doc.CellRows();
   for (int code = 0; code < kGlyphCount; ++code) {
-    const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code);
+    const GlyphRecord& record = doc.Glyph(code);
+    const InkBox ink = InkOf(record, rows);
+    const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code, !ink.Empty());
     // A code page never gives two bytes one character; should one, the first keeps it.
     if (!encoding || std::find(seen.begin(), seen.end(), *encoding) != seen.end()) continue;
     seen.push_back(*encoding);
-    const GlyphRecord& record = doc.Glyph(code);
-    glyphs.push_back({*encoding, &record, InkOf(record, rows), rule.Advance(record)});
+    glyphs.push_back({*encoding, &record, ink, rule.Advance(record)});
   }
   std::sort(glyphs.begin(), glyphs.end(),
             [](const BdfGlyph& a, const BdfGlyph& b) { return a.encoding < b.encoding; });
@@ -184,13 +185,21 @@ void AppendGlyph(std::string& out, const BdfGlyph& glyph, int ascent, long long 
 
 }  // namespace
 
-std::optional<char32_t> BdfEncodingOf(int charset, int code) {
+std::optional<char32_t> BdfEncodingOf(int charset, int code, bool hasInk) {
   if (code < 0 || code >= kGlyphCount) return std::nullopt;
-  const char32_t character = CodePageToUnicode(charset, static_cast<std::uint8_t>(code));
-  // The code pages give their undefined bytes the control character of the same number.
-  const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
-  if (control) return std::nullopt;
-  return character;
+  return UnicodeOfCode(charset, code, hasInk);
+}
+
+std::vector<int> BdfPrivateUseCodes(const FontDocument& doc) {
+  std::vector<int> codes;
+  for (int code = 0; code < kGlyphCount; ++code) {
+    const bool hasInk = !InkOf(doc.Glyph(code), doc.CellRows()).Empty();
+    const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code, hasInk);
+    if (encoding && *encoding == kPrivateUseBase + static_cast<char32_t>(code)) {
+      codes.push_back(code);
+    }
+  }
+  return codes;
 }
 
 int BdfAscent(const FontDocument& doc) {
@@ -241,10 +250,15 @@ std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing) {
   out += "STARTFONT 2.1\n";
   // -FOUNDRY-FAMILY-WEIGHT-SLANT-SETWIDTH-ADDSTYLE-PIXELS-POINTS-RESX-RESY-SPACING-AVERAGE-
   // REGISTRY-ENCODING; the foundry is not known.
-  out += "FONT --" + XlfdField(family) + '-' + std::string(weight) + '-' + std::string(slant) +
-         "-Normal--" + std::to_string(size.pixels) + '-' + std::to_string(size.decipoints) + '-' +
-         resolution + '-' + resolution + '-' + std::string(spacingName) + '-' +
-         std::to_string(averageWidth) + "-ISO10646-1\n";
+  // A long face name is cut in the FONT name, which FreeType reads only up to
+  // kMaxXlfdNameLength characters; FAMILY_NAME keeps all of it.
+  const std::string afterFamily = '-' + std::string(weight) + '-' + std::string(slant) +
+                                  "-Normal--" + std::to_string(size.pixels) + '-' +
+                                  std::to_string(size.decipoints) + '-' + resolution + '-' +
+                                  resolution + '-' + std::string(spacingName) + '-' +
+                                  std::to_string(averageWidth) + "-ISO10646-1";
+  const std::size_t familyRoom = kMaxXlfdNameLength - 2 - afterFamily.size();
+  out += "FONT --" + XlfdField(family).substr(0, familyRoom) + afterFamily + '\n';
   AppendLine(out, "SIZE",
              {std::max(1LL, RoundedQuotient(size.decipoints, 10)), kBdfResolution, kBdfResolution});
   AppendLine(out, "FONTBOUNDINGBOX", {box.width, box.height, box.x, box.y});

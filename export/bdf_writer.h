@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "font/advance_rule.h"
 #include "font/font_document.h"
@@ -14,8 +15,10 @@
 //
 // What goes out:
 // - Characters: every code of the font's code page that stands for a character, encoded as
-//   its Unicode value (CHARSET_REGISTRY "ISO10646", CHARSET_ENCODING "1"). Codes the code page
-//   maps to a control character (code 0, 1..31, 127 and the undefined bytes) are left out.
+//   its Unicode value (CHARSET_REGISTRY "ISO10646", CHARSET_ENCODING "1"). Codes 0..31 are left
+//   out; 127 and the bytes the code page leaves undefined go out at U+F000 + code, the
+//   private-use convention of symbol fonts, when their glyph has ink (users draw icons there),
+//   and are left out otherwise. The import reads them back at their codes.
 // - Each glyph: the pixels the C export hands the device (Width columns, CellHeight rows),
 //   cropped to their ink; a glyph without ink has an empty box. DWIDTH is the advance rule's
 //   advance, SWIDTH the same width in thousandths of the point size.
@@ -29,14 +32,20 @@
 //   inside the fixed advance, else "M".
 // - Names: the font name as FAMILY_NAME, in printable ASCII (other characters become '_'),
 //   "Untitled" when there is none; in the XLFD FONT name the characters XLFD reserves
-//   ('-', '?', '*', ',', '"') become '_' as well.
+//   ('-', '?', '*', ',', '"') become '_' as well, and the family field is cut so that the
+//   whole name stays within kMaxXlfdNameLength characters.
 namespace tobrin {
 
 inline constexpr int kBdfResolution = 96;  // dots per inch, both ways
+// The longest XLFD FONT name FreeType reads (the XLFD itself allows 255 characters).
+inline constexpr std::size_t kMaxXlfdNameLength = 254;
 
-// The Unicode value code `code` goes out as, or nothing when the code page gives it no
-// character.
-std::optional<char32_t> BdfEncodingOf(int charset, int code);
+// The Unicode value code `code` goes out as (UnicodeOfCode), or nothing when it is left out.
+std::optional<char32_t> BdfEncodingOf(int charset, int code, bool hasInk);
+
+// The codes whose glyphs go out at U+F000 + code, ascending: the ones with ink the code page
+// gives no character. An export names them.
+std::vector<int> BdfPrivateUseCodes(const FontDocument& doc);
 
 // The rows above the baseline: the stored baseline row, or the cell height without one.
 int BdfAscent(const FontDocument& doc);

@@ -177,7 +177,12 @@ class FreeTypeRenderer final : public GlyphRenderer {
     }
     if (unicodeMap_ != nullptr) {
       FT_Set_Charmap(face_, unicodeMap_);
-      return FT_Get_Char_Index(face_, CodePageToUnicode(choice_.Charset, code));
+      const FT_UInt glyph = FT_Get_Char_Index(face_, CodePageToUnicode(choice_.Charset, code));
+      // 127 and the bytes the code page leaves undefined: where our BDF export puts them.
+      if (glyph == 0 && code >= 0x20 && !UnicodeOfCode(choice_.Charset, code, false)) {
+        return FT_Get_Char_Index(face_, kPrivateUseBase + code);
+      }
+      return glyph;
     }
     if (ownMap_ != nullptr) {
       FT_Set_Charmap(face_, ownMap_);

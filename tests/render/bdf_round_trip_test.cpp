@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "export/bdf_writer.h"
-#include "main_futil/import_core/font_import.h"
 #include "font/code_pages.h"
+#include "main_futil/import_core/font_import.h"
 #include "platform/text_render/font_file_faces.h"
 #include "tests/support/bitmap_font_fixture.h"
 #include "tests/support/font_file_paths.h"
@@ -130,18 +130,19 @@ TEST_P(BdfRoundTripTest, EveryCharacterComesBackWithItsEncodingAdvanceAndBitmap)
   const std::vector<char32_t> exportedCharacters = after.Characters();
   int compared = 0;
   for (int code = 0; code < kGlyphCount; ++code) {
-    const std::optional<char32_t> encoding = BdfEncodingOf(c.charset, code);
+    const std::optional<char32_t> encoding = BdfEncodingOf(c.charset, code, false);
     if (!encoding || !before.Has(*encoding)) continue;
     SCOPED_TRACE("code " + std::to_string(code));
     ASSERT_TRUE(after.Has(*encoding)) << "encoding " << static_cast<unsigned long>(*encoding);
     EXPECT_EQ(after.Glyph(*encoding), before.Glyph(*encoding));
     ++compared;
   }
-  // Only the code page's characters go out, each once.
+  // Only the code page's characters go out, each once, and the codes without a character at
+  // U+F000 + code.
   for (char32_t character : exportedCharacters) {
     bool inCodePage = false;
     for (int code = 0; code < kGlyphCount; ++code) {
-      inCodePage = inCodePage || BdfEncodingOf(c.charset, code) == character;
+      inCodePage = inCodePage || BdfEncodingOf(c.charset, code, true) == character;
     }
     EXPECT_TRUE(inCodePage) << static_cast<unsigned long>(character);
   }
@@ -166,6 +167,50 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path&) { return testing::kTerminusFolder / "ter-u14b_unicode.pcf.gz"; },
             204}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Glyphs drawn at codes the code page gives no character (127, and 0x81, 0x8D, 0x8F, 0x90,
+// 0x9D in Western) go out at U+F000 + code when they have ink, and an import of the file puts
+// them back at their codes; the ones without ink stay out.
+TEST(BdfPrivateUse, CodesWithoutACharacterGoOutAndComeBack) {
+  const testing::TempDir dir;
+  auto doc = std::make_unique<FontDocument>();
+  ClearGlyphTable(*doc);
+  doc->Params = FontParams{8, 10, 12, 0, 0, kWesternCharset};
+  doc->Settings.BaselineRow = 8;
+  StoreText(doc->FontName, "Icons");
+  const std::vector<int> inked = {0x7F, 0x81, 0x90, 0x9D, 'A'};
+  for (int code : inked) {
+    GlyphRecord& record = doc->Glyph(code);
+    for (int i = 0; i < 8; ++i) record.Pixel(i, (i + code) % 8) = kInk;  // a picture per code
+    MeasureGlyph(*doc, record);
+  }
+  EXPECT_EQ(BdfPrivateUseCodes(*doc), (std::vector<int>{0x7F, 0x81, 0x90, 0x9D}));
+  const fs::path exported = dir / "icons.bdf";
+  ASSERT_EQ(WriteBdfFile(*doc, exported), WriteResult::Written);
+
+  const LoadedFont loaded(exported);
+  ASSERT_TRUE(loaded.Ok());
+  for (int code : {0x7F, 0x81, 0x90, 0x9D}) {
+    EXPECT_TRUE(loaded.Has(kPrivateUseBase + static_cast<char32_t>(code))) << code;
+  }
+  for (int code : {0x8D, 0x8F}) {  // no ink: left out
+    EXPECT_FALSE(loaded.Has(kPrivateUseBase + static_cast<char32_t>(code))) << code;
+  }
+
+  auto back = std::make_unique<FontDocument>();
+  std::string error;
+  FontChoice request;
+  request.PointSize = 9;  // the file's own size: 12 pixels
+  ASSERT_TRUE(ImportFaceOfFile(*back, exported.string(), 0, request, &error)) << error;
+  for (int code : inked) {
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(back->Glyph(code).IsInk(x, y), doc->Glyph(code).IsInk(x, y))
+            << "code " << code << " pixel " << x << ", " << y;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace tobrin
