@@ -1,4 +1,4 @@
-# make run    install what is missing, build, start Tobrin
+# make run    install what is missing, build the application only, start Tobrin
 # make test   install what is missing, build, run every test (the core also under ASan/UBSan)
 # make bench  benchmarks;  make fuzz  60 seconds of fuzzing the .tbrn reader
 #             (FUZZ_TARGET=import_font_file: the import of font files)
@@ -19,7 +19,7 @@ CMAKE_GEN  := -G Ninja
 # TOBRIN_WERROR=1 turns every warning into an error; a developer's build only shows them.
 WERROR     := $(if $(TOBRIN_WERROR),-DTOBRIN_WERROR=ON,)
 
-.PHONY: all deps build run test test-main test-sanitize test-sanitize-gui format-check bench fuzz \
+.PHONY: all deps configure build run test test-main test-sanitize test-sanitize-gui format-check bench fuzz \
         fuzz-smoke \
         package package-test clean
 
@@ -28,11 +28,15 @@ all: build
 deps:
 	./scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the application: the tests and benchmarks are built by make test and make bench.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tobrin
 	./$(BUILD)/app/tobrin
 
 test: test-main test-sanitize
@@ -59,8 +63,7 @@ format-check: deps
 	./scripts/check-names
 
 # Only what the package holds is built; cpack installs it into the .deb.
-package: deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
+package: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tobrin tobrin-cli tobrin_install_files
 	cd $(BUILD) && cpack -G DEB
 
