@@ -56,6 +56,10 @@ struct NominalSize {
 };
 
 NominalSize NominalSizeOf(const FontDocument& doc) {
+  // A bitmap strike's own size comes first: its whole points do not tell its pixels.
+  if (const std::optional<int> strike = ValidSettings(doc.Settings).PixelSize) {
+    return {*strike, (*strike * 720 + kBdfResolution / 2) / kBdfResolution};
+  }
   const int points = doc.Params.FontSize;
   if (points >= kMinPointSize && points <= kMaxPointSize) return {EmPixels(points), points * 10};
   const int pixels = std::max(1, doc.CellRows());

@@ -25,7 +25,9 @@
 // - The baseline: the stored baseline row is the font's ascent, the cell's rows below it its
 //   descent. Without a stored baseline every row of the cell stands above it (descent 0), as
 //   the C export's glyphs stand on the cell's bottom line.
-// - The size: at 96 dots per inch, the resolution the import draws at. A font with a point
+// - The size: at 96 dots per inch, the resolution the import draws at. A font imported from a
+//   bitmap strike has that strike's pixels per em (PIXEL_SIZE, the settings' PixelSize) and
+//   their size in tenths of a point (POINT_SIZE: 14 pixels are 105); another font with a point
 //   size from its import keeps it (POINT_SIZE) with the pixels per em it was drawn at
 //   (PIXEL_SIZE); without one the cell height is the pixel size.
 // - SPACING: "P" for proportional pitch; for fixed pitch "C" when every glyph's ink lies

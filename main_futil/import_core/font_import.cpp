@@ -38,6 +38,8 @@ DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
   }
   doc.SelectGlyph(0);
   doc.Settings = SettingsOfFace(renderer.Layout());
+  // A bitmap strike's exact size, which the point size recorded cannot tell.
+  doc.Settings.PixelSize = renderer.StrikePixels();
   const DerivedCellSize derived{maxColumn + 1, maxRow + 1};
   doc.Params.CellWidth = derived.Width;
   doc.Params.CellHeight = derived.Height;
@@ -76,7 +78,7 @@ ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, Sh
 std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRenderer& renderer) {
   std::vector<std::string> notes;
   const int drawnPoints = DrawnPointSize(chosen, renderer);
-  if (std::optional<std::string> note = SizeNote(chosen, drawnPoints)) notes.push_back(*note);
+  if (std::optional<std::string> note = SizeNote(chosen, renderer)) notes.push_back(*note);
   if (renderer.DrawsOwnCodes()) {
     notes.push_back("Note: " + chosen.Family +
                     " has no Unicode map; each code takes the font's own glyph of that number.");

@@ -26,8 +26,8 @@ FontSettings SettingsOfFace(const FaceLayout& layout);
 // Draws codes 0..255 into the document's records (cleared, marked 0x55AA, only exactly
 // black pixels as ink, each measured by the extent rule over its 32 x 32 block) and returns
 // the derived cell size, which it also stores in CellWidth and CellHeight. Replaces the
-// settings with SettingsOfFace. Points CurrentGlyph at record 0. Touches nothing else: not
-// OutFileName, UndoGlyph or ClipboardGlyph.
+// settings with SettingsOfFace and, for a bitmap face, the strike's PixelSize. Points CurrentGlyph
+// at record 0. Touches nothing else: not OutFileName, UndoGlyph or ClipboardGlyph.
 DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer);
 
 // FontName from the face name (zeroed, cut at 250 bytes without splitting a UTF-8

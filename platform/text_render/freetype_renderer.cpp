@@ -22,6 +22,11 @@ namespace tobrin {
 namespace {
 
 constexpr int kSide = GlyphSurface::kSide;
+// A glyph wider or taller than this many pixels is not drawn at all: it cannot fit the
+// surface, and rendering and scanning it for each of the 256 codes at every size tried would
+// take minutes (a crafted font whose units per em are tiny blows its outlines up to thousands
+// of pixels).
+constexpr int kMaxDrawnSide = 8 * kSide;
 
 // Rows [Top, Top + Height) of a horizontal line drawn across the advance.
 struct LineRows {
@@ -87,7 +92,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
 
   // Sizes the face and works out everything that is the same for all codes.
   bool Prepare(std::string* error) {
-    const int pixels = EmPixels(choice_.PointSize);
+    const int pixels = RequestedPixels(choice_);
     if (!SetPixelSize(pixels)) {
       *error = "Font \"" + choice_.Family + "\" cannot be drawn at " +
                std::to_string(choice_.PointSize) + " points";
@@ -118,6 +123,8 @@ class FreeTypeRenderer final : public GlyphRenderer {
 
   std::optional<int> StrikePixels() const override { return strikePixels_; }
 
+  std::optional<int> SkippedStrikePixels() const override { return font_.SkippedStrikePixels; }
+
   LimitLoss LostAtTheLimit() const override { return {cutCodes_, !drawsInk_}; }
 
   FaceLayout Layout() const override { return {ascent_, fixedAdvance_}; }
@@ -127,6 +134,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
   std::unique_ptr<GlyphRenderer> AtSize(int points) const override {
     FontChoice choice = choice_;
     choice.PointSize = points;
+    choice.PixelSize.reset();
     return OpenMatched(font_, choice, nullptr);
   }
 
@@ -230,8 +238,12 @@ class FreeTypeRenderer final : public GlyphRenderer {
     std::vector<Extent> extents;
     int highest = 0;  // rows of the highest ink above the baseline
     int lowest = 0;   // rows down to the lowest ink, counted from the baseline's row
+    int tooLarge = 0;
     for (FT_UInt glyph : codeGlyphs_) {
-      if (!LoadAndRender(glyph)) continue;
+      if (!LoadAndRender(glyph)) {
+        tooLarge += tooLarge_ ? 1 : 0;
+        continue;
+      }
       const FT_GlyphSlot slot = face_->glyph;
       const InkBox box = InkBoxOf(slot->bitmap);
       if (box.Empty) continue;
@@ -241,6 +253,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
       lowest = extents.empty() ? extent.Bottom : std::max(lowest, extent.Bottom);
       extents.push_back(extent);
     }
+    cutCodes_ = tooLarge;  // each loses all its ink
     drawsInk_ = !extents.empty();
     if (!drawsInk_) return;
     int baseline = ascent_;
@@ -290,7 +303,18 @@ class FreeTypeRenderer final : public GlyphRenderer {
   // it into the face's slot; false when FreeType cannot.
   bool LoadAndRender(FT_UInt glyph) {
     FT_GlyphSlot slot = face_->glyph;
+    tooLarge_ = false;
     if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return false;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_BBox box{};
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      tooLarge_ =
+          box.xMax - box.xMin > kMaxDrawnSide * 64 || box.yMax - box.yMin > kMaxDrawnSide * 64;
+    } else if (slot->format == FT_GLYPH_FORMAT_BITMAP) {
+      tooLarge_ = static_cast<int>(slot->bitmap.width) > kMaxDrawnSide ||
+                  static_cast<int>(slot->bitmap.rows) > kMaxDrawnSide;
+    }
+    if (tooLarge_) return false;
     if (font_.HasTransform() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       const FT_Matrix matrix{static_cast<FT_Fixed>(std::lround(font_.Xx * 65536.0)),
                              static_cast<FT_Fixed>(std::lround(font_.Xy * 65536.0)),
@@ -353,6 +377,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
   std::array<FT_UInt, 256> codeGlyphs_{};
   bool drawsInk_ = false;            // any of the 256 codes' glyphs
   int cutCodes_ = 0;                 // codes whose glyph's ink does not fit in the surface
+  bool tooLarge_ = false;            // the glyph LoadAndRender last refused for its size
   std::optional<int> fixedAdvance_;  // set for a fixed-pitch face
 };
 

@@ -16,6 +16,7 @@
 
 #include "export/bdf_writer.h"
 #include "font/code_pages.h"
+#include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
 #include "platform/text_render/font_file_faces.h"
 #include "tests/support/bitmap_font_fixture.h"
@@ -167,6 +168,33 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path&) { return testing::kTerminusFolder / "ter-u14b_unicode.pcf.gz"; },
             204}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A strike's own pixel size is recorded and goes out as the BDF's PIXEL_SIZE, with the points
+// it stands for in tenths: a 14-pixel strike is 10.5 points, not the 15 pixels of 11 points.
+TEST(BdfStrikeSize, PixelSizeIsTheStrikes) {
+  for (const int pixels : {12, 14, 18, 22}) {
+    SCOPED_TRACE(std::to_string(pixels) + " pixels");
+    const fs::path file =
+        testing::kTerminusFolder / ("ter-u" + std::to_string(pixels) + "n_unicode.pcf.gz");
+    auto doc = std::make_unique<FontDocument>();
+    std::string error;
+    FontChoice request;
+    request.PointSize = PointsOfPixels(pixels);
+    ASSERT_TRUE(ImportFaceOfFile(*doc, file.string(), 0, request, &error)) << error;
+    EXPECT_EQ(doc->Settings.PixelSize, pixels);
+    EXPECT_EQ(doc->Params.FontSize, PointsOfPixels(pixels));
+    const std::string bdf = BuildBdf(*doc);
+    EXPECT_NE(bdf.find("\nPIXEL_SIZE " + std::to_string(pixels) + "\n"), std::string::npos);
+    EXPECT_NE(bdf.find("\nPOINT_SIZE " + std::to_string((pixels * 720 + 48) / 96) + "\n"),
+              std::string::npos);
+    // Saved and read back, the strike's size stays.
+    const testing::TempDir dir;
+    ASSERT_EQ(WriteFontFile(*doc, dir / "font.tbrn", "font.c"), WriteResult::Written);
+    auto back = std::make_unique<FontDocument>();
+    ASSERT_EQ(ReadFontFile(*back, dir / "font.tbrn"), ReadResult::Read);
+    EXPECT_EQ(back->Settings.PixelSize, pixels);
+  }
+}
 
 // Glyphs drawn at codes the code page gives no character (127, and 0x81, 0x8D, 0x8F, 0x90,
 // 0x9D in Western) go out at U+F000 + code when they have ink, and an import of the file puts

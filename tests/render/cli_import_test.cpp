@@ -222,7 +222,8 @@ TEST_F(CliImport, PcfFileTakesItsStrikeAndSaysSo) {
   const CliRun run =
       RunCli("import --file " + testing::ShellQuote(file) + " --size 10 -o '" + out.string() + "'");
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
-  EXPECT_NE(run.Output.find("Note: Terminus has no 10-point size; imported 12 points."),
+  EXPECT_NE(run.Output.find("Note: Terminus has no 10-point (13-pixel) size; imported its nearest "
+                            "strike, 16 pixels (12 points)."),
             std::string::npos)
       << run.Output;
 
