@@ -32,12 +32,13 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli export [OPTIONS] FONT.tbrn [OUT.c|-]\n"
+    "usage: tobrin-cli export [OPTIONS] FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|-]\n"
     "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
     "\n"
     "Writes a font as C source with proportional-font tables (GUI_FONT_PROP, GUI_CHARINFO and\n"
     "one bit-pattern array per glyph). Without OUT.c the output name stored in the font is\n"
-    "written in the current folder; '-' writes to standard output.\n"
+    "written in the current folder; OUT '-' writes to standard output, FONT.tbrn '-' reads\n"
+    "the font from standard input.\n"
     "An OUT.c ending in \".bmp\" instead gets the 256 glyphs as a 16 x 16 sheet, a 1-bit BMP;\n"
     "one ending in \".bdf\" gets a BDF 2.1 bitmap font with the code page's characters.\n"
     "\n"
@@ -312,6 +313,7 @@ int WriteOut(const FontExport& font) {
 }  // namespace
 
 int RunExportCommand(int argc, char** argv) {
+  UseCommandHelp(kHelp);
   ExportRequest request;
   if (auto failed = ReadRequest(argc, argv, request)) return *failed;
 

@@ -26,9 +26,9 @@ namespace {
 
 constexpr std::string_view kHelp =
     "usage: tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]\n"
-    "                         [--strikeout] [--charset N] -o FONT.tbrn\n"
+    "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
     "       tobrin-cli import --file PATH [--face N] --size POINTS [--underline]\n"
-    "                         [--strikeout] [--charset N] -o FONT.tbrn\n"
+    "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
     "\n"
     "Draws an installed font, or a face of a font file, into the 256 glyphs and saves them as\n"
     "FONT.tbrn, the file that Import font... (Import font file...) and Save file... in the\n"
@@ -41,7 +41,7 @@ constexpr std::string_view kHelp =
     "      --bold, --italic, --underline, --strikeout  the style; a file's face has its own\n"
     "                       bold and italic\n"
     "      --charset N      the script of codes 128..255: 0 Western, 204 Cyrillic, ...\n"
-    "  -o, --output FILE    the .tbrn file to write\n"
+    "  -o, --output FILE    the .tbrn file to write; '-' writes it to standard output\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n";
 
@@ -50,6 +50,13 @@ constexpr OptionRow kOptions[] = {
     {"underline", 0, false}, {"strikeout", 0, false}, {"charset", 0, true}, {"output", 'o', true},
     {"file", 0, true},       {"face", 0, true},
 };
+
+// The imported font to its file, or to standard output for "-".
+std::optional<int> WriteFont(FontDocument& doc, const std::string& outPath,
+                             const std::string& outputName) {
+  StoreText(doc.OutFileName, outputName);
+  return WriteOutputOrReport(outPath, SerializeFontFile(doc));
+}
 
 // The file's face drawn as the window's Import font file... draws it: its own family and
 // style, the size, effects and script of `choice`.
@@ -64,8 +71,7 @@ int ImportFile(const std::string& path, int faceIndex, const FontChoice& choice,
     std::cerr << "tobrin-cli: " << PrintableText(error) << "\n";
     return kExitFailure;
   }
-  const WriteResult written = WriteFontFile(*doc, outPath, *outputName);
-  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
+  if (auto failed = WriteFont(*doc, outPath, *outputName)) return *failed;
   for (const std::string& note : notes) std::cerr << PrintableText(note) << '\n';
   return kExitOk;
 }
@@ -73,6 +79,7 @@ int ImportFile(const std::string& path, int faceIndex, const FontChoice& choice,
 }  // namespace
 
 int RunImportCommand(int argc, char** argv) {
+  UseCommandHelp(kHelp);
   const CommandLine line = ReadCommandLine(argc, argv, kOptions);
   if (line.problem == LineProblem::UnknownOption)
     return UsageError("unknown argument '" + line.problemArgument + "'");
@@ -148,8 +155,7 @@ int RunImportCommand(int argc, char** argv) {
     std::cerr << "tobrin-cli: " << PrintableText(error) << "\n";
     return kExitFailure;
   }
-  const WriteResult written = WriteFontFile(*doc, *outPath, *outputName);
-  if (written != WriteResult::Written) return Failure(*outPath, ResultMessage(written));
+  if (auto failed = WriteFont(*doc, *outPath, *outputName)) return *failed;
   // The window says the same in a message box.
   for (const std::string& note : notes) std::cerr << PrintableText(note) << '\n';
   return kExitOk;

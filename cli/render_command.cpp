@@ -22,17 +22,17 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]\n"
+    "usage: tobrin-cli render FONT.tbrn|- TEXT -o OUT.png|- [--scale N] [--display WxH]\n"
     "\n"
     "Draws one line of TEXT (UTF-8, taken through the font's code page) as the device shows\n"
     "it, into the picture the window's preview shows: the display's frame white with the line\n"
     "at its top-left corner, ink black, whatever reaches beyond the display red on pale red,\n"
     "characters the code page lacks as grey boxes, the row above the baseline light blue, all\n"
-    "in a grey border.\n"
+    "in a grey border. FONT.tbrn '-' reads the font from standard input.\n"
     "\n"
     "      --scale N       screen pixels a device pixel takes, 1 to 8; default 1\n"
     "      --display WxH   the display in device pixels, each 1 to 4096; default 128x64\n"
-    "  -o, --output FILE   the PNG file to write\n"
+    "  -o, --output FILE   the PNG file to write; '-' writes it to standard output\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
     "\n"
@@ -74,6 +74,7 @@ std::string SizeText(int width, int height) {
 }  // namespace
 
 int RunRenderCommand(int argc, char** argv) {
+  UseCommandHelp(kHelp);
   const CommandLine line = ReadCommandLine(argc, argv, kOptions);
   if (auto answered = AnswerCommonOptions(line, kHelp)) return *answered;
   if (line.operands.size() < 2) return UsageError("render needs a font file and a text");
@@ -122,8 +123,7 @@ int RunRenderCommand(int argc, char** argv) {
   std::string error;
   const std::optional<std::vector<std::byte>> png = EncodePng(picture, &error);
   if (!png) return Failure(*outPath, error);
-  const WriteResult written = WriteFileSafely(*outPath, *png);
-  if (written != WriteResult::Written) return Failure(*outPath, ResultMessage(written));
+  if (auto failed = WriteOutputOrReport(*outPath, *png)) return *failed;
 
   if (!text.Missing.empty()) {
     std::string missing;
