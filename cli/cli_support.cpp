@@ -1,32 +1,57 @@
 #include "cli/cli_support.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/printable_text.h"
 
 namespace tobrin::cli {
 
+namespace {
+
+// The help text of the command being run, whose usage a usage error prints.
+std::string_view commandHelp;
+
+}  // namespace
+
 void PrintUsage(std::ostream& out) {
-  out << "usage: tobrin-cli export [--tag HEX|auto] [--no-timestamp] FONT.tbrn [OUT.c|-]\n"
-         "       tobrin-cli export [--tag HEX|auto] [--no-timestamp] -d DIR FONT.tbrn...\n"
-         "       tobrin-cli info FONT.tbrn\n"
-         "       tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]"
-         " [--strikeout] [--charset N] -o FONT.tbrn\n"
-         "       tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]\n"
-         "       tobrin-cli import --family NAME|--file PATH --size POINTS --chars SPEC"
-         " [--chars-from FILE] -o FONT.tbrn\n"
-         "       tobrin-cli add FONT.tbrn --family NAME|--file PATH --size POINTS --chars SPEC"
-         " [--replace] [-o OUT.tbrn]\n"
+  out << "usage: tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch fixed|proportional]\n"
+         "                         [--gap N] [--space N] [--format ID [FORMAT OPTIONS]]\n"
+         "                         FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|OUT|-]\n"
+         "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
+         "       tobrin-cli info [--rom] FONT.tbrn|-\n"
+         "       tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]\n"
+         "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
+         "       tobrin-cli import --file PATH [--face N] --size POINTS [--underline]\n"
+         "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
+         "       tobrin-cli import --family NAME|--file PATH --size POINTS --chars SPEC\n"
+         "                         [--chars-from FILE] -o FONT.tbrn|-\n"
+         "       tobrin-cli add FONT.tbrn --family NAME|--file PATH --size POINTS --chars SPEC\n"
+         "                         [--replace] [-o OUT.tbrn]\n"
          "       tobrin-cli convert --unicode FONT.tbrn -o OUT.tbrn\n"
-         "       tobrin-cli [COMMAND] --help | --version\n";
+         "       tobrin-cli render FONT.tbrn|- TEXT -o OUT.png|- [--scale N] [--display WxH]\n"
+         "       tobrin-cli [COMMAND] --help | --version\n"
+         "       (-d is short for --directory, -o for --output)\n";
 }
+
+void UseCommandHelp(std::string_view help) { commandHelp = help; }
 
 void PrintVersion(std::ostream& out) { out << "tobrin-cli " << TOBRIN_VERSION << '\n'; }
 
 int UsageError(std::string_view message) {
   std::cerr << "tobrin-cli: " << message << '\n';
-  PrintUsage(std::cerr);
+  if (commandHelp.empty()) {
+    PrintUsage(std::cerr);
+  } else {
+    // The command's usage lines: its help up to the first empty line.
+    std::cerr << commandHelp.substr(0, commandHelp.find("\n\n") + 1);
+  }
   return kExitUsage;
 }
 
@@ -54,9 +79,50 @@ std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view
 }
 
 std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path) {
+  if (path == kStandardStream) {
+    std::vector<std::byte> bytes;
+    char chunk[65536];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin)) {
+      const auto* first = reinterpret_cast<const std::byte*>(chunk);
+      bytes.insert(bytes.end(), first, first + got);
+    }
+    if (std::ferror(stdin)) return Failure("standard input", ResultMessage(ReadResult::CannotOpen));
+    const ReadResult result = ReadFontBytes(doc, bytes);
+    if (result == ReadResult::Read) return std::nullopt;
+    return Failure("standard input", ResultMessage(result));
+  }
   const ReadResult result = ReadFontFile(doc, path);
   if (result == ReadResult::Read) return std::nullopt;
-  return Failure(path, ResultMessage(result));
+  return Failure(PrintableText(path), ResultMessage(result));
+}
+
+std::optional<int> WriteOutputOrReport(const std::string& path, std::span<const std::byte> bytes) {
+  if (path == kStandardStream) {
+    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    if (written != bytes.size() || std::fflush(stdout) != 0) {
+      return Failure("standard output", ResultMessage(WriteResult::WriteFailed));
+    }
+    return std::nullopt;
+  }
+  const WriteResult written = WriteFileSafely(path, bytes);
+  if (written == WriteResult::Written) return std::nullopt;
+  return Failure(PrintableText(path), ResultMessage(written));
+}
+
+std::optional<std::string> FontInTheWay(const std::string& path) {
+  if (path == kStandardStream) return std::nullopt;
+  constexpr std::string_view kExtension = ".tbrn";
+  const bool fontName =
+      path.size() >= kExtension.size() &&
+      std::equal(kExtension.begin(), kExtension.end(), path.end() - kExtension.size(),
+                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  if (fontName) return "'" + PrintableText(path) + "' is a font file";
+  std::ifstream in(path, std::ios::binary);
+  char head[kSignatureTestSize] = {};
+  if (in.read(head, sizeof head) && std::memcmp(head, FileSignature.data(), sizeof head) == 0) {
+    return "'" + PrintableText(path) + "' holds a font";
+  }
+  return std::nullopt;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,12 @@ void PrintUsage(std::ostream& out);
 // "tobrin-cli <version>" on one line.
 void PrintVersion(std::ostream& out);
 
-// "tobrin-cli: <message>" and the usage text on stderr; returns kExitUsage.
+// Every command names its help text first; a usage error then prints that command's usage
+// lines (its help up to the first empty line) instead of every command's.
+void UseCommandHelp(std::string_view help);
+
+// "tobrin-cli: <message>" and the usage text (the command's, or all) on stderr; returns
+// kExitUsage.
 int UsageError(std::string_view message);
 
 // "tobrin-cli: <message>" alone on stderr, for a command line that reads well but asks for
@@ -37,7 +43,20 @@ std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view
 // A whole decimal number and nothing else ("12", "-3"; not "", " 12" or "12pt"), or nothing.
 std::optional<int> ParseInt(std::string_view text);
 
-// Reads FONT.tbrn into doc; on failure prints the error and returns the exit code.
+// Why writing anything but a font to `path` is refused, or nothing when it may be written: its
+// name ends in ".tbrn" in any case, or it is an existing file that starts with the font file's
+// signature. Only import, which writes a font, does without this check.
+std::optional<std::string> FontInTheWay(const std::string& path);
+
+// "-" in place of a file: standard input for a font read, standard output for a file written.
+inline constexpr std::string_view kStandardStream = "-";
+
+// Reads FONT.tbrn into doc ("-": from standard input); on failure prints the error and returns
+// the exit code.
 std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path);
+
+// Writes bytes to `path` through WriteFileSafely, or to standard output for "-"; on failure
+// prints the error and returns the exit code.
+std::optional<int> WriteOutputOrReport(const std::string& path, std::span<const std::byte> bytes);
 
 }  // namespace tobrin::cli

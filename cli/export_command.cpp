@@ -34,11 +34,13 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli export [OPTIONS] FONT.tbrn [OUT.c|-]\n"
+    "usage: tobrin-cli export [OPTIONS] FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|-]\n"
     "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
     "\n"
-    "Writes a font as C source for the emWin (uC/GUI) library. Without OUT.c the output name\n"
-    "stored in the font is written in the current folder; '-' writes to standard output.\n"
+    "Writes a font as C source with proportional-font tables (GUI_FONT_PROP, GUI_CHARINFO and\n"
+    "one bit-pattern array per glyph). Without OUT.c the output name stored in the font is\n"
+    "written in the current folder; OUT '-' writes to standard output, FONT.tbrn '-' reads\n"
+    "the font from standard input.\n"
     "An OUT.c ending in \".bmp\" instead gets the 256 glyphs as a 16 x 16 sheet, a 1-bit BMP;\n"
     "one ending in \".bdf\" gets a BDF 2.1 bitmap font with the code page's characters.\n"
     "\n"
@@ -112,8 +114,28 @@ struct FontExport {
   std::string outPath;
   std::string outputName;
   const FileFormat* format = nullptr;
-  std::string source;  // the file's bytes in its format
+  std::string source;                // the file's bytes in its format
+  std::vector<int> privateUseCodes;  // a BDF's codes without a character, at U+F000 + code
 };
+
+std::string Hex(int value, int digits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += kDigits[(value >> shift) & 15];
+  return text;
+}
+
+// What a BDF export says of the glyphs it put in the private-use block.
+std::string PrivateUseNote(const std::vector<int>& codes) {
+  std::string bytes;
+  std::string characters;
+  for (int code : codes) {
+    bytes += (bytes.empty() ? "0x" : ", 0x") + Hex(code, 2);
+    characters += (characters.empty() ? "U+" : ", U+") + Hex(0xF000 + code, 4);
+  }
+  return "Note: " + std::string(codes.size() == 1 ? "code " : "codes ") + bytes +
+         " stand for no character of the code page; written at " + characters + ".";
+}
 
 // One to eight hex digits, with or without "0x".
 std::optional<std::uint32_t> ParseTag(std::string_view text) {
@@ -218,9 +240,8 @@ std::optional<int> ReadOperands(const std::vector<std::string>& operands, Export
     request.out = request.fonts.back();
     request.fonts.pop_back();
     // "export a.tbrn b.tbrn" would overwrite the second font with C source.
-    if (request.out->ends_with(".tbrn")) {
-      return UsageError("'" + PrintableText(*request.out) +
-                        "' is a font file, not OUT.c; give -d DIR to export several fonts");
+    if (const std::optional<std::string> font = FontInTheWay(*request.out)) {
+      return UsageError(*font + ", not OUT.c; give -d DIR to export several fonts");
     }
   }
   return std::nullopt;
@@ -311,6 +332,9 @@ std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
   font.outPath = request.directory
                      ? (std::filesystem::path(*request.directory) / font.outputName).string()
                      : font.outputName;
+  if (const std::optional<std::string> inTheWay = FontInTheWay(font.outPath)) {
+    return RefusedRequest(*inTheWay + "; an export does not replace it");
+  }
   return std::nullopt;
 }
 
@@ -337,6 +361,7 @@ int WriteToStandardOutput(const std::string& source) {
 }
 
 int WriteOut(const FontExport& font) {
+  if (!font.privateUseCodes.empty()) std::cerr << PrivateUseNote(font.privateUseCodes) << '\n';
   if (font.outPath == kStandardOutput) return WriteToStandardOutput(font.source);
   const WriteResult written = WriteFileSafely(
       font.outPath, std::as_bytes(std::span(font.source.data(), font.source.size())));
@@ -349,6 +374,7 @@ int WriteOut(const FontExport& font) {
 }  // namespace
 
 int RunExportCommand(int argc, char** argv) {
+  UseCommandHelp(kHelp);
   ExportRequest request;
   if (auto failed = ReadRequest(argc, argv, request)) return *failed;
 
@@ -367,6 +393,8 @@ int RunExportCommand(int argc, char** argv) {
     ExportResult result = font.format->Write(job);
     if (!result.Ok()) return Failure(PrintableText(font.fontPath), result.Refusal);
     font.source = std::move(result.Bytes);
+    if (!font.unicode && font.format->Id == "bdf")
+      font.privateUseCodes = BdfPrivateUseCodes(*font.doc);
   }
   std::vector<PlannedOutput> planned;
   for (const FontExport& font : fonts) planned.push_back({font.outPath, font.source});

@@ -14,9 +14,10 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/printable_text.h"
+#include "font/code_pages.h"
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
-#include "font/code_pages.h"
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/font_matcher.h"
 
@@ -25,9 +26,9 @@ namespace {
 
 constexpr std::string_view kHelp =
     "usage: tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]\n"
-    "                         [--strikeout] [--charset N] -o FONT.tbrn\n"
+    "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
     "       tobrin-cli import --file PATH [--face N] --size POINTS [--underline]\n"
-    "                         [--strikeout] [--charset N] -o FONT.tbrn\n"
+    "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
     "\n"
     "Draws an installed font, or a face of a font file, into the 256 glyphs and saves them as\n"
     "FONT.tbrn, the file that Import font... (Import font file...) and Save file... in the\n"
@@ -42,7 +43,7 @@ constexpr std::string_view kHelp =
     "      --bold, --italic, --underline, --strikeout  the style; a file's face has its own\n"
     "                       bold and italic\n"
     "      --charset N      the script of codes 128..255: 0 Western, 204 Cyrillic, ...\n"
-    "  -o, --output FILE    the .tbrn file to write\n"
+    "  -o, --output FILE    the .tbrn file to write; '-' writes it to standard output\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n";
 
@@ -52,42 +53,35 @@ constexpr OptionRow kOptions[] = {
     {"file", 0, true},       {"face", 0, true},
 };
 
+// The imported font to its file, or to standard output for "-".
+std::optional<int> WriteFont(FontDocument& doc, const std::string& outPath,
+                             const std::string& outputName) {
+  StoreText(doc.OutFileName, outputName);
+  return WriteOutputOrReport(outPath, SerializeFontFile(doc));
+}
+
 // The file's face drawn as the window's Import font file... draws it: its own family and
 // style, the size, effects and script of `choice`.
 int ImportFile(const std::string& path, int faceIndex, const FontChoice& choice,
                const std::string& outPath) {
   std::string error;
-  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, &error);
-  if (!faces) {
-    std::cerr << "tobrin-cli: " << error << "\n";
-    return kExitFailure;
-  }
-  const auto face = std::find_if(faces->begin(), faces->end(),
-                                 [&](const FileFace& f) { return f.Index == faceIndex; });
-  if (face == faces->end()) {
-    std::cerr << "tobrin-cli: Font file \"" << path << "\" has no face " << faceIndex
-              << "; its faces are numbered from 0 to " << faces->back().Index << "\n";
-    return kExitFailure;
-  }
-  FontFileChoice fileChoice{path, faceIndex, ChoiceOfFace(*face, choice.PointSize, choice.Charset)};
-  fileChoice.Font.Underline = choice.Underline;
-  fileChoice.Font.StrikeOut = choice.StrikeOut;
   auto doc = std::make_unique<FontDocument>();
   std::vector<std::string> notes;
-  const std::optional<std::string> outputName = ImportFontFile(*doc, fileChoice, &error, &notes);
+  const std::optional<std::string> outputName =
+      ImportFaceOfFile(*doc, path, faceIndex, choice, &error, &notes);
   if (!outputName) {
-    std::cerr << "tobrin-cli: " << error << "\n";
+    std::cerr << "tobrin-cli: " << PrintableText(error) << "\n";
     return kExitFailure;
   }
-  const WriteResult written = WriteFontFile(*doc, outPath, *outputName);
-  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
-  for (const std::string& note : notes) std::cerr << note << '\n';
+  if (auto failed = WriteFont(*doc, outPath, *outputName)) return *failed;
+  for (const std::string& note : notes) std::cerr << PrintableText(note) << '\n';
   return kExitOk;
 }
 
 }  // namespace
 
 int RunImportCommand(int argc, char** argv) {
+  UseCommandHelp(kHelp);
   if (AsksForUnicodeImport(argc, argv)) return RunUnicodeImportCommand(argc, argv);
   const CommandLine line = ReadCommandLine(argc, argv, kOptions);
   if (line.problem == LineProblem::UnknownOption)
@@ -161,13 +155,12 @@ int RunImportCommand(int argc, char** argv) {
   std::vector<std::string> notes;
   const std::optional<std::string> outputName = ImportFont(*doc, choice, &error, &notes);
   if (!outputName) {
-    std::cerr << "tobrin-cli: " << error << "\n";
+    std::cerr << "tobrin-cli: " << PrintableText(error) << "\n";
     return kExitFailure;
   }
-  const WriteResult written = WriteFontFile(*doc, *outPath, *outputName);
-  if (written != WriteResult::Written) return Failure(*outPath, ResultMessage(written));
+  if (auto failed = WriteFont(*doc, *outPath, *outputName)) return *failed;
   // The window says the same in a message box.
-  for (const std::string& note : notes) std::cerr << note << '\n';
+  for (const std::string& note : notes) std::cerr << PrintableText(note) << '\n';
   return kExitOk;
 }
 

@@ -20,10 +20,12 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli info [--rom] FONT.tbrn\n"
+    "usage: tobrin-cli info [--rom] FONT.tbrn|-\n"
     "\n"
-    "Prints the font's face name, size, style, character set, cell, output name and the\n"
-    "number of glyphs with ink in the cell, one \"Label: value\" line each.\n"
+    "Prints the font's face name, size, style, character set, cell, output name, the number\n"
+    "of glyphs with ink in the cell, its baseline and spacing settings, the size of the bitmap\n"
+    "strike it was imported from (when it was) and the ROM its C export takes, one\n"
+    "\"Label: value\" line each. '-' reads the font from standard input.\n"
     "\n"
     "      --rom      instead, what each export format's data takes in a 32-bit firmware's\n"
     "                 flash, in bytes, one line a format, and which is the smallest\n"
@@ -68,6 +70,7 @@ std::string RomTable(const FontDocument& doc, const FormatOptions& options,
 }  // namespace
 
 int RunInfoCommand(int argc, char** argv) {
+  UseCommandHelp(kHelp);
   const CommandLine line = ReadCommandLine(argc, argv, kOptions);
   if (auto answered = AnswerCommonOptions(line, kHelp)) return *answered;
   if (line.operands.empty()) return UsageError("info needs a font file");

@@ -38,6 +38,7 @@ void AppendSettings(const FontDocument& doc, std::ostringstream& text) {
        << "Fixed advance: " << Setting(rule.FixedAdvance, stored.FixedAdvance.has_value()) << '\n'
        << "Gap: " << Setting(rule.Gap, stored.Gap.has_value()) << '\n'
        << "Space advance: " << Setting(rule.SpaceAdvance, stored.SpaceAdvance.has_value()) << '\n';
+  if (stored.PixelSize) text << "Strike: " << *stored.PixelSize << " pixels per em\n";
 }
 
 }  // namespace
@@ -58,8 +59,8 @@ std::string InfoText(const FontDocument& doc) {
        << "Glyphs with ink: " << inked << '\n';
   AppendSettings(doc, text);
   const RomCost rom = ExportRomCost(doc);
-  text << "ROM: " << rom.Total() << " bytes (bitmaps " << rom.Bitmaps << ", character info "
-       << rom.CharInfo << ")\n";
+  text << "ROM: " << rom.Total() << " bytes on a 32-bit target (bitmaps " << rom.Bitmaps
+       << ", character info " << rom.CharInfo << ", font structures " << rom.Structures << ")\n";
   return text.str();
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kHelp =
     "\n"
     "Imports installed fonts into Tobrin's .tbrn files, describes them and exports them as C\n"
-    "source for the emWin (uC/GUI) library, and draws a line of text as the display shows it.\n"
+    "source with proportional-font tables, and draws a line of text as the display shows it.\n"
     "'tobrin-cli COMMAND --help' tells more.\n"
     "\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command line,\n"

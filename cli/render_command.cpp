@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/png_file.h"
+#include "cli/printable_text.h"
 #include "cli/unicode_outputs.h"
 #include "draw/text_line.h"
 #include "font/advance_rule.h"
@@ -23,17 +24,17 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]\n"
+    "usage: tobrin-cli render FONT.tbrn|- TEXT -o OUT.png|- [--scale N] [--display WxH]\n"
     "\n"
     "Draws one line of TEXT (UTF-8, taken through the font's code page) as the device shows\n"
     "it, into the picture the window's preview shows: the display's frame white with the line\n"
     "at its top-left corner, ink black, whatever reaches beyond the display red on pale red,\n"
     "characters the code page lacks as grey boxes, the row above the baseline light blue, all\n"
-    "in a grey border.\n"
+    "in a grey border. FONT.tbrn '-' reads the font from standard input.\n"
     "\n"
     "      --scale N       screen pixels a device pixel takes, 1 to 8; default 1\n"
     "      --display WxH   the display in device pixels, each 1 to 4096; default 128x64\n"
-    "  -o, --output FILE   the PNG file to write\n"
+    "  -o, --output FILE   the PNG file to write; '-' writes it to standard output\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
     "\n"
@@ -75,6 +76,7 @@ std::string SizeText(int width, int height) {
 }  // namespace
 
 int RunRenderCommand(int argc, char** argv) {
+  UseCommandHelp(kHelp);
   const CommandLine line = ReadCommandLine(argc, argv, kOptions);
   if (auto answered = AnswerCommonOptions(line, kHelp)) return *answered;
   if (line.operands.size() < 2) return UsageError("render needs a font file and a text");
@@ -102,8 +104,8 @@ int RunRenderCommand(int argc, char** argv) {
     }
   }
   if (!outPath || outPath->empty()) return UsageError("render needs -o OUT.png");
-  if (outPath->ends_with(".tbrn")) {
-    return UsageError("the picture would overwrite a font: " + *outPath);
+  if (FontInTheWay(*outPath)) {
+    return UsageError("the picture would overwrite a font: " + PrintableText(*outPath));
   }
 
   const std::string& fontPath = line.operands[0];
@@ -128,8 +130,7 @@ int RunRenderCommand(int argc, char** argv) {
   std::string error;
   const std::optional<std::vector<std::byte>> png = EncodePng(picture, &error);
   if (!png) return Failure(*outPath, error);
-  const WriteResult written = WriteFileSafely(*outPath, *png);
-  if (written != WriteResult::Written) return Failure(*outPath, ResultMessage(written));
+  if (auto failed = WriteOutputOrReport(*outPath, *png)) return *failed;
 
   if (!text.Missing.empty()) {
     std::string missing;

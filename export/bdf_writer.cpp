@@ -42,6 +42,7 @@ struct BdfFont {
   bool bold = false;
   bool italic = false;
   int points = 0;
+  std::optional<int> strikePixels;  // the pixel size of the bitmap strike it was drawn from
   int cellColumns = 0;  // within the 32 x 32 block
   int cellRows = 0;
   int ascent = 0;
@@ -71,6 +72,10 @@ struct NominalSize {
 };
 
 NominalSize NominalSizeOf(const BdfFont& font) {
+  // A bitmap strike's own size comes first: its whole points do not tell its pixels.
+  if (font.strikePixels) {
+    return {*font.strikePixels, (*font.strikePixels * 720 + kBdfResolution / 2) / kBdfResolution};
+  }
   const int points = font.points;
   if (points >= kMinPointSize && points <= kMaxPointSize) return {EmPixels(points), points * 10};
   const int pixels = std::max(1, font.cellRows);
@@ -130,13 +135,14 @@ std::vector<BdfGlyph> GlyphsOf(const FontDocument& doc, const AdvanceRule& rule)
   std::vector<char32_t> seen;
   const int rows = doc.CellRows();
   for (int code = 0; code < kGlyphCount; ++code) {
-    const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code);
+    const GlyphRecord& record = doc.Glyph(code);
+    const GlyphBits bits = BitsOf(record);
+    const InkBox ink = InkOf(bits, rows);
+    const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code, !ink.Empty());
     // A code page never gives two bytes one character; should one, the first keeps it.
     if (!encoding || std::find(seen.begin(), seen.end(), *encoding) != seen.end()) continue;
     seen.push_back(*encoding);
-    const GlyphRecord& record = doc.Glyph(code);
-    glyphs.push_back(
-        {*encoding, BitsOf(record), InkOf(BitsOf(record), rows), rule.Advance(record)});
+    glyphs.push_back({*encoding, bits, ink, rule.Advance(record)});
   }
   std::sort(glyphs.begin(), glyphs.end(),
             [](const BdfGlyph& a, const BdfGlyph& b) { return a.encoding < b.encoding; });
@@ -200,13 +206,21 @@ void AppendGlyph(std::string& out, const BdfGlyph& glyph, int ascent, long long 
 
 }  // namespace
 
-std::optional<char32_t> BdfEncodingOf(int charset, int code) {
+std::optional<char32_t> BdfEncodingOf(int charset, int code, bool hasInk) {
   if (code < 0 || code >= kGlyphCount) return std::nullopt;
-  const char32_t character = CodePageToUnicode(charset, static_cast<std::uint8_t>(code));
-  // The code pages give their undefined bytes the control character of the same number.
-  const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
-  if (control) return std::nullopt;
-  return character;
+  return UnicodeOfCode(charset, code, hasInk);
+}
+
+std::vector<int> BdfPrivateUseCodes(const FontDocument& doc) {
+  std::vector<int> codes;
+  for (int code = 0; code < kGlyphCount; ++code) {
+    const bool hasInk = !InkOf(BitsOf(doc.Glyph(code)), doc.CellRows()).Empty();
+    const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code, hasInk);
+    if (encoding && *encoding == kPrivateUseBase + static_cast<char32_t>(code)) {
+      codes.push_back(code);
+    }
+  }
+  return codes;
 }
 
 int BdfAscent(const FontDocument& doc) {
@@ -259,10 +273,15 @@ std::string BuildBdfOf(const BdfFont& font) {
   out += "STARTFONT 2.1\n";
   // -FOUNDRY-FAMILY-WEIGHT-SLANT-SETWIDTH-ADDSTYLE-PIXELS-POINTS-RESX-RESY-SPACING-AVERAGE-
   // REGISTRY-ENCODING; the foundry is not known.
-  out += "FONT --" + XlfdField(family) + '-' + std::string(weight) + '-' + std::string(slant) +
-         "-Normal--" + std::to_string(size.pixels) + '-' + std::to_string(size.decipoints) + '-' +
-         resolution + '-' + resolution + '-' + std::string(spacingName) + '-' +
-         std::to_string(averageWidth) + "-ISO10646-1\n";
+  // A long face name is cut in the FONT name, which FreeType reads only up to
+  // kMaxXlfdNameLength characters; FAMILY_NAME keeps all of it.
+  const std::string afterFamily = '-' + std::string(weight) + '-' + std::string(slant) +
+                                  "-Normal--" + std::to_string(size.pixels) + '-' +
+                                  std::to_string(size.decipoints) + '-' + resolution + '-' +
+                                  resolution + '-' + std::string(spacingName) + '-' +
+                                  std::to_string(averageWidth) + "-ISO10646-1";
+  const std::size_t familyRoom = kMaxXlfdNameLength - 2 - afterFamily.size();
+  out += "FONT --" + XlfdField(family).substr(0, familyRoom) + afterFamily + '\n';
   AppendLine(out, "SIZE",
              {std::max(1LL, RoundedQuotient(size.decipoints, 10)), kBdfResolution, kBdfResolution});
   AppendLine(out, "FONTBOUNDINGBOX", {box.width, box.height, box.x, box.y});
@@ -313,6 +332,7 @@ std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing) {
   font.bold = doc.Params.Bold != 0;
   font.italic = doc.Params.Italic != 0;
   font.points = doc.Params.FontSize;
+  font.strikePixels = ValidSettings(doc.Settings).PixelSize;
   // The cell width as stored: a crafted file's width above 32 is clamped like any other.
   font.cellColumns = std::clamp(doc.Params.CellWidth, 1, kGlyphSide);
   font.cellRows = doc.CellRows();
@@ -328,6 +348,7 @@ std::string BuildBdf(const ExportFont& exported) {
   font.bold = exported.Bold;
   font.italic = exported.Italic;
   font.points = exported.PointSize;
+  font.strikePixels = exported.StrikePixels;
   font.cellColumns = exported.CellWidth;
   font.cellRows = exported.CellHeight;
   font.ascent = exported.Ascent;

@@ -12,7 +12,7 @@
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
 
-// The font as a C source file for the emWin (uC/GUI) library: one bitmap array for each code
+// The font as a C source file with proportional-font tables: one bitmap array for each code
 // 32..255, a GUI_CHARINFO table, one GUI_FONT_PROP and the GUI_FONT the firmware uses.
 // Every line ends in CR LF; the fixed comment texts are Windows-1251.
 namespace tobrin {
@@ -34,14 +34,18 @@ int GlyphAdvance(const FontDocument& doc, const GlyphRecord& record);
 // The size of one glyph's bitmap array: ByteWidthBits(Width) / 8 bytes a row, CellHeight rows.
 int BitmapBytes(const FontDocument& doc, const GlyphRecord& record);
 
-// What the exported font takes in the firmware's flash: the 224 bitmap arrays and the
-// GUI_CHARINFO table, whose entries hold three byte fields and a data pointer (8 bytes on a
-// 32-bit target, the pointer aligned).
+// What the exported font takes in the flash of a 32-bit target (4-byte pointers, aligned): the
+// 224 bitmap arrays; the GUI_CHARINFO table, whose entries hold three byte fields and a data
+// pointer (8 bytes); and the two font structures: the GUI_FONT_PROP (two 16-bit codes and two
+// pointers, 12 bytes) and the GUI_FONT as the file initializes it (its font-type word, four
+// byte fields and the pointer to the GUI_FONT_PROP, 12 bytes).
 inline constexpr int kCharInfoEntryBytes = 8;
+inline constexpr int kFontStructureBytes = 12 + 12;
 struct RomCost {
   int Bitmaps = 0;
   int CharInfo = 0;
-  int Total() const { return Bitmaps + CharInfo; }
+  int Structures = kFontStructureBytes;
+  int Total() const { return Bitmaps + CharInfo + Structures; }
 };
 RomCost ExportRomCost(const FontDocument& doc);
 

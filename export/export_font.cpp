@@ -18,6 +18,7 @@ ExportFont ExportFontOf(const FontDocument& doc, CharNumbering numbering,
   font.CellWidth = doc.CellColumns();
   font.CellHeight = doc.CellRows();
   font.Ascent = ValidSettings(doc.Settings).BaselineRow.value_or(font.CellHeight);
+  font.StrikePixels = ValidSettings(doc.Settings).PixelSize;
   font.Rule = AdvanceRuleOf(doc, spacing);
 
   for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
@@ -57,6 +58,7 @@ ExportFont ExportFontOf(const UnicodeFont& source, const SpacingOverride& spacin
   font.CellWidth = source.CellColumns();
   font.CellHeight = source.CellRows();
   font.Ascent = ValidSettings(source.Settings).BaselineRow.value_or(font.CellHeight);
+  font.StrikePixels = ValidSettings(source.Settings).PixelSize;
   font.Rule = AdvanceRuleOf(source.Settings, font.CellWidth, spacing);
   const std::uint32_t rows =
       font.CellHeight >= kGlyphSide ? ~std::uint32_t{0} : (std::uint32_t{1} << font.CellHeight) - 1;

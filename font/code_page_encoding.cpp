@@ -89,6 +89,33 @@ std::string SampleText(int charset) {
   }
 }
 
+std::string ScriptLetters(int charset) {
+  switch (charset) {
+    case 238:
+      return "Aa\u0141\u0142\u0158\u0159\u0160\u0161\u017D\u017E";  // Ł ł Ř ř Š š Ž ž
+    case 204:
+      return "Aa\u0411\u0431\u0416\u0436\u0429\u0449\u042F\u044F";  // Б б Ж ж Щ щ Я я
+    case 161:
+      return "Aa\u0394\u03B4\u039B\u03BB\u03A3\u03C3\u03A9\u03C9";  // Δ δ Λ λ Σ σ Ω ω
+    case 162:
+      return "Aa\u011E\u011F\u0130\u0131\u015E\u015F\u00C7\u00E7";  // Ğ ğ İ ı Ş ş Ç ç
+    case 177:
+      return "Aa\u05D0\u05D1\u05D2\u05D3\u05DE\u05E9\u05EA\u05E7";  // א ב ג ד מ ש ת ק
+    case 178:
+      return "Aa\u0627\u0628\u062C\u062F\u0647\u0648\u0639\u0642";  // ا ب ج د ه و ع ق
+    case 186:
+      return "Aa\u0104\u0105\u0116\u0117\u0160\u0161\u016A\u016B";  // Ą ą Ė ė Š š Ū ū
+    case 163:
+      return "Aa\u0102\u0103\u00C2\u00E2\u0110\u0111\u01A0\u01A1";  // Ă ă Â â Đ đ Ơ ơ
+    case 222:
+      return "Aa\u0E01\u0E02\u0E04\u0E07\u0E08\u0E2A\u0E2B\u0E2D";  // ก ข ค ง จ ส ห อ
+    case 255:
+      return "Aa\u00C7\u00FC\u2591\u2592\u2593\u2554\u2550\u2557";  // Ç ü ░ ▒ ▓ ╔ ═ ╗
+    default:
+      return "AaBbYyZz\u00C0\u00E0";
+  }
+}
+
 std::string Utf8Of(char32_t character) {
   std::string out;
   const auto value = static_cast<std::uint32_t>(character);

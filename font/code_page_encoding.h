@@ -30,6 +30,11 @@ EncodedText EncodeText(int charset, std::string_view utf8);
 // other scripts, whose code pages all hold ASCII. Every character is in the code page.
 std::string SampleText(int charset);
 
+// A few letters to show a font's face by, as UTF-8: "Aa" and eight characters that are the
+// script's own (Б Ж Щ Я in Cyrillic, Δ Λ Σ Ω in Greek, ...), both cases where the script has
+// them; Western (and Symbol and unknown numbers) "AaBbYyZzÀà". Every one is in the code page.
+std::string ScriptLetters(int charset);
+
 // A character as UTF-8.
 std::string Utf8Of(char32_t character);
 

@@ -23,6 +23,7 @@ constexpr StoredField kNumberFields[] = {
     {&FontSettings::FixedAdvance, 7, 1u << 2, kMinAdvance, kMaxAdvance},
     {&FontSettings::Gap, 8, 1u << 3, 0, kMaxGap},
     {&FontSettings::SpaceAdvance, 9, 1u << 4, kMinAdvance, kMaxAdvance},
+    {&FontSettings::PixelSize, 10, 1u << 5, 1, kMaxPixelSize},
 };
 
 std::optional<int> InRange(std::optional<int> value, int minimum, int maximum) {

@@ -109,7 +109,14 @@ void CheckCSource(const FontDocument& doc) {
 void CheckInfoText(const FontDocument& doc) {
   const std::string info = tobrin::cli::InfoText(doc);
   Require(IsSafeForATerminal(info));
-  Require(std::count(info.begin(), info.end(), '\n') == 8 && info.ends_with('\n'));
+  // Line after line of "Label: value", the last one ended too.
+  Require(info.ends_with('\n'));
+  for (std::size_t start = 0; start < info.size();) {
+    const std::size_t end = info.find('\n', start);
+    const std::size_t colon = info.find(": ", start);
+    Require(colon != std::string::npos && colon > start && colon + 2 < end);
+    start = end + 1;
+  }
 }
 
 }  // namespace

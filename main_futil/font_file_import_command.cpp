@@ -29,7 +29,9 @@ FontFileChoice FirstChoice(const std::string& path, const FileFace& face,
                            const FontChoice& lastFont) {
   const std::vector<int> strikes = face.StrikePoints();
   const int points = strikes.empty() ? lastFont.PointSize : strikes.front();
-  return {path, face.Index, ChoiceOfFace(face, points, lastFont.Charset)};
+  FontFileChoice choice{path, face.Index, ChoiceOfFace(face, points, lastFont.Charset)};
+  if (!face.StrikePixels.empty()) choice.Font.PixelSize = face.StrikePixels.front();
+  return choice;
 }
 
 }  // namespace
@@ -48,6 +50,7 @@ void TMainForm::ImportFontFile1Click(QObject*) {
   const std::optional<FontFileChoice> chosen =
       dialogs_.ChooseFontFileFace(this, *faces, FirstChoice(path, faces->front(), dlgFont));
   if (!chosen) return;
+  dlgFont.Charset = chosen->Font.Charset;  // the next font dialog starts on the script chosen
   // Opened before anything changes: a file that fails now leaves the document as it was.
   const std::unique_ptr<GlyphRenderer> renderer = OpenFontFile(*chosen, &error);
   if (!renderer) {

@@ -247,7 +247,7 @@ void PreviewWindow::Refresh() {
 
   const RomCost cost = ExportRomCost(doc_);
   lRomCost->setText(
-      QStringLiteral("ROM cost of the export: %1 bytes (bitmaps %2, character table %3)")
+      QStringLiteral("ROM on a 32-bit target: %1 bytes (bitmaps %2, characters %3, structures 24)")
           .arg(cost.Total())
           .arg(cost.Bitmaps)
           .arg(cost.CharInfo));

@@ -7,25 +7,46 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
 
-#include "main_futil/font_dialog/font_preview.h"
 #include "font/code_pages.h"
+#include "font/font_settings.h"
+#include "main_futil/font_dialog/font_preview.h"
 
 namespace tobrin {
 namespace {
 
 constexpr int kListedSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// A bitmap strike as the size list names it: "14 px".
+QString StrikeText(int pixels) { return QStringLiteral("%1 px").arg(pixels); }
+
+// A size typed or picked: whole points ("12"), or a strike's pixels ("14 px", "14px").
+struct TypedSize {
+  int Number = 0;
+  bool Pixels = false;
+};
+std::optional<TypedSize> ReadSize(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,3})\\s*(px)?\\s*$"));
+  const QRegularExpressionMatch match = pattern.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  const TypedSize size{match.captured(1).toInt(), match.hasCaptured(2)};
+  const int least = size.Pixels ? 1 : kMinPointSize;
+  const int most = size.Pixels ? kMaxPixelSize : kMaxPointSize;
+  if (size.Number < least || size.Number > most) return std::nullopt;
+  return size;
+}
 
 QListWidgetItem* FindFamily(QListWidget* list, const QString& family, Qt::MatchFlags how) {
   const QList<QListWidgetItem*> found = list->findItems(family, how);
@@ -105,7 +126,9 @@ void FontDialog::BuildWidgets() {
   size_ = new QComboBox;
   size_->setEditable(true);
   size_->setInsertPolicy(QComboBox::NoInsert);
-  size_->setValidator(new QIntValidator(kMinPointSize, kMaxPointSize, size_));
+  // Whole points, or a strike's pixels: "14 px".
+  size_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("\\s*\\d{0,3}\\s*(p|px)?\\s*")), size_));
   // Without the combo box's inline completion: a typed 2 stays 2 instead of becoming 20.
   size_->setCompleter(nullptr);
   for (int points : kListedSizes) size_->addItem(QString::number(points));
@@ -175,7 +198,8 @@ void FontDialog::ShowChoice(const FontChoice& choice) {
     underline_->setChecked(choice.Underline);
     strikeOut_->setChecked(choice.StrikeOut);
     points_ = std::clamp(choice.PointSize, kMinPointSize, kMaxPointSize);
-    size_->setEditText(QString::number(points_));
+    pixels_ = choice.PixelSize;
+    size_->setEditText(pixels_ ? StrikeText(*pixels_) : QString::number(points_));
     const int script = script_->findData(choice.Charset);
     script_->setCurrentIndex(script >= 0 ? script : 0);
     ShowFaceStyleAndSizes();
@@ -207,11 +231,20 @@ void FontDialog::FamilyTyped(const QString& text) {
 }
 
 void FontDialog::SizeTyped(const QString& text) {
-  bool ok = false;
-  const int points = text.toInt(&ok);
-  if (!ok || points < kMinPointSize || points > kMaxPointSize) return;
-  points_ = points;
+  const std::optional<TypedSize> size = ReadSize(text);
+  if (!size) return;
+  TakeSize(size->Number, size->Pixels);
   UpdatePreview();
+}
+
+void FontDialog::TakeSize(int number, bool pixels) {
+  if (pixels) {
+    pixels_ = number;
+    points_ = PointsOfPixels(number);
+  } else {
+    pixels_.reset();
+    points_ = number;
+  }
 }
 
 std::optional<FontDialog::Refusal> FontDialog::RefuseTypedInput() {
@@ -223,16 +256,15 @@ std::optional<FontDialog::Refusal> FontDialog::RefuseTypedInput() {
                                       : QStringLiteral("Font \"%1\" is not installed.");
     return Refusal{reason.arg(family), familyEdit_};
   }
-  bool ok = false;
-  const int points = size_->currentText().trimmed().toInt(&ok);
-  if (!ok || points < kMinPointSize || points > kMaxPointSize) {
+  const std::optional<TypedSize> size = ReadSize(size_->currentText());
+  if (!size) {
     return Refusal{QStringLiteral("Font size must be a whole number from %1 to %2 points.")
                        .arg(kMinPointSize)
                        .arg(kMaxPointSize),
                    size_->lineEdit()};
   }
   SelectFamily(item->text());
-  points_ = points;
+  TakeSize(size->Number, size->Pixels);
   return std::nullopt;
 }
 
@@ -257,6 +289,7 @@ FontChoice FontDialog::Choice() const {
   if (const QListWidgetItem* item = familyList_->currentItem())
     choice.Family = item->text().toStdString();
   choice.PointSize = points_;
+  choice.PixelSize = pixels_;
   choice.Bold = bold_->isChecked();
   choice.Italic = italic_->isChecked();
   choice.Underline = underline_->isChecked();
@@ -288,19 +321,23 @@ void FontDialog::ShowFaceStyleAndSizes() {
   italic_->setChecked(face->Italic);
   bold_->setEnabled(false);
   italic_->setEnabled(false);
-  const std::vector<int> strikes = face->StrikePoints();
+  // A bitmap face lists its strikes by their pixels ("14 px"): whole points cannot name each.
+  const std::vector<int>& strikes = face->StrikePixels;
   size_->clear();
   if (strikes.empty()) {
     for (int points : kListedSizes) size_->addItem(QString::number(points));
-  } else {
-    for (int points : strikes) size_->addItem(QString::number(points));
-    // A bitmap face starts on its strike nearest to the size shown before.
-    const auto nearest = std::min_element(strikes.begin(), strikes.end(), [&](int a, int b) {
-      return std::abs(a - points_) < std::abs(b - points_);
-    });
-    points_ = *nearest;
+    if (pixels_) TakeSize(points_, false);
+    size_->setEditText(QString::number(points_));
+    return;
   }
-  size_->setEditText(QString::number(points_));
+  for (int pixels : strikes) size_->addItem(StrikeText(pixels));
+  // A bitmap face starts on its strike nearest to the size shown before.
+  const int shown = pixels_.value_or(EmPixels(points_));
+  const auto nearest = std::min_element(strikes.begin(), strikes.end(), [&](int a, int b) {
+    return std::abs(a - shown) < std::abs(b - shown);
+  });
+  TakeSize(*nearest, true);
+  size_->setEditText(StrikeText(*nearest));
 }
 
 void FontDialog::UpdatePreview() {

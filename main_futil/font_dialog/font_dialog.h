@@ -20,9 +20,10 @@ namespace tobrin {
 
 class FontPreview;
 
-// dlgFont: picks an installed family, bold/italic, underline/strike-out, a size in points
-// and a script, with a live preview drawn by the glyph renderer. Enter accepts, Esc cancels.
-// The widgets are reachable so tests can drive the dialog as a user does.
+// dlgFont: picks an installed family, bold/italic, underline/strike-out, a size in points (a
+// bitmap face's strikes in pixels, "14 px") and a script, with a live preview drawn by the glyph
+// renderer. Enter accepts, Esc cancels. The widgets are reachable so tests can drive the dialog as
+// a user does.
 class FontDialog : public QDialog {
   Q_OBJECT
 
@@ -68,6 +69,8 @@ class FontDialog : public QDialog {
   void SelectFamily(const QString& family);
   void FamilyTyped(const QString& text);
   void SizeTyped(const QString& text);
+  // A size in whole points, or with `pixels` a bitmap strike's pixels per em.
+  void TakeSize(int number, bool pixels);
   // Why the typed family or size cannot be taken, and the field to correct.
   struct Refusal {
     QString Message;
@@ -89,6 +92,7 @@ class FontDialog : public QDialog {
   FontPreview* preview_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
   int points_ = 8;               // the last valid size typed or picked
+  std::optional<int> pixels_;    // set when that size is a strike's pixels ("14 px")
   std::string filePath_;         // over a file: its path; empty over installed families
   std::vector<FileFace> faces_;  // over a file: its faces, in the list's order
 };

@@ -3,12 +3,19 @@
 #include <QPainter>
 #include <cstring>
 
+#include "font/code_page_encoding.h"
+
 namespace tobrin {
 
 namespace {
 constexpr int kSide = GlyphSurface::kSide;
-constexpr int kCount = static_cast<int>(FontPreview::kCodes.size());
 }  // namespace
+
+std::vector<int> FontPreview::CodesOf(int charset) {
+  std::vector<int> codes = EncodeText(charset, ScriptLetters(charset)).Codes;
+  codes.resize(kCount, ' ');
+  return codes;
+}
 
 FontPreview::FontPreview(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -17,16 +24,16 @@ FontPreview::FontPreview(QWidget* parent) : QWidget(parent) {
 void FontPreview::ShowFont(const FontChoice& choice) {
   std::string error;
   const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(choice, &error);
-  ShowDrawn(renderer.get(), error);
+  ShowDrawn(renderer.get(), choice.Charset, error);
 }
 
 void FontPreview::ShowFontFile(const FontFileChoice& choice) {
   std::string error;
   const std::unique_ptr<GlyphRenderer> renderer = OpenFontFile(choice, &error);
-  ShowDrawn(renderer.get(), error);
+  ShowDrawn(renderer.get(), choice.Font.Charset, error);
 }
 
-void FontPreview::ShowDrawn(GlyphRenderer* renderer, const std::string& error) {
+void FontPreview::ShowDrawn(GlyphRenderer* renderer, int charset, const std::string& error) {
   picture_ = QImage(kSide * kCount, kSide, QImage::Format_Grayscale8);
   picture_.fill(255);
   problem_.clear();
@@ -34,8 +41,9 @@ void FontPreview::ShowDrawn(GlyphRenderer* renderer, const std::string& error) {
     problem_ = QString::fromStdString(error);
   } else {
     GlyphSurface surface;
+    const std::vector<int> codes = CodesOf(charset);
     for (int i = 0; i < kCount; ++i) {
-      renderer->DrawCode(static_cast<std::uint8_t>(kCodes[i]), surface);
+      renderer->DrawCode(static_cast<std::uint8_t>(codes[static_cast<std::size_t>(i)]), surface);
       for (int y = 0; y < kSide; ++y) {
         std::memcpy(picture_.scanLine(y) + i * kSide, surface.Row(y), kSide);
       }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
@@ -16,9 +17,10 @@ class FontPreview : public QWidget {
   Q_OBJECT
 
  public:
-  // The codes shown, as bytes of the chosen script: Latin letters and two letters of the
-  // upper half, where the scripts differ.
-  static constexpr std::string_view kCodes = "AaBbYyZz\xC0\xE0";
+  // The codes shown, as bytes of the chosen script: "Aa" and letters that are the script's
+  // own (ScriptLetters), so that a font without them shows it.
+  static std::vector<int> CodesOf(int charset);
+  static constexpr int kCount = 10;
   static constexpr int kZoom = 2;
 
   explicit FontPreview(QWidget* parent = nullptr);
@@ -38,8 +40,8 @@ class FontPreview : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Draws the codes with `renderer`, or shows `error` when there is none.
-  void ShowDrawn(GlyphRenderer* renderer, const std::string& error);
+  // Draws the script's codes with `renderer`, or shows `error` when there is none.
+  void ShowDrawn(GlyphRenderer* renderer, int charset, const std::string& error);
 
   QImage picture_;
   QString problem_;

@@ -38,6 +38,8 @@ DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
   }
   doc.SelectGlyph(0);
   doc.Settings = SettingsOfFace(renderer.Layout());
+  // A bitmap strike's exact size, which the point size recorded cannot tell.
+  doc.Settings.PixelSize = renderer.StrikePixels();
   const DerivedCellSize derived{maxColumn + 1, maxRow + 1};
   doc.Params.CellWidth = derived.Width;
   doc.Params.CellHeight = derived.Height;
@@ -76,7 +78,11 @@ ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, Sh
 std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRenderer& renderer) {
   std::vector<std::string> notes;
   const int drawnPoints = DrawnPointSize(chosen, renderer);
-  if (std::optional<std::string> note = SizeNote(chosen, drawnPoints)) notes.push_back(*note);
+  if (std::optional<std::string> note = SizeNote(chosen, renderer)) notes.push_back(*note);
+  if (renderer.DrawsOwnCodes()) {
+    notes.push_back("Note: " + chosen.Family +
+                    " has no Unicode map; each code takes the font's own glyph of that number.");
+  }
   if (std::optional<std::string> warning = LimitWarning(renderer, drawnPoints)) {
     notes.push_back(*warning);
   }
@@ -106,6 +112,25 @@ std::optional<std::string> ImportFontFile(FontDocument& doc, const FontFileChoic
   std::unique_ptr<GlyphRenderer> renderer = OpenFontFile(choice, error);
   if (!renderer) return std::nullopt;
   return ImportDrawnFont(doc, choice.Font, *renderer, notes);
+}
+
+std::optional<std::string> ImportFaceOfFile(FontDocument& doc, const std::string& path,
+                                            int faceIndex, const FontChoice& request,
+                                            std::string* error, std::vector<std::string>* notes) {
+  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, error);
+  if (!faces) return std::nullopt;
+  const auto face = std::find_if(faces->begin(), faces->end(),
+                                 [&](const FileFace& f) { return f.Index == faceIndex; });
+  if (face == faces->end()) {
+    *error = "Font file \"" + path + "\" has no face " + std::to_string(faceIndex) +
+             "; its faces are numbered from 0 to " + std::to_string(faces->back().Index);
+    return std::nullopt;
+  }
+  FontFileChoice fileChoice{path, faceIndex,
+                            ChoiceOfFace(*face, request.PointSize, request.Charset)};
+  fileChoice.Font.Underline = request.Underline;
+  fileChoice.Font.StrikeOut = request.StrikeOut;
+  return ImportFontFile(doc, fileChoice, error, notes);
 }
 
 }  // namespace tobrin

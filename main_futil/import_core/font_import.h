@@ -26,8 +26,8 @@ FontSettings SettingsOfFace(const FaceLayout& layout);
 // Draws codes 0..255 into the document's records (cleared, marked 0x55AA, only exactly
 // black pixels as ink, each measured by the extent rule over its 32 x 32 block) and returns
 // the derived cell size, which it also stores in CellWidth and CellHeight. Replaces the
-// settings with SettingsOfFace. Points CurrentGlyph at record 0. Touches nothing else: not
-// OutFileName, UndoGlyph or ClipboardGlyph.
+// settings with SettingsOfFace and, for a bitmap face, the strike's PixelSize. Points CurrentGlyph
+// at record 0. Touches nothing else: not OutFileName, UndoGlyph or ClipboardGlyph.
 DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer);
 
 // FontName from the face name (zeroed, cut at 250 bytes without splitting a UTF-8
@@ -55,7 +55,8 @@ struct ShownCellSize {
 ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, ShownCellSize shown);
 
 // What an import of `chosen` drawn by `renderer` tells the user, one text a line: the size
-// note of a bitmap family without that size (SizeNote), then the warning about ink lost at
+// note of a bitmap family without that size (SizeNote), the note that a font without a
+// Unicode map is read by its own codes, then the warning about ink lost at
 // the 32 x 32 limit or no ink at all (LimitWarning). Empty when all is as chosen.
 std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRenderer& renderer);
 
@@ -81,5 +82,14 @@ std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choic
 std::optional<std::string> ImportFontFile(FontDocument& doc, const FontFileChoice& choice,
                                           std::string* error,
                                           std::vector<std::string>* notes = nullptr);
+
+// The import of a font file by path as tobrin-cli import --file and the window's Import font
+// file... run it: face `faceIndex` of the file, with its own family and style, the size,
+// underline, strike-out and script of `request`. Fails (message in *error, the document
+// untouched) when the file cannot be read or has no such face.
+std::optional<std::string> ImportFaceOfFile(FontDocument& doc, const std::string& path,
+                                            int faceIndex, const FontChoice& request,
+                                            std::string* error,
+                                            std::vector<std::string>* notes = nullptr);
 
 }  // namespace tobrin

@@ -194,7 +194,7 @@ std::optional<MatchedFont> MatchFont(const FontChoice& choice, std::string* erro
   FcPatternAddInteger(request.get(), FC_SLANT, choice.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   // The size picks among a bitmap family's strikes (scalable faces take any size). A strike
   // as far below the size as another is above it wins: it fits the 32 x 32 block better.
-  FcPatternAddDouble(request.get(), FC_PIXEL_SIZE, EmPixels(choice.PointSize) - kStrikeTieBias);
+  FcPatternAddDouble(request.get(), FC_PIXEL_SIZE, RequestedPixels(choice) - kStrikeTieBias);
   PatternPtr match = MatchPattern(request.get());
   // Configuration rules may still replace a listed family; that would be a silent substitute.
   if (!match || !HasFamily(match.get(), *family)) {
@@ -202,9 +202,18 @@ std::optional<MatchedFont> MatchFont(const FontChoice& choice, std::string* erro
   }
   // The request is complete now: the script's characters only choose among its faces.
   PatternPtr covering = FaceCoveringScript(*family, request.get(), match.get(), choice.Charset);
-  if (covering) match = std::move(covering);
-
   MatchedFont font;
+  if (covering) {
+    FcBool scalable = FcTrue;
+    double pixels = 0;
+    if (FcPatternGetBool(match.get(), FC_SCALABLE, 0, &scalable) == FcResultMatch &&
+        scalable == FcFalse &&
+        FcPatternGetDouble(match.get(), FC_PIXEL_SIZE, 0, &pixels) == FcResultMatch) {
+      font.SkippedStrikePixels = static_cast<int>(pixels + 0.5);
+    }
+    match = std::move(covering);
+  }
+
   FcChar8* file = nullptr;
   if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
     return fail("Font family \"" + choice.Family + "\" has no font file");

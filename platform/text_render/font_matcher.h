@@ -16,6 +16,9 @@ struct MatchedFont {
   bool Embolden = false;  // draw bold by thickening the outlines
   // The 2 x 2 transform fontconfig asks for (an oblique shear), identity when none.
   double Xx = 1, Xy = 0, Yx = 0, Yy = 1;
+  // The pixel size of the bitmap face fontconfig matched first, when a face of the family
+  // holding more of the script's characters was taken instead.
+  std::optional<int> SkippedStrikePixels{};
   bool HasTransform() const { return Xx != 1 || Xy != 0 || Yx != 0 || Yy != 1; }
 };
 

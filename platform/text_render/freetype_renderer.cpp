@@ -22,6 +22,11 @@ namespace tobrin {
 namespace {
 
 constexpr int kSide = GlyphSurface::kSide;
+// A glyph wider or taller than this many pixels is not drawn at all: it cannot fit the
+// surface, and rendering and scanning it for each of the 256 codes at every size tried would
+// take minutes (a crafted font whose units per em are tiny blows its outlines up to thousands
+// of pixels).
+constexpr int kMaxDrawnSide = 8 * kSide;
 
 // Rows [Top, Top + Height) of a horizontal line drawn across the advance.
 struct LineRows {
@@ -36,8 +41,10 @@ struct InkBox {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
-// Black where the bitmap has ink; a grey embedded bitmap counts from half intensity.
+// Black where the bitmap has ink; a grey embedded bitmap counts from half intensity. A bitmap
+// without a buffer (a BDF glyph with a box but no BITMAP lines) has none.
 bool IsInk(const FT_Bitmap& bitmap, int row, int column) {
+  if (bitmap.buffer == nullptr) return false;
   const int rows = static_cast<int>(bitmap.rows);
   const int pitch = bitmap.pitch;
   // A negative pitch stores the rows bottom-up.
@@ -85,7 +92,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
 
   // Sizes the face and works out everything that is the same for all codes.
   bool Prepare(std::string* error) {
-    const int pixels = EmPixels(choice_.PointSize);
+    const int pixels = RequestedPixels(choice_);
     if (!SetPixelSize(pixels)) {
       *error = "Font \"" + choice_.Family + "\" cannot be drawn at " +
                std::to_string(choice_.PointSize) + " points";
@@ -122,13 +129,18 @@ class FreeTypeRenderer final : public GlyphRenderer {
 
   std::optional<int> StrikePixels() const override { return strikePixels_; }
 
+  std::optional<int> SkippedStrikePixels() const override { return font_.SkippedStrikePixels; }
+
   LimitLoss LostAtTheLimit() const override { return {cutCodes_, !drawsInk_}; }
 
   FaceLayout Layout() const override { return {ascent_, fixedAdvance_}; }
 
+  bool DrawsOwnCodes() const override { return ownMap_ != nullptr; }
+
   std::unique_ptr<GlyphRenderer> AtSize(int points) const override {
     FontChoice choice = choice_;
     choice.PointSize = points;
+    choice.PixelSize.reset();
     return OpenMatched(font_, choice, nullptr);
   }
 
@@ -154,11 +166,16 @@ class FreeTypeRenderer final : public GlyphRenderer {
     return true;
   }
 
+  // A face without a Unicode or symbol map (a PCF or BDF font in an encoding of its own, such
+  // as "micro" or "FontSpecific") is read through its first map, by the font's own codes.
   void FindCharmaps() {
     for (int i = 0; i < face_->num_charmaps; ++i) {
       FT_CharMap map = face_->charmaps[i];
       if (map->encoding == FT_ENCODING_UNICODE && unicodeMap_ == nullptr) unicodeMap_ = map;
       if (map->encoding == FT_ENCODING_MS_SYMBOL && symbolMap_ == nullptr) symbolMap_ = map;
+    }
+    if (unicodeMap_ == nullptr && symbolMap_ == nullptr && face_->num_charmaps > 0) {
+      ownMap_ = face_->charmaps[0];
     }
   }
 
@@ -174,9 +191,17 @@ class FreeTypeRenderer final : public GlyphRenderer {
     }
     if (unicodeMap_ != nullptr) {
       FT_Set_Charmap(face_, unicodeMap_);
-      return FT_Get_Char_Index(face_, CodePageToUnicode(choice_.Charset, code));
+      const FT_UInt glyph = FT_Get_Char_Index(face_, CodePageToUnicode(choice_.Charset, code));
+      // 127 and the bytes the code page leaves undefined: where our BDF export puts them.
+      if (glyph == 0 && code >= 0x20 && !UnicodeOfCode(choice_.Charset, code, false)) {
+        return FT_Get_Char_Index(face_, kPrivateUseBase + code);
+      }
+      return glyph;
     }
-    if (face_->charmap != nullptr) return FT_Get_Char_Index(face_, code);
+    if (ownMap_ != nullptr) {
+      FT_Set_Charmap(face_, ownMap_);
+      return FT_Get_Char_Index(face_, code);
+    }
     return 0;
   }
 
@@ -219,8 +244,12 @@ class FreeTypeRenderer final : public GlyphRenderer {
     std::vector<Extent> extents;
     int highest = 0;  // rows of the highest ink above the baseline
     int lowest = 0;   // rows down to the lowest ink, counted from the baseline's row
+    int tooLarge = 0;
     for (FT_UInt glyph : codeGlyphs_) {
-      if (!LoadAndRender(glyph)) continue;
+      if (!LoadAndRender(glyph)) {
+        tooLarge += tooLarge_ ? 1 : 0;
+        continue;
+      }
       const FT_GlyphSlot slot = face_->glyph;
       const InkBox box = InkBoxOf(slot->bitmap);
       if (box.Empty) continue;
@@ -230,6 +259,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
       lowest = extents.empty() ? extent.Bottom : std::max(lowest, extent.Bottom);
       extents.push_back(extent);
     }
+    cutCodes_ = tooLarge;  // each loses all its ink
     drawsInk_ = !extents.empty();
     if (!drawsInk_) return;
     int baseline = ascent_;
@@ -279,7 +309,18 @@ class FreeTypeRenderer final : public GlyphRenderer {
   // it into the face's slot; false when FreeType cannot.
   bool LoadAndRender(FT_UInt glyph) {
     FT_GlyphSlot slot = face_->glyph;
+    tooLarge_ = false;
     if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) return false;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_BBox box{};
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      tooLarge_ =
+          box.xMax - box.xMin > kMaxDrawnSide * 64 || box.yMax - box.yMin > kMaxDrawnSide * 64;
+    } else if (slot->format == FT_GLYPH_FORMAT_BITMAP) {
+      tooLarge_ = static_cast<int>(slot->bitmap.width) > kMaxDrawnSide ||
+                  static_cast<int>(slot->bitmap.rows) > kMaxDrawnSide;
+    }
+    if (tooLarge_) return false;
     if (font_.HasTransform() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       const FT_Matrix matrix{static_cast<FT_Fixed>(std::lround(font_.Xx * 65536.0)),
                              static_cast<FT_Fixed>(std::lround(font_.Xy * 65536.0)),
@@ -334,6 +375,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
   FontChoice choice_;
   FT_CharMap unicodeMap_ = nullptr;
   FT_CharMap symbolMap_ = nullptr;
+  FT_CharMap ownMap_ = nullptr;      // the font's own codes, when it has neither map above
   std::optional<int> strikePixels_;  // set for a bitmap-only face
   int ascent_ = 0;
   LineRows underline_;
@@ -341,6 +383,7 @@ class FreeTypeRenderer final : public GlyphRenderer {
   std::array<FT_UInt, 256> codeGlyphs_{};
   bool drawsInk_ = false;            // any of the 256 codes' glyphs
   int cutCodes_ = 0;                 // codes whose glyph's ink does not fit in the surface
+  bool tooLarge_ = false;            // the glyph LoadAndRender last refused for its size
   std::optional<int> fixedAdvance_;  // set for a fixed-pitch face
 };
 

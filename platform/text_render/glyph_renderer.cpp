@@ -1,23 +1,57 @@
 #include "platform/text_render/glyph_renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "font/code_pages.h"
 #include "platform/text_render/font_matcher.h"
 
 namespace tobrin {
 
+int RequestedPixels(const FontChoice& choice) {
+  return choice.PixelSize.value_or(EmPixels(choice.PointSize));
+}
+
 int DrawnPointSize(const FontChoice& choice, const GlyphRenderer& renderer) {
   const std::optional<int> strike = renderer.StrikePixels();
-  if (!strike || *strike == EmPixels(choice.PointSize)) return choice.PointSize;
+  if (!strike || (*strike == EmPixels(choice.PointSize) && !choice.PixelSize)) {
+    return choice.PointSize;
+  }
   return PointsOfPixels(*strike);
 }
 
-std::optional<std::string> SizeNote(const FontChoice& choice, int drawnPoints) {
-  if (drawnPoints == choice.PointSize) return std::nullopt;
-  return "Note: " + choice.Family + " has no " + std::to_string(choice.PointSize) +
-         "-point size; imported " + std::to_string(drawnPoints) +
-         (drawnPoints == 1 ? " point." : " points.");
+namespace {
+
+std::string Count(int number, const char* unit) {
+  return std::to_string(number) + " " + unit + (number == 1 ? "" : "s");
+}
+
+}  // namespace
+
+std::optional<std::string> SizeNote(const FontChoice& choice, const GlyphRenderer& renderer) {
+  const std::optional<int> strike = renderer.StrikePixels();
+  const int requested = RequestedPixels(choice);
+  if (!strike || *strike == requested) return std::nullopt;
+  const std::optional<int> skipped = renderer.SkippedStrikePixels();
+  const bool skippedNearer =
+      skipped && std::abs(*skipped - requested) < std::abs(*strike - requested);
+  // A strike that stands for the points chosen (10 pixels for 8 points) is that size.
+  if (!choice.PixelSize && !skippedNearer && PointsOfPixels(*strike) == choice.PointSize) {
+    return std::nullopt;
+  }
+  const std::string taken =
+      Count(*strike, "pixel") + " (" + Count(PointsOfPixels(*strike), "point") + ").";
+  if (skippedNearer) {
+    const Script* script = FindScript(choice.Charset);
+    return "Note: " + choice.Family + "'s " + std::to_string(*skipped) + "-pixel strike lacks " +
+           (script != nullptr ? script->Name : "the script's") +
+           " characters; imported the nearest strike that has them, " + taken;
+  }
+  const std::string asked = choice.PixelSize ? std::to_string(requested) + "-pixel"
+                                             : std::to_string(choice.PointSize) + "-point (" +
+                                                   std::to_string(requested) + "-pixel)";
+  return "Note: " + choice.Family + " has no " + asked + " size; imported its nearest strike, " +
+         taken;
 }
 
 std::optional<int> LargestFittingSize(const GlyphRenderer& renderer, int points) {

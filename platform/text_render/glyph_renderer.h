@@ -22,6 +22,9 @@ struct FontChoice {
   bool Underline = false;
   bool StrikeOut = false;
   int Charset = 0;  // Windows character-set number: 0 Western, 204 Cyrillic, ...
+  // A bitmap strike chosen by its pixels per em ("14 px" in the font dialog) rather than by
+  // PointSize, which cannot name every strike (14 and 15 pixels are both 11 points).
+  std::optional<int> PixelSize{};
   bool operator==(const FontChoice&) const = default;
 };
 
@@ -33,7 +36,6 @@ struct GlyphSurface {
   std::uint8_t* Row(int y) { return Pixels.data() + y * kSide; }
   const std::uint8_t* Row(int y) const { return Pixels.data() + y * kSide; }
 };
-
 
 // What the font dialog offers first: the installed family for "MS Sans Serif", 8 points,
 // regular, Western.
@@ -82,12 +84,19 @@ class GlyphRenderer {
   // The pixels per em of the strike drawn when the face has only bitmap strikes (the one
   // nearest to the size asked for); nothing for a scalable face, drawn at any size.
   virtual std::optional<int> StrikePixels() const { return std::nullopt; }
+  // The pixels per em of a strike nearer to the size asked for that was passed over because
+  // it lacks characters of the script (another file of the family has them); nothing when
+  // none was.
+  virtual std::optional<int> SkippedStrikePixels() const { return std::nullopt; }
   // What DrawCode loses of codes 0..255 at the surface's edges (underline and strike-out
   // not counted).
   virtual LimitLoss LostAtTheLimit() const { return {}; }
   // The baseline the glyphs are drawn on and, for a face that declares itself fixed-pitch
   // (FreeType's fixed-width flag, or a bitmap font's SPACING "M" or "C"), its advance.
   virtual FaceLayout Layout() const { return {}; }
+  // True when the face has no Unicode map and DrawCode takes each code as the font's own
+  // (a bitmap font in an encoding of its own): the script's code page plays no part.
+  virtual bool DrawsOwnCodes() const { return false; }
   // The same face, styles and script at another size; nothing when it cannot be drawn there.
   virtual std::unique_ptr<GlyphRenderer> AtSize(int /*points*/) const { return nullptr; }
 };
@@ -96,9 +105,16 @@ class GlyphRenderer {
 // strike of another size; then the points of that strike.
 int DrawnPointSize(const FontChoice& choice, const GlyphRenderer& renderer);
 
-// What the user is told when the size drawn is not the one chosen, e.g. "Note: Terminus has
-// no 10-point size; imported 11 points."; nothing when they agree.
-std::optional<std::string> SizeNote(const FontChoice& choice, int drawnPoints);
+// The pixels per em a choice asks for: its PixelSize, else EmPixels(PointSize).
+int RequestedPixels(const FontChoice& choice);
+
+// What the user is told when a bitmap strike other than the size chosen was drawn: what was
+// taken and why, e.g. "Note: Terminus has no 10-point (13-pixel) size; imported its nearest
+// strike, 12 pixels (9 points)." or, when a nearer strike lacks the script's characters,
+// "Note: Fixed's 16-pixel strike lacks Cyrillic characters; imported the nearest strike that
+// has them, 15 pixels (11 points)."; nothing when the strike drawn is the size chosen, or
+// stands for the points chosen (10 pixels for 8 points) and no nearer strike was passed over.
+std::optional<std::string> SizeNote(const FontChoice& choice, const GlyphRenderer& renderer);
 
 // The largest size below the renderer's that loses nothing at the 32 x 32 limit and draws
 // ink, tried with the same face; nothing when no smaller size does.

@@ -60,6 +60,29 @@ TEST_F(ExportBdfTest, AnyCaseOfBdfWritesTheWritersText) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "demo.c"));
 }
 
+// Glyphs drawn at codes Windows-1251 gives no character go out in the private-use block, and
+// the export names them; a font without such glyphs gets no note.
+TEST_F(ExportBdfTest, GlyphsAtCodesWithoutACharacterAreNamed) {
+  const std::filesystem::path plain = dir_ / "plain.bdf";
+  const auto plainRun = RunProgram({kCli, "export", font_.string(), plain.string()});
+  EXPECT_EQ(plainRun.Err, "");
+
+  for (int code : {0x7F, 0x98}) {
+    doc_->Glyph(code).Pixel(2, 3) = kInk;
+    MeasureGlyph(*doc_, doc_->Glyph(code));
+  }
+  ASSERT_EQ(WriteFontFile(*doc_, font_, "demo.c"), WriteResult::Written);
+  const std::filesystem::path out = dir_ / "icons.bdf";
+  const auto run = RunProgram({kCli, "export", font_.string(), out.string()});
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(run.Err,
+            "Note: codes 0x7F, 0x98 stand for no character of the code page; written at U+F07F, "
+            "U+F098.\n");
+  const std::string bdf = ReadWholeFile(out);
+  EXPECT_NE(bdf.find("ENCODING 61567\n"), std::string::npos);  // U+F07F
+  EXPECT_NE(bdf.find("ENCODING 61592\n"), std::string::npos);  // U+F098
+}
+
 // --pitch, --gap and --space space the BDF font as they space the C export, the font file
 // untouched.
 TEST_F(ExportBdfTest, SpacingOptionsApply) {

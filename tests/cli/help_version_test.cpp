@@ -46,27 +46,27 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"ProgramHelp",
                  {"--help"},
                  "usage: tobrin-cli export [--tag HEX|auto] "
-                 "[--no-timestamp] FONT.tbrn [OUT.c|-]"},
+                 "[--no-timestamp] [--pitch fixed|proportional]"},
         HelpCase{"ProgramHelpShort",
                  {"-h"},
                  "usage: tobrin-cli export [--tag HEX|auto] "
-                 "[--no-timestamp] FONT.tbrn [OUT.c|-]"},
+                 "[--no-timestamp] [--pitch fixed|proportional]"},
         HelpCase{"HelpWord",
                  {"help"},
                  "usage: tobrin-cli export [--tag HEX|auto] "
-                 "[--no-timestamp] FONT.tbrn [OUT.c|-]"},
+                 "[--no-timestamp] [--pitch fixed|proportional]"},
         HelpCase{"ProgramVersion", {"--version"}, "VERSION"},
         HelpCase{"ProgramVersionShort", {"-V"}, "VERSION"},
         HelpCase{"ExportHelp",
                  {"export", "--help"},
                  "usage: tobrin-cli export [OPTIONS] "
-                 "FONT.tbrn [OUT.c|-]"},
+                 "FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|-]"},
         // Help wins over what else the line holds, as long as it reads.
         HelpCase{"ExportHelpAfterAFont",
                  {"export", "missing.tbrn", "-h"},
-                 "usage: tobrin-cli export [OPTIONS] FONT.tbrn [OUT.c|-]"},
+                 "usage: tobrin-cli export [OPTIONS] FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|-]"},
         HelpCase{"ExportVersion", {"export", "--version"}, "VERSION"},
-        HelpCase{"InfoHelp", {"info", "--help"}, "usage: tobrin-cli info [--rom] FONT.tbrn"},
+        HelpCase{"InfoHelp", {"info", "--help"}, "usage: tobrin-cli info [--rom] FONT.tbrn|-"},
         HelpCase{"InfoVersion", {"info", "-V"}, "VERSION"},
         HelpCase{"ImportHelp",
                  {"import", "--help"},
@@ -92,6 +92,54 @@ TEST(HelpVersionTest, EveryOptionInAHelpTextIsKnown) {
     EXPECT_GE(checked, 2) << command;
   }
 }
+
+// The program's usage names every option each command's help names, so no option is found
+// only by asking the command.
+TEST(HelpVersionTest, ProgramUsageNamesEveryCommandsOptions) {
+  const std::string usage = RunProgram({kCli, "--help"}).Out;
+  const std::regex option("--[a-z][a-z-]*");
+  for (const std::string command : {"export", "info", "import", "render"}) {
+    const std::string help = RunProgram({kCli, command, "--help"}).Out;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
+         it != std::sregex_iterator(); ++it) {
+      EXPECT_NE(usage.find(it->str()), std::string::npos) << command << " " << it->str();
+    }
+  }
+}
+
+struct UsageErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* command;  // whose usage lines follow the message, and only those
+};
+void PrintTo(const UsageErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandUsageTest : public ::testing::TestWithParam<UsageErrorCase> {};
+
+// A wrong command line of one command shows that command's usage, not every command's.
+TEST_P(CommandUsageTest, ErrorPrintsTheCommandsOwnUsage) {
+  const UsageErrorCase& c = GetParam();
+  std::vector<std::string> args = c.args;
+  args.insert(args.begin(), kCli);
+  const ProgramResult run = RunProgram(args);
+  EXPECT_EQ(run.ExitCode, 2);
+  const std::string help = RunProgram({kCli, c.command, "--help"}).Out;
+  const std::string usage = help.substr(0, help.find("\n\n") + 1);
+  ASSERT_TRUE(usage.starts_with(std::string("usage: tobrin-cli ") + c.command)) << usage;
+  const std::size_t message = run.Err.find('\n');
+  EXPECT_EQ(run.Err.substr(message + 1), usage) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandUsageTest,
+    ::testing::Values(UsageErrorCase{"ImportUnknownOption", {"import", "--fast"}, "import"},
+                      UsageErrorCase{"ImportWithoutSize",
+                                     {"import", "--family", "DejaVu Sans", "-o", "x.tbrn"},
+                                     "import"},
+                      UsageErrorCase{"ExportWithoutFont", {"export"}, "export"},
+                      UsageErrorCase{"InfoTwoFonts", {"info", "a.tbrn", "b.tbrn"}, "info"},
+                      UsageErrorCase{"RenderWithoutOutput", {"render", "a.tbrn", "A"}, "render"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin

@@ -71,11 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"StrikeOfItsOwn", "Tobrin Strikes", 12, "0", "Tobrin_Strikes", 12, ""},
         ImportCase{"NearestStrikeSamePoints", "Tobrin Strikes", 8, "204", "Tobrin_Strikes", 8, ""},
         ImportCase{"NearestStrikeBelow", "Tobrin Strikes", 14, "0", "Tobrin_Strikes", 12,
-                   "Note: Tobrin Strikes has no 14-point size; imported 12 points.\n"},
+                   "Note: Tobrin Strikes has no 14-point (19-pixel) size; imported its nearest "
+                   "strike, 16 pixels (12 points).\n"},
         ImportCase{"NearestStrikeAbove", "tobrin strikes", 7, "204", "Tobrin_Strikes", 8,
-                   "Note: Tobrin Strikes has no 7-point size; imported 8 points.\n"},
+                   "Note: Tobrin Strikes has no 7-point (9-pixel) size; imported its nearest "
+                   "strike, 10 pixels (8 points).\n"},
         ImportCase{"LargestStrike", "Tobrin Strikes", 72, "0", "Tobrin_Strikes", 18,
-                   "Note: Tobrin Strikes has no 72-point size; imported 18 points.\n"},
+                   "Note: Tobrin Strikes has no 72-point (96-pixel) size; imported its nearest "
+                   "strike, 24 pixels (18 points).\n"},
         // Scalable faces: every size, no note.
         ImportCase{"Scalable", "DejaVu Sans", 9, "0", "DejaVu_Sans", 9, ""},
         // A family that is a face's second name.

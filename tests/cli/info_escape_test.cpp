@@ -53,7 +53,8 @@ TEST_P(InfoEscapeTest, ShowsTheStoredTextsSafely) {
                          "Baseline row: not set\nPitch: proportional (default)\n"
                          "Fixed advance: 9 (default)\nGap: 1 (default)\n"
                          "Space advance: 2 (default)\n"
-                         "ROM: 3584 bytes (bitmaps 1792, character info 1792)\n");
+                         "ROM: 3608 bytes on a 32-bit target (bitmaps 1792, character info 1792, "
+                         "font structures 24)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

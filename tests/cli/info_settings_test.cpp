@@ -52,7 +52,8 @@ class InfoSettingsTest : public ::testing::Test {
 };
 
 // Bitmaps: 223 codes of one byte a row and 'W' of two, 16 rows; 224 entries of 8 bytes.
-constexpr char kRomLine[] = "ROM: 5392 bytes (bitmaps 3600, character info 1792)\n";
+constexpr char kRomLine[] =
+    "ROM: 5416 bytes on a 32-bit target (bitmaps 3600, character info 1792, font structures 24)\n";
 
 TEST_F(InfoSettingsTest, ShowsStoredSettingsAsTheExportAppliesThem) {
   auto doc = MonoFont();

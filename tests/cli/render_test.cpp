@@ -16,8 +16,8 @@
 #include "draw/palette.h"
 #include "draw/text_line.h"
 #include "font/advance_rule.h"
-#include "font/font_file.h"
 #include "font/code_page_encoding.h"
+#include "font/font_file.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -302,10 +302,10 @@ TEST(RenderHelp, HelpNamesTheUsageAndTheOverflowExitCode) {
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Err, "");
   EXPECT_EQ(run.Out.substr(0, run.Out.find('\n')),
-            "usage: tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]");
+            "usage: tobrin-cli render FONT.tbrn|- TEXT -o OUT.png|- [--scale N] [--display WxH]");
   EXPECT_NE(run.Out.find("3 the text does not fit the display"), std::string::npos);
   const ProgramResult all = RunProgram({kCli, "--help"});
-  EXPECT_NE(all.Out.find("tobrin-cli render FONT.tbrn TEXT"), std::string::npos);
+  EXPECT_NE(all.Out.find("tobrin-cli render FONT.tbrn|- TEXT"), std::string::npos);
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ TEST_F(TobrinCliTest, InfoDescribesTheFont) {
             "Fixed advance: 11 (default)\n"
             "Gap: 1 (default)\n"
             "Space advance: 3 (default)\n"
-            "ROM: 4942 bytes (bitmaps 3150, character info 1792)\n");
+            "ROM: 4966 bytes on a 32-bit target (bitmaps 3150, character info 1792, font "
+            "structures 24)\n");
 }
 
 TEST_F(TobrinCliTest, AFailedWriteKeepsTheOldOutput) {

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "font/advance_rule.h"
-#include "font/safe_file_writer.h"
 #include "font/code_pages.h"
+#include "font/safe_file_writer.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -400,6 +400,24 @@ TEST(BdfWriter, NamesGoOutAsPrintableAscii) {
     FreeTypeLibrary freetype;
     Face face(freetype.library, bdf);
     EXPECT_EQ(face.error(), 0);
+  }
+}
+
+// However long the face name, FreeType reads the file: the XLFD FONT name is cut to the length
+// it reads, FAMILY_NAME holds the whole name.
+TEST(BdfWriter, LongNamesStayReadable) {
+  for (const std::string& name :
+       {std::string(207, 'n'), std::string(208, 'n'), std::string(kMaxTextLength, 'W'),
+        std::string(kMaxTextLength, '-')}) {
+    SCOPED_TRACE(name.size());
+    const std::unique_ptr<FontDocument> doc = PatternFont(kWesternCharset);
+    StoreText(doc->FontName, name);
+    const std::string bdf = BuildBdf(*doc);
+    EXPECT_LE(Rest(LinesStarting(bdf, "FONT").at(0), "FONT").size(), kMaxXlfdNameLength);
+    FreeTypeLibrary freetype;
+    Face face(freetype.library, bdf);
+    ASSERT_EQ(face.error(), 0);
+    EXPECT_EQ(StringProperty(face.get(), "FAMILY_NAME"), name);
   }
 }
 

@@ -62,7 +62,8 @@ TEST_P(CRoundTripTest, CompiledTablesGiveBackEveryGlyph) {
   ASSERT_EQ(WriteCSource(*doc, dir / "font.c", c.outputName, 0x3F0A), WriteResult::Written);
 
   testing::CRoundTripOptions options;
-  options.CompilerFlags = {"-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic-errors"};
+  options.CompilerFlags = {"-std=c99",         "-Wall",           "-Wextra", "-Werror",
+                           "-pedantic-errors", "-Wbidi-chars=any"};
   const CFontReadBack font = CompileAndReadBack(dir / "font.c", options);
   ASSERT_TRUE(font.Ok()) << font.Diagnostics;
 
@@ -87,9 +88,13 @@ TEST_P(CRoundTripTest, CompiledTablesGiveBackEveryGlyph) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, CRoundTripTest,
-    ::testing::Values(RoundTripCase{"Demo Font.v2", "font.old.c", "font_old", 20, 13},
-                      RoundTripCase{"x*/y/*z", "9 lives*/.c", "_9_lives__", 32, 32},
-                      RoundTripCase{"Tiny", "tiny", "tiny", 5, 7}));
+    ::testing::Values(
+        RoundTripCase{"Demo Font.v2", "font.old.c", "font_old", 20, 13},
+        RoundTripCase{"x*/y/*z", "9 lives*/.c", "_9_lives__", 32, 32},
+        RoundTripCase{"Tiny", "tiny", "tiny", 5, 7},
+        // Bidirectional controls in names, which compilers reject in comments.
+        RoundTripCase{"A\u202ERTL\u202C \u2066iso\u2069", "font\u2067x.c", "font___x", 8, 8},
+        RoundTripCase{"\u202A\u202B\u202D\u2068\u200E\u200F\u061C", "b.c", "b", 6, 9}));
 
 }  // namespace
 }  // namespace tobrin

@@ -2,11 +2,14 @@
 // export's override, and the flash the exported font takes, read back from the compiled file.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "export/c_source_writer.h"
 #include "tests/support/c_roundtrip.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace tobrin {
@@ -118,8 +121,40 @@ TEST(RomCostTest, CountsTheCompiledBitmapsAndTheCharInfoTable) {
     const RomCost cost = ExportRomCost(*doc);
     EXPECT_EQ(cost.Bitmaps, bitmapBytes) << "cell height " << cellHeight;
     EXPECT_EQ(cost.CharInfo, 224 * 8);
-    EXPECT_EQ(cost.Total(), bitmapBytes + 224 * 8);
+    EXPECT_EQ(cost.Total(), bitmapBytes + 224 * 8 + cost.Structures);
   }
+}
+
+// The figure is what a 32-bit target's compiler lays out: the export compiled for i386, every
+// object it defines (bitmaps, the character table, GUI_FONT_PROP and GUI_FONT) summed.
+TEST(RomCostTest, EqualsTheObjectsOfA32BitBuild) {
+  if (testing::RunProgram({"clang", "--version"}).ExitCode != 0) GTEST_SKIP() << "no clang";
+  auto doc = SmallFont();
+  doc->Params.CellHeight = 11;
+  doc->Glyph(200).Width = 20;
+  const TempDir dir;
+  ASSERT_EQ(WriteCSource(*doc, dir / "font.c", "font.c", 0x3F0A), WriteResult::Written);
+  std::ofstream(dir / "GUI.H") << testing::StandInGuiHeader();
+  const auto compiled = testing::RunProgram(
+      {"clang", "--target=i386-linux-gnu", "-ffreestanding", "-c", "-I" + dir.Path().string(),
+       (dir / "font.c").string(), "-o", (dir / "font.o").string()});
+  ASSERT_EQ(compiled.ExitCode, 0) << compiled.Err;
+  const auto symbols = testing::RunProgram({"nm", "-S", (dir / "font.o").string()});
+  ASSERT_EQ(symbols.ExitCode, 0) << symbols.Err;
+  std::istringstream lines(symbols.Out);
+  int total = 0;
+  int structures = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string address, size, kind, name;
+    if (!(fields >> address >> size >> kind >> name)) continue;  // an undefined symbol
+    const int bytes = std::stoi(size, nullptr, 16);
+    total += bytes;
+    if (name == "font" || name.starts_with("fontProp_")) structures += bytes;
+  }
+  const RomCost cost = ExportRomCost(*doc);
+  EXPECT_EQ(cost.Structures, structures) << symbols.Out;
+  EXPECT_EQ(cost.Total(), total) << symbols.Out;
 }
 
 }  // namespace

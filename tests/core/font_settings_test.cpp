@@ -45,6 +45,12 @@ TEST(SettingsBlockTest, LaysOutTheFieldsAtTheirDocumentedBytes) {
   FontSettings gapOnly;
   gapOnly.Gap = 2;
   EXPECT_EQ(EncodeSettingsBlock(gapOnly), BlockOf(Joined(Header(0x08), {0, 0, 0, 2, 0})));
+
+  // A bitmap strike's pixel size: bit 5, byte 10, in the same version 1 block, so a reader
+  // that does not know it keeps the other fields.
+  FontSettings strike = gapOnly;
+  strike.PixelSize = 14;
+  EXPECT_EQ(EncodeSettingsBlock(strike), BlockOf(Joined(Header(0x28), {0, 0, 0, 2, 0, 14})));
 }
 
 struct RoundTripCase {
@@ -64,9 +70,9 @@ class SettingsRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(SettingsRoundTrip, DecodesWhatWasEncoded) {
   const SettingsBlock block = EncodeSettingsBlock(GetParam().settings);
   EXPECT_EQ(DecodeSettingsBlock(block), GetParam().settings);
-  // The bytes after the version 1 fields stay free for later versions.
+  // The bytes after the fields stay free for later versions.
   EXPECT_TRUE(
-      std::all_of(block.begin() + 10, block.end(), [](std::byte b) { return b == std::byte{0}; }));
+      std::all_of(block.begin() + 11, block.end(), [](std::byte b) { return b == std::byte{0}; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"Gap32", With(&FontSettings::Gap, 32)},
                       RoundTripCase{"SpaceAdvance1", With(&FontSettings::SpaceAdvance, 1)},
                       RoundTripCase{"SpaceAdvance64", With(&FontSettings::SpaceAdvance, 64)},
-                      RoundTripCase{"All", FontSettings{7, Spacing::Fixed, 9, 3, 4}}),
+                      RoundTripCase{"PixelSize1", With(&FontSettings::PixelSize, 1)},
+                      RoundTripCase{"PixelSize255", With(&FontSettings::PixelSize, 255)},
+                      RoundTripCase{"All", FontSettings{7, Spacing::Fixed, 9, 3, 4, 14}}),
     [](const auto& test) { return test.param.name; });
 
 // Blocks that come from outside: each must give exactly the expected settings.
@@ -124,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                    FontSettings{11, Spacing::Proportional, 8, std::nullopt, 5}},
         DecodeCase{"SpaceAdvance0", Joined(Header(0x1F), {11, 0, 8, 1, 0}),
                    FontSettings{11, Spacing::Proportional, 8, 1, std::nullopt}},
+        DecodeCase{"PixelSize0", Joined(Header(0x20), {0, 0, 0, 0, 0, 0}), {}},
+        DecodeCase{"PixelSizeUnmarked", Joined(Header(0x08), {0, 0, 0, 2, 0, 14}),
+                   With(&FontSettings::Gap, 2)},
         DecodeCase{"EveryValueBad", Joined(Header(0x1F), {200, 9, 200, 200, 200}), {}}),
     [](const auto& test) { return test.param.name; });
 

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <cstring>
 
-#include "main_futil/font_dialog/font_preview.h"
 #include "font/code_pages.h"
+#include "main_futil/font_dialog/font_preview.h"
 #include "tests/support/qt_test_app.h"
 
 namespace tobrin {
@@ -136,11 +136,12 @@ TEST_F(FontDialogTest, PreviewEqualsTheRenderersOutput) {
 
   const QImage& picture = dialog.Preview()->Picture();
   ASSERT_EQ(picture.height(), GlyphSurface::kSide);
-  ASSERT_EQ(picture.width(), GlyphSurface::kSide * int(FontPreview::kCodes.size()));
+  ASSERT_EQ(picture.width(), GlyphSurface::kSide * FontPreview::kCount);
   GlyphSurface surface;
   int ink = 0;
-  for (std::size_t i = 0; i < FontPreview::kCodes.size(); ++i) {
-    renderer->DrawCode(static_cast<std::uint8_t>(FontPreview::kCodes[i]), surface);
+  const std::vector<int> codes = FontPreview::CodesOf(choice.Charset);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    renderer->DrawCode(static_cast<std::uint8_t>(codes[i]), surface);
     for (int y = 0; y < GlyphSurface::kSide; ++y) {
       const uchar* row = picture.constScanLine(y) + i * GlyphSurface::kSide;
       ASSERT_EQ(0, std::memcmp(row, surface.Row(y), GlyphSurface::kSide))

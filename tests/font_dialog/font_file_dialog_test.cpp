@@ -63,19 +63,23 @@ TEST_F(FontFileDialogTest, BitmapFaceListsItsStrikeAndItsOwnStyle) {
   EXPECT_FALSE(dialog.BoldBox()->isEnabled());
   EXPECT_FALSE(dialog.ItalicBox()->isChecked());
   EXPECT_FALSE(dialog.ItalicBox()->isEnabled());
-  EXPECT_EQ(Items(dialog.SizeBox()), QStringList{QStringLiteral("18")});
-  EXPECT_EQ(dialog.SizeBox()->currentText(), "18");
+  // A strike is listed by its pixels: 24 pixels per em.
+  EXPECT_EQ(Items(dialog.SizeBox()), QStringList{QStringLiteral("24 px")});
+  EXPECT_EQ(dialog.SizeBox()->currentText(), "24 px");
   EXPECT_EQ(dialog.ScriptBox()->currentData().toInt(), 204);
-  EXPECT_EQ(dialog.FileChoice(), initial);
+  FontFileChoice shown = initial;
+  shown.Font.PixelSize = 24;
+  EXPECT_EQ(dialog.FileChoice(), shown);
   EXPECT_TRUE(dialog.Preview()->Problem().isEmpty()) << dialog.Preview()->Problem().toStdString();
 
   // The preview is the file's face as the import draws it, in the script chosen.
   std::string error;
   const auto renderer = OpenFontFile(initial, &error);
   ASSERT_TRUE(renderer) << error;
-  for (int i = 0; i < static_cast<int>(FontPreview::kCodes.size()); ++i) {
+  const std::vector<int> codes = FontPreview::CodesOf(204);
+  for (int i = 0; i < FontPreview::kCount; ++i) {
     GlyphSurface surface;
-    renderer->DrawCode(static_cast<std::uint8_t>(FontPreview::kCodes[i]), surface);
+    renderer->DrawCode(static_cast<std::uint8_t>(codes[static_cast<std::size_t>(i)]), surface);
     EXPECT_EQ(PreviewBlock(*dialog.Preview(), i),
               std::vector<std::uint8_t>(surface.Pixels.begin(), surface.Pixels.end()))
         << "code " << i;
@@ -88,10 +92,31 @@ TEST_F(FontFileDialogTest, TypedSizeIsTheChoice) {
   const std::vector<FileFace> faces = FacesOf(path);
   ASSERT_EQ(faces.size(), 1u);
   FontDialog dialog(faces, {path, 0, ChoiceOfFace(faces[0], 40, 0)});
-  EXPECT_EQ(dialog.SizeBox()->currentText(), "12");  // the strike nearest to 40 points
+  EXPECT_EQ(dialog.SizeBox()->currentText(), "16 px");  // the strike nearest to 40 points
   dialog.SizeBox()->setEditText(QStringLiteral("10"));
   EXPECT_EQ(dialog.FileChoice().Font.PointSize, 10);
+  EXPECT_EQ(dialog.FileChoice().Font.PixelSize, std::nullopt);
   EXPECT_EQ(dialog.FileChoice().Font.Family, "Terminus");
+  dialog.SizeBox()->setEditText(QStringLiteral("16 px"));
+  EXPECT_EQ(dialog.FileChoice().Font.PixelSize, 16);
+  EXPECT_EQ(dialog.FileChoice().Font.PointSize, 12);
+}
+
+// Strikes whose whole points stand for another pixel size (14 pixels are 10.5 points, and
+// 11 points are 15 pixels) are listed, chosen and drawn by their pixels.
+TEST_F(FontFileDialogTest, StrikeIsChosenByItsPixels) {
+  const std::string path = (testing::kTerminusFolder / "ter-u14n_unicode.pcf.gz").string();
+  const std::vector<FileFace> faces = FacesOf(path);
+  ASSERT_EQ(faces.size(), 1u);
+  FontDialog dialog(faces, {path, 0, ChoiceOfFace(faces[0], 12, 0)});
+  EXPECT_EQ(Items(dialog.SizeBox()), QStringList{QStringLiteral("14 px")});
+  const FontFileChoice chosen = dialog.FileChoice();
+  EXPECT_EQ(chosen.Font.PixelSize, 14);
+  std::string error;
+  const auto renderer = OpenFontFile(chosen, &error);
+  ASSERT_TRUE(renderer) << error;
+  EXPECT_EQ(renderer->StrikePixels(), 14);
+  EXPECT_EQ(SizeNote(chosen.Font, *renderer), std::nullopt);
 }
 
 TEST_F(FontFileDialogTest, ScalableFaceOffersTheUsualSizes) {

@@ -48,6 +48,16 @@ TEST_F(FontFileImportTest, OpenDialogOffersTheFontFormatsAndAllFiles) {
   EXPECT_FALSE(window->Modified);
 }
 
+// The script chosen for one font file is where the next font file's dialog starts.
+TEST_F(FontFileImportTest, NextFileStartsOnTheScriptChosen) {
+  const std::string path = InstalledFontFile("DejaVu Sans", "Bold");
+  ImportFile(path, FontFileChoice{path, 0, MakeFontChoice("DejaVu Sans", 11, true, false, 204)});
+  dialogs.warningAnswers = {WindowDialogs::Answer::No};  // the imported font is not saved
+  ImportFile(path, std::nullopt);
+  ASSERT_EQ(dialogs.faceDialogs.size(), 2u);
+  EXPECT_EQ(dialogs.faceDialogs[1].initial.Font.Charset, 204);
+}
+
 // A TrueType file's face gives the document, name and title the installed family gives.
 TEST_F(FontFileImportTest, TrueTypeFileGivesTheInstalledFamilysFont) {
   const std::string path = InstalledFontFile("DejaVu Sans", "Bold");
@@ -82,15 +92,19 @@ TEST_F(FontFileImportTest, PcfFileTakesItsStrikeAndSaysSo) {
   window->ImportFontFile1->trigger();
   ASSERT_EQ(dialogs.faceDialogs.size(), 1u);
   EXPECT_EQ(dialogs.faceDialogs[0].initial.Font.PointSize, 12);  // the 16-pixel strike
+  EXPECT_EQ(dialogs.faceDialogs[0].initial.Font.PixelSize, 16);  // chosen by its pixels
   EXPECT_FALSE(window->Modified);                                // cancelled: nothing changes
 
   FontFileChoice choice = dialogs.faceDialogs[0].initial;
-  choice.Font.PointSize = 10;
+  choice.Font.PointSize = 10;  // typed in points instead
+  choice.Font.PixelSize.reset();
   ImportFile(path, choice);
   EXPECT_EQ(SerializeFontFile(*doc), ExpectedBytes(choice));
   EXPECT_EQ(doc->Params.FontSize, 12);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0], "Note: Terminus has no 10-point size; imported 12 points.");
+  EXPECT_EQ(dialogs.messages[0],
+            "Note: Terminus has no 10-point (13-pixel) size; imported its nearest strike, 16 "
+            "pixels (12 points).");
 }
 
 struct RefusedCase {

@@ -88,15 +88,17 @@ TEST_P(WindowStrikeImportTest, RecordsAndReportsTheStrikeDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     BitmapFamily, WindowStrikeImportTest,
-    ::testing::Values(
-        WindowStrikeCase{"OwnStrike", 12, 0, 16, 12, nullptr},
-        WindowStrikeCase{"NearestStrikeSamePoints", 8, 204, 10, 8, nullptr},
-        WindowStrikeCase{"NearestStrikeBelow", 14, 0, 16, 12,
-                         "Note: Tobrin Strikes has no 14-point size; imported 12 points."},
-        WindowStrikeCase{"NearestStrikeAboveCyrillic", 7, 204, 10, 8,
-                         "Note: Tobrin Strikes has no 7-point size; imported 8 points."},
-        WindowStrikeCase{"LargestStrikeCyrillic", 36, 204, 24, 18,
-                         "Note: Tobrin Strikes has no 36-point size; imported 18 points."}),
+    ::testing::Values(WindowStrikeCase{"OwnStrike", 12, 0, 16, 12, nullptr},
+                      WindowStrikeCase{"NearestStrikeSamePoints", 8, 204, 10, 8, nullptr},
+                      WindowStrikeCase{"NearestStrikeBelow", 14, 0, 16, 12,
+                                       "Note: Tobrin Strikes has no 14-point (19-pixel) size; "
+                                       "imported its nearest strike, 16 pixels (12 points)."},
+                      WindowStrikeCase{"NearestStrikeAboveCyrillic", 7, 204, 10, 8,
+                                       "Note: Tobrin Strikes has no 7-point (9-pixel) size; "
+                                       "imported its nearest strike, 10 pixels (8 points)."},
+                      WindowStrikeCase{"LargestStrikeCyrillic", 36, 204, 24, 18,
+                                       "Note: Tobrin Strikes has no 36-point (48-pixel) size; "
+                                       "imported its nearest strike, 24 pixels (18 points)."}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

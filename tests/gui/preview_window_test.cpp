@@ -61,11 +61,12 @@ TEST_F(PreviewWindowTest, OpensOnceWithTheSamplePangramAndClosesOnNew) {
   EXPECT_EQ(preview.LastPreview().Layout.Width, 45 * 5 - 1 + 9 * 2);
   EXPECT_EQ(preview.lTextSize->text(), QStringLiteral("Text: 242 x 8 pixels"));
   const RomCost cost = ExportRomCost(*doc);
-  EXPECT_EQ(preview.lRomCost->text(),
-            QStringLiteral("ROM cost of the export: %1 bytes (bitmaps %2, character table %3)")
-                .arg(cost.Total())
-                .arg(cost.Bitmaps)
-                .arg(cost.CharInfo));
+  EXPECT_EQ(
+      preview.lRomCost->text(),
+      QStringLiteral("ROM on a 32-bit target: %1 bytes (bitmaps %2, characters %3, structures 24)")
+          .arg(cost.Total())
+          .arg(cost.Bitmaps)
+          .arg(cost.CharInfo));
 
   preview.close();
   window->PreviewAndSpacing1Click();

@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "export/bdf_writer.h"
-#include "main_futil/import_core/font_import.h"
 #include "font/code_pages.h"
+#include "font/font_file.h"
+#include "main_futil/import_core/font_import.h"
 #include "platform/text_render/font_file_faces.h"
 #include "tests/support/bitmap_font_fixture.h"
 #include "tests/support/font_file_paths.h"
@@ -130,18 +131,19 @@ TEST_P(BdfRoundTripTest, EveryCharacterComesBackWithItsEncodingAdvanceAndBitmap)
   const std::vector<char32_t> exportedCharacters = after.Characters();
   int compared = 0;
   for (int code = 0; code < kGlyphCount; ++code) {
-    const std::optional<char32_t> encoding = BdfEncodingOf(c.charset, code);
+    const std::optional<char32_t> encoding = BdfEncodingOf(c.charset, code, false);
     if (!encoding || !before.Has(*encoding)) continue;
     SCOPED_TRACE("code " + std::to_string(code));
     ASSERT_TRUE(after.Has(*encoding)) << "encoding " << static_cast<unsigned long>(*encoding);
     EXPECT_EQ(after.Glyph(*encoding), before.Glyph(*encoding));
     ++compared;
   }
-  // Only the code page's characters go out, each once.
+  // Only the code page's characters go out, each once, and the codes without a character at
+  // U+F000 + code.
   for (char32_t character : exportedCharacters) {
     bool inCodePage = false;
     for (int code = 0; code < kGlyphCount; ++code) {
-      inCodePage = inCodePage || BdfEncodingOf(c.charset, code) == character;
+      inCodePage = inCodePage || BdfEncodingOf(c.charset, code, true) == character;
     }
     EXPECT_TRUE(inCodePage) << static_cast<unsigned long>(character);
   }
@@ -166,6 +168,77 @@ INSTANTIATE_TEST_SUITE_P(
             [](const fs::path&) { return testing::kTerminusFolder / "ter-u14b_unicode.pcf.gz"; },
             204}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A strike's own pixel size is recorded and goes out as the BDF's PIXEL_SIZE, with the points
+// it stands for in tenths: a 14-pixel strike is 10.5 points, not the 15 pixels of 11 points.
+TEST(BdfStrikeSize, PixelSizeIsTheStrikes) {
+  for (const int pixels : {12, 14, 18, 22}) {
+    SCOPED_TRACE(std::to_string(pixels) + " pixels");
+    const fs::path file =
+        testing::kTerminusFolder / ("ter-u" + std::to_string(pixels) + "n_unicode.pcf.gz");
+    auto doc = std::make_unique<FontDocument>();
+    std::string error;
+    FontChoice request;
+    request.PointSize = PointsOfPixels(pixels);
+    ASSERT_TRUE(ImportFaceOfFile(*doc, file.string(), 0, request, &error)) << error;
+    EXPECT_EQ(doc->Settings.PixelSize, pixels);
+    EXPECT_EQ(doc->Params.FontSize, PointsOfPixels(pixels));
+    const std::string bdf = BuildBdf(*doc);
+    EXPECT_NE(bdf.find("\nPIXEL_SIZE " + std::to_string(pixels) + "\n"), std::string::npos);
+    EXPECT_NE(bdf.find("\nPOINT_SIZE " + std::to_string((pixels * 720 + 48) / 96) + "\n"),
+              std::string::npos);
+    // Saved and read back, the strike's size stays.
+    const testing::TempDir dir;
+    ASSERT_EQ(WriteFontFile(*doc, dir / "font.tbrn", "font.c"), WriteResult::Written);
+    auto back = std::make_unique<FontDocument>();
+    ASSERT_EQ(ReadFontFile(*back, dir / "font.tbrn"), ReadResult::Read);
+    EXPECT_EQ(back->Settings.PixelSize, pixels);
+  }
+}
+
+// Glyphs drawn at codes the code page gives no character (127, and 0x81, 0x8D, 0x8F, 0x90,
+// 0x9D in Western) go out at U+F000 + code when they have ink, and an import of the file puts
+// them back at their codes; the ones without ink stay out.
+TEST(BdfPrivateUse, CodesWithoutACharacterGoOutAndComeBack) {
+  const testing::TempDir dir;
+  auto doc = std::make_unique<FontDocument>();
+  ClearGlyphTable(*doc);
+  doc->Params = FontParams{8, 10, 12, 0, 0, kWesternCharset};
+  doc->Settings.BaselineRow = 8;
+  StoreText(doc->FontName, "Icons");
+  const std::vector<int> inked = {0x7F, 0x81, 0x90, 0x9D, 'A'};
+  for (int code : inked) {
+    GlyphRecord& record = doc->Glyph(code);
+    for (int i = 0; i < 8; ++i) record.Pixel(i, (i + code) % 8) = kInk;  // a picture per code
+    MeasureGlyph(*doc, record);
+  }
+  EXPECT_EQ(BdfPrivateUseCodes(*doc), (std::vector<int>{0x7F, 0x81, 0x90, 0x9D}));
+  const fs::path exported = dir / "icons.bdf";
+  ASSERT_EQ(WriteBdfFile(*doc, exported), WriteResult::Written);
+
+  const LoadedFont loaded(exported);
+  ASSERT_TRUE(loaded.Ok());
+  for (int code : {0x7F, 0x81, 0x90, 0x9D}) {
+    EXPECT_TRUE(loaded.Has(kPrivateUseBase + static_cast<char32_t>(code))) << code;
+  }
+  for (int code : {0x8D, 0x8F}) {  // no ink: left out
+    EXPECT_FALSE(loaded.Has(kPrivateUseBase + static_cast<char32_t>(code))) << code;
+  }
+
+  auto back = std::make_unique<FontDocument>();
+  std::string error;
+  FontChoice request;
+  request.PointSize = 9;  // the file's own size: 12 pixels
+  ASSERT_TRUE(ImportFaceOfFile(*back, exported.string(), 0, request, &error)) << error;
+  for (int code : inked) {
+    for (int y = 0; y < 10; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(back->Glyph(code).IsInk(x, y), doc->Glyph(code).IsInk(x, y))
+            << "code " << code << " pixel " << x << ", " << y;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace tobrin

@@ -222,7 +222,8 @@ TEST_F(CliImport, PcfFileTakesItsStrikeAndSaysSo) {
   const CliRun run =
       RunCli("import --file " + testing::ShellQuote(file) + " --size 10 -o '" + out.string() + "'");
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
-  EXPECT_NE(run.Output.find("Note: Terminus has no 10-point size; imported 12 points."),
+  EXPECT_NE(run.Output.find("Note: Terminus has no 10-point (13-pixel) size; imported its nearest "
+                            "strike, 16 pixels (12 points)."),
             std::string::npos)
       << run.Output;
 
@@ -236,6 +237,22 @@ TEST_F(CliImport, PcfFileTakesItsStrikeAndSaysSo) {
   ASSERT_TRUE(name) << error;
   StoreText(expected->OutFileName, *name);
   EXPECT_EQ(ReadBytes(out), SerializeFontFile(*expected));
+}
+
+// A name from a font file reaches the terminal as tobrin-cli info shows it: control
+// characters as \xHH, so a crafted FAMILY_NAME cannot send escape sequences.
+TEST_F(CliImport, NamesFromTheFileArePrintedEscaped) {
+  const fs::path bdf = dir_ / "crafted.bdf";
+  std::ofstream(bdf) << "STARTFONT 2.1\nFONT -x-x-Medium-R-Normal--16-120-96-96-C-80-ISO10646-1\n"
+                        "SIZE 12 96 96\nFONTBOUNDINGBOX 8 16 0 0\nSTARTPROPERTIES 3\n"
+                        "FAMILY_NAME \"Evil\x1b[2JName\"\nFONT_ASCENT 16\nFONT_DESCENT 0\n"
+                        "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 500 0\n"
+                        "DWIDTH 8 0\nBBX 8 1 0 0\nBITMAP\nFF\nENDCHAR\nENDFONT\n";
+  const CliRun run = RunCli("import --file '" + bdf.string() + "' --size 20 -o '" +
+                            (dir_ / "out.tbrn").string() + "'");
+  ASSERT_EQ(run.ExitCode, 0) << run.Output;
+  EXPECT_NE(run.Output.find("Evil\\x1b[2JName"), std::string::npos) << run.Output;
+  EXPECT_EQ(run.Output.find('\x1b'), std::string::npos) << run.Output;
 }
 
 struct RefusedFileRun {

@@ -64,6 +64,34 @@ TEST(TextEncoding, RoundTripsEveryByteOfEveryCodePage) {
 }
 
 // The preview's default line is drawn whole by a font of its script.
+// Each script shows a font by letters of its own: all in its code page, different from every
+// other script's, and none of them the Western code page's but for the shared "Aa" (where a
+// Latin-looking А а once stood for Cyrillic).
+TEST(TextEncoding, ScriptLettersAreTheScriptsOwn) {
+  for (const Script& script : Scripts()) {
+    SCOPED_TRACE(script.Name);
+    const std::string letters = ScriptLetters(script.Charset);
+    const EncodedText encoded = EncodeText(script.Charset, letters);
+    EXPECT_TRUE(encoded.Missing.empty());
+    EXPECT_EQ(encoded.Codes.size(), 10u);
+    if (script.Charset == kWesternCharset || script.Charset == kSymbolCharset) continue;
+    EXPECT_NE(letters, ScriptLetters(kWesternCharset));
+    int foreign = 0;
+    for (std::size_t i = 2; i < encoded.Codes.size(); ++i) {
+      const char32_t character =
+          CodePageToUnicode(script.Charset, static_cast<std::uint8_t>(encoded.Codes[i]));
+      foreign += UnicodeToCodePage(kWesternCharset, character) == kNotInCodePage ? 1 : 0;
+    }
+    EXPECT_GE(foreign, 4);
+  }
+  for (const char* own : {"\u0411", "\u0416", "\u0429", "\u042F"}) {  // Б Ж Щ Я
+    EXPECT_NE(ScriptLetters(204).find(own), std::string::npos);
+  }
+  for (const char* own : {"\u03A9", "\u03BB"}) {  // Ω λ
+    EXPECT_NE(ScriptLetters(161).find(own), std::string::npos);
+  }
+}
+
 TEST(TextEncoding, SampleTextLiesInsideItsCodePage) {
   for (const Script& script : Scripts()) {
     const std::string sample = SampleText(script.Charset);

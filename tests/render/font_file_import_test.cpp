@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "font/code_pages.h"
 #include "font/font_file.h"
 #include "main_futil/import_core/font_import.h"
-#include "font/code_pages.h"
 #include "platform/text_render/font_file_faces.h"
 #include "tests/support/bitmap_font_fixture.h"
 #include "tests/support/font_choices.h"
 #include "tests/support/font_file_paths.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace tobrin {
@@ -232,7 +233,168 @@ TEST(BdfFileImport, SizeNotInTheFileTakesTheStrikeAndSaysSo) {
   const auto doc = ImportFileOrFail({path.string(), 0, ChoiceOfFace(face, 9, 0)}, &notes);
   EXPECT_EQ(doc->Params.FontSize, 12);
   ASSERT_FALSE(notes.empty());
-  EXPECT_EQ(notes.front(), "Note: Tobrin Strikes has no 9-point size; imported 12 points.");
+  EXPECT_EQ(notes.front(),
+            "Note: Tobrin Strikes has no 9-point (12-pixel) size; imported its nearest strike, 16 "
+            "pixels (12 points).");
+  EXPECT_EQ(doc->Settings.PixelSize, 16);
+}
+
+std::string WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  return text;
+}
+
+// A small BDF: one glyph at each of `glyphs` (its ENCODING, and the BITMAP rows of an 8 x 8
+// box, or none at all), in the registry and encoding given.
+struct BdfGlyph {
+  int encoding;
+  std::vector<std::string> rows;  // hex, one a row; empty: the glyph has no BITMAP section
+};
+std::string SmallBdf(const std::string& registry, const std::string& encoding,
+                     const std::vector<BdfGlyph>& glyphs) {
+  std::string text = "STARTFONT 2.1\nFONT -Odd-Odd-Medium-R-Normal--8-60-96-96-C-80-" + registry +
+                     "-" + encoding + "\nSIZE 6 96 96\nFONTBOUNDINGBOX 8 8 0 0\n" +
+                     "STARTPROPERTIES 4\nCHARSET_REGISTRY \"" + registry + "\"\n" +
+                     "CHARSET_ENCODING \"" + encoding + "\"\nFONT_ASCENT 8\nFONT_DESCENT 0\n" +
+                     "ENDPROPERTIES\nCHARS " + std::to_string(glyphs.size()) + "\n";
+  for (const BdfGlyph& glyph : glyphs) {
+    text += "STARTCHAR c" + std::to_string(glyph.encoding) + "\nENCODING " +
+            std::to_string(glyph.encoding) + "\nSWIDTH 750 0\nDWIDTH 8 0\nBBX 8 8 0 0\n";
+    if (!glyph.rows.empty()) {
+      text += "BITMAP\n";
+      for (const std::string& row : glyph.rows) text += row + "\n";
+    }
+    text += "ENDCHAR\n";
+  }
+  return text + "ENDFONT\n";
+}
+
+const std::vector<std::string> kBarRows = {"FF", "00", "00", "00", "00", "00", "00", "FF"};
+const std::vector<std::string> kPostRows = {"80", "80", "80", "80", "80", "80", "80", "80"};
+
+// The rows of the 8 x 8 box a glyph of kBarRows or kPostRows fills, as RecordBlock shows them.
+std::string BoxBlock(const std::vector<std::string>& rows) {
+  std::string block;
+  for (int y = 0; y < kGlyphSide; ++y) {
+    const int bits = y < static_cast<int>(rows.size()) ? std::stoi(rows[y], nullptr, 16) : 0;
+    for (int x = 0; x < kGlyphSide; ++x) block += x < 8 && ((bits >> (7 - x)) & 1) ? '#' : '.';
+    block += '\n';
+  }
+  return block;
+}
+
+struct OddFileCase {
+  const char* name;
+  std::string bdf;
+  bool asPcf;  // converted by bdftopcf and compressed, as X11 installs bitmap fonts
+  std::vector<std::pair<int, std::string>> blocks;  // code and the block it must hold
+};
+void PrintTo(const OddFileCase& c, std::ostream* os) { *os << c.name; }
+
+class OddBitmapFileTest : public ::testing::TestWithParam<OddFileCase> {};
+
+// Files the import once drew wrongly, taken as tobrin-cli import --file takes them: a glyph
+// without pixels is an empty glyph (FreeType hands it over without a buffer), and a font
+// without a Unicode map is read by its own codes instead of the missing glyph everywhere.
+TEST_P(OddBitmapFileTest, GlyphsComeOutAsTheFileDrawsThem) {
+  const OddFileCase& c = GetParam();
+  const testing::TempDir dir;
+  fs::path path = dir / "odd.bdf";
+  WriteText(path, c.bdf);
+  if (c.asPcf) {
+    const fs::path pcf = dir / "odd.pcf";
+    ASSERT_EQ(testing::RunProgram({"bdftopcf", "-o", pcf.string(), path.string()}).ExitCode, 0);
+    ASSERT_EQ(testing::RunProgram({"gzip", pcf.string()}).ExitCode, 0);
+    path = pcf.string() + ".gz";
+  }
+  auto doc = std::make_unique<FontDocument>();
+  std::string error;
+  std::vector<std::string> notes;
+  ASSERT_TRUE(
+      ImportFaceOfFile(*doc, path.string(), 0, testing::MakeFontChoice("", 6), &error, &notes))
+      << error;
+  for (const auto& [code, block] : c.blocks) {
+    EXPECT_EQ(RecordBlock(doc->Glyph(code)), block) << "code " << code;
+  }
+}
+
+const std::string kEmptyBlock = BoxBlock({});
+
+INSTANTIATE_TEST_SUITE_P(
+    FontFile, OddBitmapFileTest,
+    ::testing::Values(OddFileCase{"GlyphWithoutBitmap",
+                                  SmallBdf("ISO10646", "1", {{'A', {}}, {'B', kBarRows}}),
+                                  false,
+                                  {{'A', kEmptyBlock}, {'B', BoxBlock(kBarRows)}}},
+                      OddFileCase{
+                          "OwnEncodingBdf",
+                          SmallBdf("FontSpecific", "0", {{'A', kBarRows}, {200, kPostRows}}),
+                          false,
+                          {{'A', BoxBlock(kBarRows)}, {200, BoxBlock(kPostRows)}}},
+                      OddFileCase{"OwnEncodingPcf",
+                                  SmallBdf("micro", "0", {{'A', kBarRows}, {200, kPostRows}}),
+                                  true,
+                                  {{'A', BoxBlock(kBarRows)}, {200, BoxBlock(kPostRows)}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A TrueType font found by fuzzing: 17 units per em blow its one outline up to 241 x 10413
+// pixels at 12 points. A glyph far larger than the 32 x 32 surface is not drawn at all (and
+// counted as cut) instead of being rendered and scanned for every code at every size tried.
+TEST(FontFileImport, GlyphsFarLargerThanTheSurfaceAreNotDrawn) {
+  static constexpr char kHugeOutline[] =
+      "\x00\x01\x00\x00\x00\x09\x00\x80\x00\x03\x00\x10\x63\x6D\x61\x70\x00\x0C\x00\x75\x00\x00\x00"
+      "\x9C"
+      "\x00\x00\x00\x2C\x67\x6C\x79\x66\x09\x10\x08\x46\x00\x00\x00\xC8\x00\x00\x00\x44\x68\x65\x61"
+      "\x64"
+      "\x61\x45\x42\xD9\x00\x00\x01\x0C\x00\x00\x00\x36\x68\x68\x65\x61\x05\x16\x01\x94\x00\x00\x01"
+      "\x44"
+      "\x00\x00\x00\x24\x68\x6D\x74\x78\x07\x08\x00\x96\x00\x00\x01\x68\x00\x00\x00\x0C\x6C\x6F\x63"
+      "\x61"
+      "\x00\x11\x00\x22\x00\x00\x01\x74\x00\x00\x00\x08\x6D\x61\x78\x70\x00\x05\x00\x06\x00\x00\x01"
+      "\x7C"
+      "\x00\x00\x00\x20\x6E\x61\x6D\x65\x00\xDD\x04\xCD\x00\x00\x01\x9C\x00\x00\x00\x1A\x70\x6F\x73"
+      "\x74"
+      "\xFF\x9F\x00\x32\x00\x00\x01\xB8\x00\x00\x00\x20\x00\x00\x00\x01\x00\x03\x00\x01\x00\x00\x00"
+      "\x0C"
+      "\x00\x04\x00\x20\x00\x00\x00\x04\x00\x04\x00\x01\x00\x00\x00\x42\xFF\xFF\x00\x00\x00\x41\xFF"
+      "\xFF"
+      "\xFF\xC0\x00\x01\x00\x00\x00\x00\x00\x01\x00\x64\x00\x00\x01\x90\x02\xBC\x00\x03\x00\x00\x01"
+      "\x01"
+      "\x01\x01\x00\x64\x01\x2C\x00\x00\xFE\x00\x00\xBC\xD4\xC8\x00\x00\x00\x44\x68\x65\x61\x64\x61"
+      "\x45"
+      "\x42\xD9\x00\x00\x01\x0C\x00\x00\x00\x36\x68\x68\x65\x61\x05\x16\x01\x94\x00\x00\x01\x44\x00"
+      "\x00"
+      "\x00\x24\x68\x6D\x74\x78\x07\x08\x00\x96\x00\x00\x01\x68\x00\x00\x00\x0C\x6C\x6F\x63\x61\x00"
+      "\x11"
+      "\x00\x22\x00\x00\x01\x74\x00\x00\x00\x08\x6D\x61\x78\x70\x00\x05\x00\x06\x00\x00\x01\x7C\x00"
+      "\x00"
+      "\x00\x20\x6E\x61\x6D\x65\x00\xDD\x04\xCD\x00\x00\x01\x9C\x00\x00\x00\x20\xFF\x38\x00\x00\x02"
+      "\x58"
+      "\x00\x00\x00\x00\x01\xF4\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x6D\x65\x74\x72"
+      "\x69"
+      "\x63\x73\x2D\x76\x61\x72\x69\x61\x02\x58\x00\x32\x00\x00\x00\x00\x00\x11\x00\x22\x00\x01\x00"
+      "\x00"
+      "\x00\x03\x00\x04\x00\x01\x00\x00\xB4\xB4\xB4\xB4\xB4\xB4\xB4\xB4\xB4\xB4\xB4\xB4\xB4\x00\x00"
+      "\x00"
+      "\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x12"
+      "\x00"
+      "\x03\x00\x01\x04\x09\x00\x01\x00\x08\x00\x00\x00\x53\x00\x65\x00\x65\x00\x64\x00\x00\x00\x03"
+      "\x00"
+      "\x00\x00\x00\x00\x00\xFF\x9C\x00\x30\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+      "\x00"
+      "\x00\x00\x06\x00\x00\x00\x00\x00\x00";
+  const testing::TempDir dir;
+  const fs::path path = dir / "huge.ttf";
+  WriteText(path, std::string(kHugeOutline, sizeof kHugeOutline - 1));
+  auto doc = std::make_unique<FontDocument>();
+  std::string error;
+  std::vector<std::string> notes;
+  ASSERT_TRUE(
+      ImportFaceOfFile(*doc, path.string(), 0, testing::MakeFontChoice("", 12), &error, &notes))
+      << error;
+  for (int code : {0x41, 0x42, 0xC0}) EXPECT_EQ(RecordBlock(doc->Glyph(code)), kEmptyBlock) << code;
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.back(), "Warning: no glyph drew any ink at 12 points; no smaller size fits.");
 }
 
 struct RefusedCase {
@@ -241,11 +403,6 @@ struct RefusedCase {
   const char* reason;                          // part of the message after the file's name
 };
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
-
-std::string WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-  return text;
-}
 
 std::string FirstBytesOf(const std::string& source, std::size_t count) {
   std::ifstream in(source, std::ios::binary);

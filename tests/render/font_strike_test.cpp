@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "main_futil/import_core/font_import.h"
 #include "font/code_pages.h"
+#include "main_futil/import_core/font_import.h"
 #include "platform/text_render/font_matcher.h"
 #include "platform/text_render/glyph_renderer.h"
 #include "tests/support/bitmap_font_fixture.h"
@@ -99,13 +99,25 @@ TEST_P(StrikeSizeTest, NearestStrikeIsDrawnAndItsSizeRecorded) {
   const int cellHeight = testing::StrikeAscent(c.strikePixels);
   EXPECT_EQ(*name, "GUI_FontTobrin_Strikes_" + std::to_string(cellHeight) + "_0.c");
 
-  const std::optional<std::string> note = SizeNote(choice, c.drawnPoints);
+  // The strike's own size is recorded too, and the note says what was taken instead.
+  EXPECT_EQ(doc->Settings.PixelSize, c.strikePixels);
+  const std::optional<std::string> note = SizeNote(choice, *renderer);
   if (c.drawnPoints == c.points) {
     EXPECT_EQ(note, std::nullopt);
   } else {
-    EXPECT_EQ(note, "Note: Tobrin Strikes has no " + std::to_string(c.points) +
-                        "-point size; imported " + std::to_string(c.drawnPoints) + " points.");
+    EXPECT_EQ(note, "Note: Tobrin Strikes has no " + std::to_string(c.points) + "-point (" +
+                        std::to_string(EmPixels(c.points)) +
+                        "-pixel) size; imported its nearest strike, " +
+                        std::to_string(c.strikePixels) + " pixels (" +
+                        std::to_string(c.drawnPoints) + " points).");
   }
+  // The strike chosen by its pixels is drawn as such, whatever points it stands for.
+  FontChoice byPixels = choice;
+  byPixels.PixelSize = c.strikePixels;
+  const auto exact = testing::OpenOrFail(byPixels);
+  ASSERT_TRUE(exact);
+  EXPECT_EQ(exact->StrikePixels(), c.strikePixels);
+  EXPECT_EQ(SizeNote(byPixels, *exact), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +178,7 @@ TEST(ScalableFamily, DrawnAtTheSizeChosenInItsOwnStyle) {
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->StrikePixels(), std::nullopt);
     EXPECT_EQ(DrawnPointSize(choice, *renderer), points);
-    EXPECT_EQ(SizeNote(choice, points), std::nullopt);
+    EXPECT_EQ(SizeNote(choice, *renderer), std::nullopt);
   }
   FontChoice italicArabic = testing::MakeFontChoice("DejaVu Sans", 10);
   italicArabic.Italic = true;
@@ -178,10 +190,68 @@ TEST(ScalableFamily, DrawnAtTheSizeChosenInItsOwnStyle) {
   EXPECT_FALSE(font->HasTransform());
 }
 
-TEST(SizeNote, SaysOnePointInTheSingular) {
-  EXPECT_EQ(SizeNote(testing::MakeFontChoice("Fixed", 2), 1),
-            "Note: Fixed has no 2-point size; imported 1 point.");
+// A renderer that drew a given strike, having passed over another for the script.
+class StrikeRenderer final : public GlyphRenderer {
+ public:
+  StrikeRenderer(int strike, std::optional<int> skipped) : strike_(strike), skipped_(skipped) {}
+  void DrawCode(std::uint8_t, GlyphSurface&) override {}
+  void DrawCodePoint(char32_t, GlyphSurface&) override {}
+  std::optional<int> StrikePixels() const override { return strike_; }
+  std::optional<int> SkippedStrikePixels() const override { return skipped_; }
+
+ private:
+  int strike_;
+  std::optional<int> skipped_;
+};
+
+struct NoteCase {
+  const char* name;
+  int points;
+  std::optional<int> pixels;  // the strike chosen by its pixels
+  int charset;
+  int strike;                  // drawn
+  std::optional<int> skipped;  // passed over for the script
+  std::optional<std::string> note;
+};
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
+
+class SizeNoteTest : public ::testing::TestWithParam<NoteCase> {};
+
+// The note says what was drawn and why: the nearest strike, or the nearest that holds the
+// script's characters when a nearer one lacks them; a strike that is not nearer is no reason.
+TEST_P(SizeNoteTest, SaysWhatWasTakenAndWhy) {
+  const NoteCase& c = GetParam();
+  FontChoice choice = testing::MakeFontChoice("Fixed", c.points);
+  choice.PixelSize = c.pixels;
+  choice.Charset = c.charset;
+  EXPECT_EQ(SizeNote(choice, StrikeRenderer(c.strike, c.skipped)), c.note);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, SizeNoteTest,
+    ::testing::Values(
+        NoteCase{"SameSize", 12, std::nullopt, 0, 16, std::nullopt, std::nullopt},
+        NoteCase{"StrikeOfTheSamePoints", 8, std::nullopt, 0, 10, std::nullopt, std::nullopt},
+        NoteCase{"SamePointsButANearerStrikeLacksTheScript", 8, std::nullopt, 204, 10, 11,
+                 "Note: Fixed's 11-pixel strike lacks Cyrillic characters; imported the nearest "
+                 "strike that has them, 10 pixels (8 points)."},
+        NoteCase{"NearestStrike", 12, std::nullopt, 0, 15, std::nullopt,
+                 "Note: Fixed has no 12-point (16-pixel) size; imported its nearest strike, 15 "
+                 "pixels (11 points)."},
+        NoteCase{"OnePoint", 2, std::nullopt, 0, 1, std::nullopt,
+                 "Note: Fixed has no 2-point (3-pixel) size; imported its nearest strike, 1 "
+                 "pixel (1 point)."},
+        NoteCase{"NearerStrikeLacksTheScript", 12, std::nullopt, 204, 15, 16,
+                 "Note: Fixed's 16-pixel strike lacks Cyrillic characters; imported the nearest "
+                 "strike that has them, 15 pixels (11 points)."},
+        NoteCase{"SkippedStrikeNoNearer", 12, std::nullopt, 204, 15, 13,
+                 "Note: Fixed has no 12-point (16-pixel) size; imported its nearest strike, 15 "
+                 "pixels (11 points)."},
+        NoteCase{"ChosenByPixels", 11, 14, 0, 13, std::nullopt,
+                 "Note: Fixed has no 14-pixel size; imported its nearest strike, 13 pixels (10 "
+                 "points)."},
+        NoteCase{"ChosenByPixelsDrawn", 11, 14, 0, 14, std::nullopt, std::nullopt}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PointsOfPixels, NearestWholePointsHalvesUp) {
   struct Case {

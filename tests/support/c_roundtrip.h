@@ -52,6 +52,10 @@ struct CRoundTripOptions {
   std::string FontIdentifier;
 };
 
+// The stand-in "GUI.H": the types and bit-pattern macros a generated file needs, written from
+// what the file initializes.
+std::string StandInGuiHeader();
+
 CFontReadBack CompileAndReadBack(const std::filesystem::path& cFile,
                                  const CRoundTripOptions& options = {});
 
