@@ -5,7 +5,8 @@
 //                     [--grid]
 // Without a font file it draws DejaVu Sans at 12 points into the document, as an import
 // does. With --menu, the drop-down of the menu bar entry TITLE is open in the picture. With
-// --preview, the picture is the "Preview and spacing" window instead, set as the options say.
+// --preview, the picture is the "Preview and spacing" window instead, set as the options say
+// ("\n" in TEXT starts a new line).
 // Run it under a display (xvfb-run -a) so the window is drawn by the real platform.
 #include <QAction>
 #include <QCheckBox>
@@ -85,7 +86,8 @@ bool TakePreviewOptions(int& argc, char** argv, PreviewShot& shot) {
     } else if (arg == "--grid") {
       shot.Grid = true;
     } else if (arg == "--text") {
-      shot.Text = QString::fromUtf8(argv[++i]);
+      // "\n" typed in the text is a line break, as in tobrin-cli render.
+      shot.Text = QString::fromUtf8(argv[++i]).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     } else if (arg == "--display") {
       shot.Display = QString::fromUtf8(argv[++i]);
     } else if (arg == "--zoom") {
