@@ -54,17 +54,25 @@ QSpinBox* SpinBox(int minimum, int maximum, QWidget* parent) {
 SampleTextEdit::SampleTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
-  // Room for four lines; more scroll.
-  setFixedHeight(4 * fontMetrics().lineSpacing() + 2 * frameWidth() +
+  // Room for four lines and a fifth begun; more scroll.
+  setFixedHeight(9 * fontMetrics().lineSpacing() / 2 + 2 * frameWidth() +
                  static_cast<int>(2 * document()->documentMargin()));
 }
 
 QPoint PlaceBeside(const QRect& beside, const QSize& size, const QRect& available) {
   constexpr int kGap = 8;
-  int x = beside.right() + 1 + kGap;
-  if (x + size.width() - 1 > available.right()) {
-    const int left = beside.left() - kGap - size.width();
-    x = left >= available.left() ? left : available.right() + 1 - size.width();
+  const int right = beside.right() + 1 + kGap;
+  const int left = beside.left() - kGap - size.width();
+  int x = right;
+  if (right + size.width() - 1 > available.right()) {
+    if (left >= available.left()) {
+      x = left;
+    } else {
+      // Neither side has room: against the screen's edge on the side with more of it.
+      const int roomRight = available.right() - beside.right();
+      const int roomLeft = beside.left() - available.left();
+      x = roomRight >= roomLeft ? available.right() + 1 - size.width() : available.left();
+    }
   }
   x = std::max(x, available.left());
   int y = std::min(beside.top(), available.bottom() + 1 - size.height());
@@ -91,7 +99,7 @@ PreviewWindow::PreviewWindow(FontDocument& doc, QWidget* parent)
   setWindowTitle(QStringLiteral("Preview and spacing"));
   BuildControls();
   ShowSample(doc_.Params.Charset);
-  resize(760, 520);
+  resize(760, 600);
 }
 
 void PreviewWindow::BuildControls() {

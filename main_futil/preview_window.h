@@ -31,8 +31,8 @@ class SampleTextEdit : public QPlainTextEdit {
 };
 
 // Where a window of `size` (its frame) goes beside the main window's frame `beside`: to its
-// right, else to its left, else over its right edge, top aligned with it; always within
-// `available` as far as it fits there.
+// right, else to its left, else against the screen's edge on the side with more room, top
+// aligned with it; always within `available` as far as it fits there.
 QPoint PlaceBeside(const QRect& beside, const QSize& size, const QRect& available);
 
 // Shows a picture at its top-left corner and takes exactly its size.

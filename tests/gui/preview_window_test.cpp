@@ -228,8 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlaceCase{"RightOfIt", QRect(100, 200, 1000, 600), QPoint(1108, 200)},
         PlaceCase{"LeftWhenTheRightIsFull", QRect(500, 100, 1000, 600), QPoint(92, 100)},
-        PlaceCase{"OverItsEdgeWhenNeitherSideHasRoom", QRect(300, 100, 1100, 600),
+        PlaceCase{"AtTheScreensRightEdgeWhenNeitherSideHasRoom", QRect(200, 100, 1100, 600),
                   QPoint(1200, 100)},
+        PlaceCase{"AtTheScreensLeftEdgeWhenThereIsMoreRoomThere", QRect(350, 100, 1100, 600),
+                  QPoint(0, 100)},
         PlaceCase{"RaisedToStayOnTheScreen", QRect(100, 900, 1000, 100), QPoint(1108, 700)},
         PlaceCase{"NeverAboveTheUsableTop", QRect(100, 0, 1000, 100), QPoint(1108, 30)}),
     [](const ::testing::TestParamInfo<PlaceCase>& test) { return test.param.Name; });
