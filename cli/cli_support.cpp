@@ -36,6 +36,7 @@ void PrintUsage(std::ostream& out) {
          "                         [--replace] [-o OUT.tbrn]\n"
          "       tobrin-cli convert --unicode FONT.tbrn -o OUT.tbrn\n"
          "       tobrin-cli render FONT.tbrn|- TEXT -o OUT.png|- [--scale N] [--display WxH]\n"
+         "       tobrin-cli render FONT.tbrn|- --text-file FILE -o OUT.png|- [...]\n"
          "       tobrin-cli [COMMAND] --help | --version\n"
          "       (-d is short for --directory, -o for --output)\n";
 }

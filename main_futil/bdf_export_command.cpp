@@ -1,12 +1,15 @@
 // The BDF export: asks where to write the font as a BDF 2.1 file and hands the work to the BDF
 // writer. Like the BMP export it leaves the output-name field alone: the BDF file is the font
 // for other tools, not the file the firmware builds.
+#include <QFileInfo>
 #include <QLineEdit>
 #include <filesystem>
 
 #include "export/bdf_writer.h"
 #include "main_futil/main_form.h"
+#include "main_futil/qt_file_names.h"
 #include "main_futil/side_export.h"
+#include "main_futil/status_texts.h"
 
 namespace tobrin {
 
@@ -17,7 +20,11 @@ void TMainForm::ExportBdfFile1Click(QObject*) {
   const std::optional<QString> target =
       AskExportTarget(this, dialogs_, name, InLastFileFolder(name),
                       QStringLiteral("BDF font (*.bdf);;All files (*.*)"), dlgSaveBdfFileName);
-  if (target) ReportWrite(WriteBdfFile(doc_, std::filesystem::path(target->toStdString())));
+  if (!target) return;
+  const WriteResult written = WriteBdfFile(doc_, std::filesystem::path(target->toStdString()));
+  ReportWrite(written, *target,
+              QStringLiteral("Wrote %1, %2 bytes")
+                  .arg(NamePart(*target), CountText(QFileInfo(*target).size())));
 }
 
 }  // namespace tobrin

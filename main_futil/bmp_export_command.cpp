@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "export/bmp_sheet_layout.h"
 #include "export/bmp_sheet_writer.h"
 #include "main_futil/main_form.h"
+#include "main_futil/qt_file_names.h"
 #include "main_futil/side_export.h"
 
 namespace tobrin {
@@ -17,7 +19,12 @@ void TMainForm::ExporttoBMP1Click(QObject*) {
   const std::optional<QString> target =
       AskExportTarget(this, dialogs_, name, InLastFileFolder(name),
                       QStringLiteral("Bitmap image (*.bmp);;All files (*.*)"), dlgSaveBmpFileName);
-  if (target) ReportWrite(WriteBmpSheet(doc_, std::filesystem::path(target->toStdString())));
+  if (!target) return;
+  ReportWrite(WriteBmpSheet(doc_, std::filesystem::path(target->toStdString())), *target,
+              QStringLiteral("Wrote %1, %2 x %3 pixels")
+                  .arg(NamePart(*target))
+                  .arg(SheetWidth(doc_.CellColumns()))
+                  .arg(SheetHeight(doc_.CellRows())));
 }
 
 }  // namespace tobrin

@@ -86,6 +86,11 @@ void TMainForm::ImportBmpSheet1Click(QObject*) {
   if (!fontWasLoaded) DocumentName = NamePart(*path);
   GiveWindowFocus();
   SetModified(true);
+  ShowStatus(QStringLiteral("Imported %1: %2 glyphs, W %3, H %4")
+                 .arg(NamePart(*path))
+                 .arg(kGlyphCount)
+                 .arg(doc_.Params.CellWidth)
+                 .arg(doc_.Params.CellHeight));
 }
 
 }  // namespace tobrin

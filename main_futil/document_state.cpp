@@ -8,8 +8,10 @@
 #include "component_control_lib/component_control.h"
 #include "draw/palette.h"
 #include "font/cell_size.h"
+#include "font/font_moves.h"
 #include "main_futil/main_form.h"
 #include "main_futil/preview_window.h"
+#include "main_futil/status_texts.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
 
@@ -44,6 +46,8 @@ void TMainForm::FormCreate(QObject*) {
 void TMainForm::tbNewClick(QObject*) {
   if (!OfferToSaveChanges()) return;
   ClearGlyphTable(doc_);
+  fontLoaded_ = false;
+  ArrangePanels();
   FillImage(imgABC, draw::kLightGrey);
   imgABC->OnClick = nullptr;
   imgABC->OnKey = nullptr;
@@ -89,6 +93,7 @@ void TMainForm::KeepFocusOffFontGroup() {
 }
 
 void TMainForm::AttachEditorHandlers() {
+  fontLoaded_ = true;
   imgABC->OnClick = [this] { imgABCClick(imgABC); };
   imgABC->OnKey = [this](int key) { return SelectionKeyDown(key, true); };
   pbChar->OnKey = [this](int key) { return SelectionKeyDown(key, false); };
@@ -105,6 +110,7 @@ void TMainForm::EnterFontLoaded() {
   AttachEditorHandlers();
   ArrangePanels();
   EnableTagged(MainForm, FontGroupTag);
+  ShowClipboardState();
   SelectCell(0, 0);
   if (previewWindow_ != nullptr && previewWindow_->isVisible()) previewWindow_->FontReplaced();
 }
@@ -142,16 +148,37 @@ void TMainForm::DetachSpinHandlers() {
 // 32 is stored as 32, since no cell may outgrow the 32 x 32 pixel block. The field itself
 // brings its text into range when it is left.
 // A new cell size of a loaded font is what the next save writes: an unsaved change.
+// A smaller cell that would cut glyphs' ink asks first; No shows the old size again.
 void TMainForm::seWChange(QObject*) {
   const int value = seW->Value();
   if (value < kMinCellWidth) return;
-  ApplyCellSide(doc_.Params.CellWidth, std::min(value, kMaxCellSide));
+  const int width = std::min(value, kMaxCellSide);
+  if (!AcceptCut(GlyphsCutByCell(doc_, width, doc_.CellRows()), QStringLiteral("W"), width)) {
+    return;
+  }
+  ApplyCellSide(doc_.Params.CellWidth, width);
 }
 
 void TMainForm::seHChange(QObject*) {
   const int value = seH->Value();
   if (value < kMinCellHeight) return;
-  ApplyCellSide(doc_.Params.CellHeight, std::min(value, kMaxCellSide));
+  const int height = std::min(value, kMaxCellSide);
+  if (!AcceptCut(GlyphsCutByCell(doc_, doc_.CellColumns(), height), QStringLiteral("H"), height)) {
+    return;
+  }
+  ApplyCellSide(doc_.Params.CellHeight, height);
+}
+
+bool TMainForm::AcceptCut(int glyphs, const QString& side, int value) {
+  if (glyphs == 0 || !fontLoaded_) return true;
+  const QString question = QStringLiteral(
+                               "%1 would lose ink outside the cell with %2 %3, in the view and in "
+                               "every export. Keep %2 %3?")
+                               .arg(GlyphCount(glyphs), side)
+                               .arg(value);
+  if (dialogs_.AskWarning(this, question, false) == WindowDialogs::Answer::Yes) return true;
+  ShowCellSizeQuietly();
+  return false;
 }
 
 void TMainForm::ApplyCellSide(std::int32_t& side, int value) {

@@ -31,22 +31,32 @@ void TMainForm::sbDownClick(QObject*) { UndoableEdit(*this, ShiftDown); }
 void TMainForm::btnClearClick(QObject*) { UndoableEdit(*this, ClearPixels); }
 void TMainForm::sbInvertCharClick(QObject*) { UndoableEdit(*this, InvertPixels); }
 
-// Clears like Clear and leaves the clipboard alone: a later Paste gives what the last Copy
-// took, not the glyph that was cut.
-void TMainForm::sbCutClick(QObject*) { UndoableEdit(*this, ClearPixels); }
+// Copy, then Clear: a later Paste gives the glyph that was cut.
+void TMainForm::sbCutClick(QObject*) {
+  btnCopyClick(nullptr);
+  UndoableEdit(*this, ClearPixels);
+}
 
 void TMainForm::btnCopyClick(QObject*) {
   if (doc_.CurrentGlyph == nullptr) return;
   doc_.ClipboardGlyph = *doc_.CurrentGlyph;
+  doc_.ClipboardHeld = true;
+  ShowClipboardState();
 }
 
-// The whole record, sizes and marker included. Before any Copy the clipboard holds zero
-// bytes, so the glyph becomes all ink. Undo keeps what the last undoable edit saved.
+// The whole record, sizes and marker included; nothing while the clipboard holds no glyph.
+// Undo keeps what the last undoable edit saved.
 void TMainForm::btnPasteClick(QObject*) {
-  if (doc_.CurrentGlyph == nullptr) return;
+  if (doc_.CurrentGlyph == nullptr || !doc_.ClipboardHeld) return;
   *doc_.CurrentGlyph = doc_.ClipboardGlyph;
   RedrawEditor();
   SetModified(true);
+}
+
+void TMainForm::ShowClipboardState() {
+  const bool usable = fontLoaded_ && doc_.ClipboardHeld;
+  sbPaste->setEnabled(usable);
+  Paste1->setEnabled(usable);
 }
 
 void TMainForm::KeepUndoCopy() {
@@ -93,6 +103,7 @@ void TMainForm::sbInvertABCClick(QObject*) {
   RedrawEditor();
   SelectCell(0, 0);
   SetModified(true);
+  ShowStatus(QStringLiteral("Inverted all %1 glyphs").arg(kGlyphCount));
 }
 
 }  // namespace tobrin

@@ -2,14 +2,13 @@
 // overwriting and hands the work to the C source writer.
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <filesystem>
 
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
+#include "main_futil/status_texts.h"
 
 namespace tobrin {
 
@@ -49,19 +48,10 @@ void TMainForm::Convert1Click(QObject*) {
 
   const std::uint32_t ticks = ExportTickSource ? ExportTickSource() : ExportTickCount();
   ReportWrite(
-      WriteCSource(doc_, std::filesystem::path(chosen->toStdString()), name.toStdString(), ticks));
-}
-
-// The user sees what the Export menu always showed: the save dialog first, then the
-// drop-down. The drop-down, opened an instant ago, closes before it is drawn and opens again
-// once the export is over.
-void TMainForm::ExportBeforeDropDown() {
-  Convert1->hide();
-  Convert1Click(Convert1);
-  if (!Convert1->menuAction()->isEnabled()) return;
-  reopeningExportMenu_ = true;
-  menuMain->setActiveAction(Convert1->menuAction());
-  reopeningExportMenu_ = false;
+      WriteCSource(doc_, std::filesystem::path(chosen->toStdString()), name.toStdString(), ticks),
+      *chosen,
+      QStringLiteral("Wrote %1, %2 bytes of font data")
+          .arg(name, CountText(ExportRomCost(doc_).Total())));
 }
 
 }  // namespace tobrin

@@ -3,11 +3,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <filesystem>
 
 #include "font/font_file.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
+#include "main_futil/status_texts.h"
 #include "platform/widgets/spin_edit.h"
 
 namespace tobrin {
@@ -20,6 +22,8 @@ std::filesystem::path ToPath(const QString& path) { return path.toStdString(); }
 
 // Any dot in the last path component counts as an extension, a trailing one included.
 bool HasExtension(const QString& path) { return NamePart(path).contains(QLatin1Char('.')); }
+
+QString SavedText(const QString& path) { return QStringLiteral("Saved %1").arg(NamePart(path)); }
 
 // A folder of that name is no file to replace: the write then reports that it cannot open it.
 bool FileExists(const QString& path) {
@@ -49,7 +53,9 @@ void TMainForm::OpenRecentFile(const QString& path) {
 bool TMainForm::OpenDocument(const QString& path) {
   const ReadResult read = ReadFontFile(doc_, ToPath(path));
   if (read != ReadResult::Read) {
-    dialogs_.ShowMessage(this, QStringFromUtf8(ResultMessage(read)));
+    const QString message = QStringFromUtf8(ResultMessage(read));
+    const int reason = read == ReadResult::CannotOpen ? OpenError(path) : 0;
+    dialogs_.ShowMessage(this, reason != 0 ? FailureText(message, path, reason) : message);
     return false;
   }
 
@@ -65,6 +71,7 @@ bool TMainForm::OpenDocument(const QString& path) {
   DocumentName = NamePart(path);
   RememberFile(path);
   SetModified(false);
+  ShowStatus(QStringLiteral("Opened %1").arg(NamePart(path)));
   return true;
 }
 
@@ -84,7 +91,10 @@ void TMainForm::Save1Click(QObject*) {
     return;
   }
   const QString path = currentFilePath_;
-  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()))) return;
+  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()), path,
+                   SavedText(path))) {
+    return;
+  }
   RememberFile(path);
   SetModified(false);
 }
@@ -106,7 +116,8 @@ bool TMainForm::SaveDocument() {
     return false;
   }
 
-  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()))) {
+  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()), path,
+                   SavedText(path))) {
     return false;
   }
 
@@ -150,10 +161,16 @@ bool TMainForm::OfferToSaveChanges() {
   return false;
 }
 
-bool TMainForm::ReportWrite(WriteResult result) {
-  if (result == WriteResult::Written) return true;
-  dialogs_.ShowMessage(this, QStringFromUtf8(ResultMessage(result)));
+bool TMainForm::ReportWrite(WriteResult result, const QString& path, const QString& done) {
+  if (result == WriteResult::Written) {
+    ShowStatus(done);
+    return true;
+  }
+  dialogs_.ShowMessage(this,
+                       FailureText(QStringFromUtf8(ResultMessage(result)), path, LastWriteError()));
   return false;
 }
+
+void TMainForm::ShowStatus(const QString& text) { StatusBar1->showMessage(text); }
 
 }  // namespace tobrin

@@ -7,6 +7,7 @@
 #include "font/cell_size.h"
 #include "font/font_moves.h"
 #include "main_futil/main_form.h"
+#include "main_futil/status_texts.h"
 #include "main_futil/surface_widgets.h"
 
 namespace tobrin {
@@ -14,10 +15,22 @@ namespace tobrin {
 namespace {
 
 QString LossQuestion(int glyphs, const QString& command) {
-  return QStringLiteral("%1 %2 would lose ink pushed out of the 32 x 32 block. %3 anyway?")
-      .arg(glyphs)
-      .arg(glyphs == 1 ? QStringLiteral("glyph") : QStringLiteral("glyphs"))
-      .arg(command);
+  return QStringLiteral("%1 would lose ink pushed out of the 32 x 32 block. %2 anyway?")
+      .arg(GlyphCount(glyphs), command);
+}
+
+QString DirectionName(ShiftDirection direction) {
+  switch (direction) {
+    case ShiftDirection::Up:
+      return QStringLiteral("up");
+    case ShiftDirection::Down:
+      return QStringLiteral("down");
+    case ShiftDirection::Left:
+      return QStringLiteral("left");
+    case ShiftDirection::Right:
+      return QStringLiteral("right");
+  }
+  return {};
 }
 
 }  // namespace
@@ -29,11 +42,15 @@ bool TMainForm::AcceptInkLoss(int glyphs, const QString& command) {
 }
 
 void TMainForm::ShiftFont(ShiftDirection direction) {
-  if (!AcceptInkLoss(GlyphsLosingInk(doc_, direction), QStringLiteral("Shift"))) return;
+  const int losing = GlyphsLosingInk(doc_, direction);
+  if (!AcceptInkLoss(losing, QStringLiteral("Shift"))) return;
   history_.KeepFontShift(direction, ShiftAllGlyphs(doc_, direction));
   ShowUndoState();
   RedrawEditor();
   SetModified(true);
+  QString done = QStringLiteral("Shifted every glyph %1").arg(DirectionName(direction));
+  if (losing > 0) done += QStringLiteral("; %1 lost ink at the edge").arg(GlyphCount(losing));
+  ShowStatus(done);
 }
 
 void TMainForm::ShiftAllUp1Click(QObject*) { ShiftFont(ShiftDirection::Up); }
@@ -58,9 +75,8 @@ void TMainForm::TrimEmptyRows1Click(QObject*) {
     dialogs_.ShowMessage(this, QStringLiteral("No empty rows to trim."));
     return;
   }
-  if (!AcceptInkLoss(GlyphsLosingInk(doc_, ShiftDirection::Up, rows.top), QStringLiteral("Trim"))) {
-    return;
-  }
+  const int losing = GlyphsLosingInk(doc_, ShiftDirection::Up, rows.top);
+  if (!AcceptInkLoss(losing, QStringLiteral("Trim"))) return;
 
   for (int i = 0; i < rows.top; ++i) ShiftAllGlyphs(doc_, ShiftDirection::Up);
   // The baseline stays under the same ink: it moves up with the rows above it.
@@ -74,6 +90,12 @@ void TMainForm::TrimEmptyRows1Click(QObject*) {
   ArrangePanels();
   SelectCell(SelCol, SelRow);
   SetModified(true);
+  QString done = QStringLiteral("Trimmed %1 empty rows at the top and %2 at the bottom; H is %3")
+                     .arg(rows.top)
+                     .arg(rows.bottom)
+                     .arg(doc_.Params.CellHeight);
+  if (losing > 0) done += QStringLiteral("; %1 lost ink at the edge").arg(GlyphCount(losing));
+  ShowStatus(done);
 }
 
 }  // namespace tobrin

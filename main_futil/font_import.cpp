@@ -78,6 +78,7 @@ void DrawImportedFont(TMainForm& window, GlyphRenderer& renderer) {
   window.SelectCell(0, 0);
   window.imgABC->RepaintNow();
   EnableTagged(&window, FontGroupTag);
+  window.ShowClipboardState();
 }
 
 }  // namespace tobrin
