@@ -24,6 +24,7 @@
 #include "cli/export_clashes.h"
 #include "cli/printable_text.h"
 #include "cli/unicode_support.h"
+#include "export/bdf_writer.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "export/file_formats.h"
