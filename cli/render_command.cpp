@@ -191,7 +191,8 @@ int RunRenderCommand(int argc, char** argv) {
     typed = Unescaped(line.operands[1]);
   }
   EncodedText text;
-  if (IsUnicodeFontFile(fontPath)) {
+  const bool unicode = IsUnicodeFontFile(fontPath);
+  if (unicode) {
     if (auto failed = LineFontOfUnicodeFont(fontPath, typed, *doc, text)) return *failed;
   } else {
     if (auto failed = ReadFontOrReport(*doc, fontPath)) return *failed;
