@@ -1,23 +1,28 @@
 // The BDF export: asks where to write the font as a BDF 2.1 file and hands the work to the BDF
 // writer. Like the BMP export it leaves the output-name field alone: the BDF file is the font
 // for other tools, not the file the firmware builds.
-#include <QLineEdit>
 #include <filesystem>
 
 #include "export/bdf_writer.h"
 #include "main_futil/main_form.h"
 #include "main_futil/side_export.h"
+#include "session/file_commands.h"
 
 namespace tobrin {
 
 void TMainForm::ExportBdfFile1Click(QObject*) {
   // The dialog opens in the folder of this run's previous BDF file; before any, in the folder
   // of the file last opened or saved.
-  const QString name = WithExtension(edtOutFont->text(), u".bdf");
+  const QString name = WithExtension(OutputNameText(), u".bdf");
   const std::optional<QString> target =
       AskExportTarget(this, dialogs_, name, InLastFileFolder(name),
                       QStringLiteral("BDF font (*.bdf);;All files (*.*)"), dlgSaveBdfFileName);
-  if (target) ReportWrite(WriteBdfFile(doc_, std::filesystem::path(target->toStdString())));
+  if (!target) return;
+  const std::optional<WriteResult> written =
+      ExportDocument(session_, target->toStdString(),
+                     [](const FontDocument& doc, const std::filesystem::path& path,
+                        const std::string&) { return WriteBdfFile(doc, path); });
+  if (written) ReportWrite(*written);
 }
 
 }  // namespace tobrin

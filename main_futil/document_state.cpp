@@ -12,6 +12,8 @@
 #include "main_futil/preview_window.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
+#include "session/file_commands.h"
+#include "session/font_commands.h"
 
 namespace tobrin {
 
@@ -31,19 +33,17 @@ void TMainForm::FormCreate(QObject*) {
   imgTmp.SetSize(draw::kEditorSurfaceSide, draw::kEditorSurfaceSide);
   editorSurface_ = draw::Surface(draw::kEditorSurfaceSide, draw::kEditorSurfaceSide);
 
-  doc_.SelectGlyph(0);
   SelectCell(0, 0);
 
   // Every widget is composed off screen and copied in one step already: Qt double buffers.
   tbNewClick(nullptr);
-  Modified = false;
 }
 
 // Unsaved changes are saved or given up first. W, H, the spin edits and the output name stay
 // as they are.
 void TMainForm::tbNewClick(QObject*) {
   if (!OfferToSaveChanges()) return;
-  ClearGlyphTable(doc_);
+  NewDocument(session_);
   FillImage(imgABC, draw::kLightGrey);
   imgABC->OnClick = nullptr;
   imgABC->OnKey = nullptr;
@@ -61,17 +61,12 @@ void TMainForm::tbNewClick(QObject*) {
   pbChar->OnDrag = nullptr;
   pbChar->OnDragEnd = nullptr;
   pbChar->OnPaint = nullptr;
-  stroke_.End();
   pbChar->hide();
   imgCharX1->setEnabled(false);
   if (previewWindow_ != nullptr) previewWindow_->close();  // it has no font to show
-  // The undo history belongs to the font that is gone.
-  EndUndoHistory();
   KeepFocusOffFontGroup();
   DisableTagged(MainForm, FontGroupTag);
-  DocumentName = QStringLiteral("NONE");
-  currentFilePath_.clear();
-  SetModified(false);
+  ShowCommandState();
 }
 
 // Disabling the control that holds the focus moves the focus on as if the user had left the
@@ -101,10 +96,11 @@ void TMainForm::AttachEditorHandlers() {
 }
 
 void TMainForm::EnterFontLoaded() {
-  EndUndoHistory();  // its steps would paint the old font's glyphs into the file opened
+  TakeFilledDocument(session_);  // a new history: the old steps would paint another font
   AttachEditorHandlers();
   ArrangePanels();
   EnableTagged(MainForm, FontGroupTag);
+  ShowCommandState();
   SelectCell(0, 0);
   if (previewWindow_ != nullptr && previewWindow_->isVisible()) previewWindow_->FontReplaced();
 }
@@ -138,36 +134,23 @@ void TMainForm::DetachSpinHandlers() {
   seH->OnChange = nullptr;
 }
 
-// A number below the lower limit, as it passes while the user types, is ignored; one above
-// 32 is stored as 32, since no cell may outgrow the 32 x 32 pixel block. The field itself
-// brings its text into range when it is left.
-// A new cell size of a loaded font is what the next save writes: an unsaved change.
+// The session takes the number within the user's limits (TypedCellWidth); the field keeps the
+// text as typed and brings it into range when it is left.
 void TMainForm::seWChange(QObject*) {
-  const int value = seW->Value();
-  if (value < kMinCellWidth) return;
-  ApplyCellSide(doc_.Params.CellWidth, std::min(value, kMaxCellSide));
+  typingCellSize_ = true;
+  SetCellWidth(session_, seW->Value());
+  typingCellSize_ = false;
 }
 
 void TMainForm::seHChange(QObject*) {
-  const int value = seH->Value();
-  if (value < kMinCellHeight) return;
-  ApplyCellSide(doc_.Params.CellHeight, std::min(value, kMaxCellSide));
-}
-
-void TMainForm::ApplyCellSide(std::int32_t& side, int value) {
-  const bool changed = side != value;
-  const bool fontLoaded = static_cast<bool>(pbChar->OnPaint);  // attached only then
-  side = value;
-  ArrangePanels();
-  pbChar->RepaintNow();
-  if (changed && fontLoaded) SetModified(true);
+  typingCellSize_ = true;
+  SetCellHeight(session_, seH->Value());
+  typingCellSize_ = false;
 }
 
 void TMainForm::edtOutFontExit(QObject*) {
-  QString text = edtOutFont->text();
-  text.replace(QLatin1Char(' '), QLatin1Char('_'));
-  ShowTitle(QStringLiteral("FONT : ") + text);
-  edtOutFont->setText(text);
+  SetOutputName(session_, edtOutFont->text().toStdString());
+  ShowTitle(QStringLiteral("FONT : ") + QString::fromStdString(session_.OutputName()));
 }
 
 }  // namespace tobrin

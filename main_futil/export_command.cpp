@@ -1,7 +1,6 @@
 // The C export: asks where to write the C source, settles the output name, guards against
 // overwriting and hands the work to the C source writer.
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "export/export_stamp.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
+#include "session/file_commands.h"
 
 namespace tobrin {
 
@@ -20,36 +20,35 @@ const QString kCSourceFilter = QStringLiteral("C source (*.c);;All files (*.*)")
 }  // namespace
 
 void TMainForm::Convert1Click(QObject*) {
-  // The dialog opens on the field's name, in the folder of the previous export of this run;
+  // The dialog opens on the output name, in the folder of the previous export of this run;
   // before any export, in the folder of the file last opened or saved.
   const QString exportFolder = FolderPartOf(dlgSaveOutFileName);
-  dlgSaveOutFileName = exportFolder.isEmpty() ? InLastFileFolder(edtOutFont->text())
-                                              : exportFolder + edtOutFont->text();
+  dlgSaveOutFileName =
+      exportFolder.isEmpty() ? InLastFileFolder(OutputNameText()) : exportFolder + OutputNameText();
   const std::optional<QString> chosen =
       dialogs_.GetSaveFileName(this, dlgSaveOutFileName, kCSourceFilter);
   if (!chosen) return;
   dlgSaveOutFileName = *chosen;
 
-  // The field takes the new name before any check, so it keeps it when the export stops.
-  // Setting the text runs no leave handler. A new name is what the next save writes, so it
-  // is an unsaved change.
-  const QString name = NamePart(*chosen);
-  if (name != edtOutFont->text()) {
-    edtOutFont->setText(name);
-    SetModified(true);
-  }
-  if (name.isEmpty()) return;
+  // The output takes the new name before any check, so it keeps it when the export stops. A
+  // new name is what the next save writes, so it is an unsaved change.
+  const std::filesystem::path target(chosen->toStdString());
+  if (!TakeOutputNameFrom(session_, target)) return;
 
-  const QFileInfo target(*chosen);
-  if (target.exists() && !target.isDir() &&
+  const QFileInfo file(*chosen);
+  if (file.exists() && !file.isDir() &&
       dialogs_.AskWarning(this, QStringLiteral("File exist. Rewrite?"), false) !=
           WindowDialogs::Answer::Yes) {
     return;
   }
 
   const std::uint32_t ticks = ExportTickSource ? ExportTickSource() : ExportTickCount();
-  ReportWrite(
-      WriteCSource(doc_, std::filesystem::path(chosen->toStdString()), name.toStdString(), ticks));
+  const std::optional<WriteResult> written = ExportDocument(
+      session_, target,
+      [ticks](const FontDocument& doc, const std::filesystem::path& path, const std::string& name) {
+        return WriteCSource(doc, path, name, ticks);
+      });
+  if (written) ReportWrite(*written);
 }
 
 // The user sees what the Export menu always showed: the save dialog first, then the
@@ -58,7 +57,7 @@ void TMainForm::Convert1Click(QObject*) {
 void TMainForm::ExportBeforeDropDown() {
   Convert1->hide();
   Convert1Click(Convert1);
-  if (!Convert1->menuAction()->isEnabled()) return;
+  if (!CanExport(session_)) return;
   reopeningExportMenu_ = true;
   menuMain->setActiveAction(Convert1->menuAction());
   reopeningExportMenu_ = false;

@@ -38,9 +38,16 @@ void TMainForm::ArrangePanels() {
 }
 
 void TMainForm::SetModified(bool flag) {
-  ShowTitle(kApplicationTitle + (flag ? QStringLiteral("* : '") : QStringLiteral(" : '")) +
+  SessionCommand command(session_);
+  session_.SetModified(flag);
+  session_.Tell(Changed::FileState);  // shown again even when it was so already
+}
+
+void TMainForm::ShowFileState(bool nameGiven) {
+  Modified = session_.Modified();
+  if (nameGiven) DocumentName = QString::fromStdString(session_.DocumentName());
+  ShowTitle(kApplicationTitle + (Modified ? QStringLiteral("* : '") : QStringLiteral(" : '")) +
             DocumentName + QStringLiteral("'"));
-  Modified = flag;
 }
 
 void TMainForm::ShowTitle(const QString& title) {

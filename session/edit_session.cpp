@@ -65,13 +65,14 @@ void EditSession::SetCurrentFile(std::filesystem::path path) {
 
 void EditSession::SetDocumentName(std::string name) {
   documentName_ = std::move(name);
+  Tell(Changed::DocumentName);
   Tell(Changed::FileState);
 }
 
 void EditSession::SetOutputNameValue(std::string name) {
   if (outputName_ == name) return;
   outputName_ = std::move(name);
-  Tell(Changed::FileState);
+  Tell(Changed::OutputName);
 }
 
 void EditSession::FillClipboard(const GlyphRecord& record) {
@@ -109,8 +110,8 @@ void EditSession::Apply(const UndoStep* step, bool undone) {
   }
   if (step->params) Tell(Changed::CellSize);
   if (step->settings) Tell(Changed::Settings);
-  const std::optional<int> selects = undone ? step->undoSelects : step->redoSelects;
-  if (selects && *selects != doc_.CurrentCode()) {
+  // The glyph is selected again even when it is selected: the user sees where the step was.
+  if (const std::optional<int> selects = undone ? step->undoSelects : step->redoSelects) {
     doc_.SelectGlyph(*selects);
     Tell(Changed::Selection);
   }

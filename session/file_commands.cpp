@@ -11,6 +11,16 @@ bool CanExport(const EditSession& session) { return session.FontLoaded(); }
 bool SavesInPlace(const EditSession& session) { return !session.CurrentFile().empty(); }
 bool NeedsSaveQuestion(const EditSession& session) { return session.Modified(); }
 
+void TakeFilledDocument(EditSession& session) {
+  SessionCommand command(session);
+  session.Tell(Changed::Glyphs);
+  session.Tell(Changed::CellSize);
+  session.Tell(Changed::Settings);
+  session.SetFontLoaded(true);
+  session.StartNewHistory();
+  session.Select(0);
+}
+
 void NewDocument(EditSession& session) {
   SessionCommand command(session);
   ClearGlyphTable(session.MutableDocument());
@@ -54,6 +64,11 @@ WriteResult SaveDocument(EditSession& session) {
   return SaveDocumentAs(session, path);
 }
 
+void SetOutputNameAsTyped(EditSession& session, std::string_view name) {
+  SessionCommand command(session);
+  session.SetOutputNameValue(std::string(name));
+}
+
 void SetOutputName(EditSession& session, std::string_view name) {
   std::string text(name);
   std::replace(text.begin(), text.end(), ' ', '_');
@@ -67,6 +82,7 @@ bool TakeOutputNameFrom(EditSession& session, const std::filesystem::path& targe
     SessionCommand command(session);
     session.SetOutputNameValue(name);
     session.SetModified(true);
+    session.Tell(Changed::FileState);
   }
   return !name.empty();
 }

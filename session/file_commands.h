@@ -28,6 +28,10 @@ bool NeedsSaveQuestion(const EditSession& session);
 // nothing modified. The cell size, the settings and the output name stay.
 void NewDocument(EditSession& session);
 
+// The document was filled by other means (a tool, a test): a font is loaded, a new history
+// starts and glyph 0 is selected.
+void TakeFilledDocument(EditSession& session);
+
 // Reads the file into the document; on success it is the current file, its output name is the
 // session's, a new history starts, glyph 0 is selected and nothing is modified. A file that
 // cannot be read or is no font file changes nothing.
@@ -40,9 +44,11 @@ WriteResult SaveDocumentAs(EditSession& session, const std::filesystem::path& pa
 // Save as into the current file.
 WriteResult SaveDocument(EditSession& session);
 
-// The output-name field: spaces become underscores. No step of Undo and no unsaved change;
-// the next save stores it.
+// The output-name field left: spaces become underscores. No step of Undo and no unsaved
+// change; the next save stores it.
 void SetOutputName(EditSession& session, std::string_view name);
+// The field's text while the user types, as it stands.
+void SetOutputNameAsTyped(EditSession& session, std::string_view name);
 
 // An export writer: the document, the target and the output name it is exported under.
 using ExportWriter = std::function<WriteResult(const FontDocument&, const std::filesystem::path&,

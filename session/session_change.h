@@ -7,15 +7,17 @@
 namespace tobrin {
 
 enum class Changed : std::uint16_t {
-  Glyph = 1 << 0,       // one glyph: SessionChange::glyph
-  Glyphs = 1 << 1,      // several or all glyphs
-  CellSize = 1 << 2,    // W or H
-  Settings = 1 << 3,    // baseline and spacing
-  FileState = 1 << 4,   // modified flag, current file, document name, output name
-  Selection = 1 << 5,   // the selected glyph
-  History = 1 << 6,     // what Undo and Redo can do
-  Clipboard = 1 << 7,   // the glyph clipboard filled
-  FontLoaded = 1 << 8,  // a font came (Open, Import) or went (New)
+  Glyph = 1 << 0,          // one glyph: SessionChange::glyph
+  Glyphs = 1 << 1,         // several or all glyphs
+  CellSize = 1 << 2,       // W or H
+  Settings = 1 << 3,       // baseline and spacing
+  FileState = 1 << 4,      // modified flag, current file
+  Selection = 1 << 5,      // the selected glyph
+  History = 1 << 6,        // what Undo and Redo can do
+  Clipboard = 1 << 7,      // the glyph clipboard filled
+  FontLoaded = 1 << 8,     // a font came (Open, Import) or went (New)
+  OutputName = 1 << 9,     // the name the font is exported as
+  DocumentName = 1 << 10,  // the name in the title, given anew (New, Open, Save, Import)
 };
 
 struct SessionChange {

@@ -51,14 +51,13 @@ const CommandCase kCommands[] = {
      UndoButton::Enabled, true},
     {"Copy", &TMainForm::sbCopy, [](const GlyphRecord& b, int x, int y) { return b.Pixel(x, y); },
      false, UndoButton::Unchanged, false},
-    {"Paste", &TMainForm::sbPaste, nullptr, false, UndoButton::Unchanged, true},
-    {"Undo", &TMainForm::sbUndo, nullptr, false, UndoButton::Disabled, true},
+    {"Paste", &TMainForm::sbPaste, nullptr, true, UndoButton::Enabled, true},
     {"Invert", &TMainForm::sbInvertChar,
      [](const GlyphRecord& b, int x, int y) { return Inverted(b.Pixel(x, y)); }, true,
      UndoButton::Enabled, true},
     {"InvertAll", &TMainForm::sbInvertABC,
      [](const GlyphRecord& b, int x, int y) { return Inverted(b.Pixel(x, y)); }, false,
-     UndoButton::Disabled, true},
+     UndoButton::Enabled, true},
 };
 
 // A record unlike any of the font's, for the undo copy and the clipboard.
@@ -82,7 +81,11 @@ TEST_P(EditCommandTest, ChangesTheCurrentRecordAndTheBuffersAsTheCommandSays) {
   window->SelectCell(kCode % 16, kCode / 16);
   const GlyphRecord undoBefore = doc->UndoGlyph = Distinct(1);
   doc->UndoCode = kCode;  // the copy was taken from the glyph the commands work on
-  const GlyphRecord clipboardBefore = doc->ClipboardGlyph = Distinct(2);
+  const GlyphRecord clipboardBefore = Distinct(2);
+  {
+    SessionCommand copy(window->Session());  // as a Copy of another font's glyph
+    window->Session().FillClipboard(clipboardBefore);
+  }
   // Start from the other state, so that the one the command leaves shows.
   window->sbUndo->setEnabled(c.undoButton == UndoButton::Disabled);
   const bool undoEnabledBefore = window->sbUndo->isEnabled();
@@ -98,7 +101,7 @@ TEST_P(EditCommandTest, ChangesTheCurrentRecordAndTheBuffersAsTheCommandSays) {
       for (int y = 0; y < kGlyphSide; ++y) expected.Pixel(x, y) = c.pixels(before, x, y);
     }
   } else {
-    expected = c.name == "Paste" ? clipboardBefore : undoBefore;
+    expected = clipboardBefore;  // Paste
   }
   // Every command but Copy redraws the editor, which measures the glyph in the cell.
   if (c.name != "Copy") MeasureGlyph(expected, kW, kH);
@@ -109,7 +112,8 @@ TEST_P(EditCommandTest, ChangesTheCurrentRecordAndTheBuffersAsTheCommandSays) {
     EXPECT_EQ(doc->CurrentCode(), kCode);
   }
   EXPECT_TRUE(SameRecord(doc->UndoGlyph, c.savesUndo ? before : undoBefore));
-  EXPECT_TRUE(SameRecord(doc->ClipboardGlyph, c.name == "Copy" ? before : clipboardBefore));
+  EXPECT_TRUE(SameRecord(doc->ClipboardGlyph,
+                         c.name == "Copy" || c.name == "Cut" ? before : clipboardBefore));
   switch (c.undoButton) {
     case UndoButton::Enabled:
       EXPECT_TRUE(window->sbUndo->isEnabled());
@@ -145,29 +149,29 @@ TEST_F(CommandWindowTest, ClearRedrawsEditorMapAndLabels) {
   EXPECT_EQ(window->lSymSY->text(), "H : 0");
 }
 
-// The clipboard holds zero bytes until the first Copy: all ink, measured as the whole cell.
-TEST_F(CommandWindowTest, PasteBeforeAnyCopyMakesTheGlyphAllInk) {
+// The clipboard is empty until the first Copy or Cut: Paste is disabled and changes nothing.
+TEST_F(CommandWindowTest, PasteBeforeAnyCopyIsDisabled) {
   LoadFont(kW, kH);
   window->SelectCell(1, 4);
-  window->sbPaste->click();
-  const GlyphRecord& glyph = doc->Glyph(65);
-  for (std::uint8_t pixel : glyph.Pixels) ASSERT_EQ(pixel, kInk);
-  EXPECT_EQ(glyph.Width, kW);
-  EXPECT_EQ(glyph.Height, kH);
-  EXPECT_EQ(glyph.MarkerValue(), 0);
-  EXPECT_EQ(window->lSymSX->text(), "W : 10");
+  const GlyphRecord before = doc->Glyph(65);
+  EXPECT_FALSE(window->sbPaste->isEnabled());
+  EXPECT_FALSE(window->Paste1->isEnabled());
+  window->Paste1->trigger();
+  EXPECT_TRUE(SameRecord(doc->Glyph(65), before));
+  EXPECT_FALSE(window->Modified);
 }
 
-// Cut leaves the clipboard alone: the Paste that follows gives the glyph copied before.
-TEST_F(CommandWindowTest, PasteAfterCutGivesTheLastCopy) {
+// Cut copies the glyph before clearing it: the Paste that follows gives the glyph cut.
+TEST_F(CommandWindowTest, PasteAfterCutGivesTheGlyphCut) {
   LoadFont(kW, kH);
   window->SelectCell(1, 4);  // 65
   window->sbCopy->click();
-  const GlyphRecord copied = doc->Glyph(65);
   window->SelectCell(2, 4);  // 66
+  const GlyphRecord cut = doc->Glyph(66);
   window->sbCut->click();
+  window->SelectCell(3, 4);  // 67
   window->sbPaste->click();
-  EXPECT_TRUE(SameRecord(doc->Glyph(66), copied));
+  EXPECT_TRUE(SameRecord(doc->Glyph(67), cut));
 }
 
 // Undo writes back into the record the copy was taken from, sizes and marker included,

@@ -334,8 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
       return (test.param.modified ? "Starred" : "Plain") + std::to_string(test.index);
     });
 
+// Paste waits for the first Copy or Cut: the clipboard is empty until then.
 TEST_F(MainWindowTest, EnteringTheFontLoadedStateEnablesTheGroupAndTheEditor) {
   LoadFont(12, 16);
+  EXPECT_FALSE(window->sbPaste->isEnabled());
+  EXPECT_FALSE(window->Paste1->isEnabled());
+  window->sbCopy->click();
   ExpectFontGroupEnabled(*window, true);
   EXPECT_FALSE(window->pbChar->isHidden());
   EXPECT_TRUE(window->pbChar->OnClick && window->pbChar->OnPaint);
