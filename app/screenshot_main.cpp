@@ -2,10 +2,11 @@
 // grabbed and written as a PNG.
 //   tobrin-screenshot OUT.png [FONT.tbrn] [--menu TITLE]
 //   tobrin-screenshot OUT.png [FONT.tbrn] --preview [--text TEXT] [--display WxH] [--zoom N]
-//                     [--grid]
+//                     [--grid] [--desktop]
 // Without a font file it draws DejaVu Sans at 12 points into the document, as an import
 // does. With --menu, the drop-down of the menu bar entry TITLE is open in the picture. With
-// --preview, the picture is the "Preview and spacing" window instead, set as the options say.
+// --preview, the picture is the "Preview and spacing" window instead, set as the options say
+// ("\n" in TEXT starts a new line); --desktop takes the whole screen, the main window with it.
 // Run it under a display (xvfb-run -a) so the window is drawn by the real platform.
 #include <QAction>
 #include <QCheckBox>
@@ -70,6 +71,7 @@ struct PreviewShot {
   QString Display;
   int Zoom = 3;
   bool Grid = false;
+  bool Desktop = false;  // the whole screen, main window and preview together
 };
 
 // Takes the preview's options out of argv (they may stand anywhere after OUT.png); false for
@@ -84,8 +86,11 @@ bool TakePreviewOptions(int& argc, char** argv, PreviewShot& shot) {
       shot.Wanted = true;
     } else if (arg == "--grid") {
       shot.Grid = true;
+    } else if (arg == "--desktop") {
+      shot.Desktop = true;
     } else if (arg == "--text") {
-      shot.Text = QString::fromUtf8(argv[++i]);
+      // "\n" typed in the text is a line break, as in tobrin-cli render.
+      shot.Text = QString::fromUtf8(argv[++i]).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     } else if (arg == "--display") {
       shot.Display = QString::fromUtf8(argv[++i]);
     } else if (arg == "--zoom") {
@@ -111,7 +116,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: tobrin-screenshot OUT.png [FONT.tbrn] [--menu TITLE]\n"
                  "       tobrin-screenshot OUT.png [FONT.tbrn] --preview [--text TEXT] "
-                 "[--display WxH] [--zoom N] [--grid]\n");
+                 "[--display WxH] [--zoom N] [--grid] [--desktop]\n");
     return 2;
   }
   tobrin::TobrinApplication app(argc, argv);
@@ -162,7 +167,9 @@ int main(int argc, char** argv) {
     preview->cbGrid->setChecked(shot.Grid);
     for (int i = 0; i < 10; ++i) app.processEvents();
     QPixmap picture;
-    if (QScreen* screen = preview->screen()) picture = screen->grabWindow(preview->winId());
+    if (QScreen* screen = preview->screen()) {
+      picture = shot.Desktop ? screen->grabWindow(0) : screen->grabWindow(preview->winId());
+    }
     if (picture.isNull()) picture = preview->grab();
     if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
       std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -1,8 +1,13 @@
 // tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]
+// tobrin-cli render FONT.tbrn --text-file FILE -o OUT.png ...
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,13 +27,18 @@ namespace {
 
 constexpr std::string_view kHelp =
     "usage: tobrin-cli render FONT.tbrn TEXT -o OUT.png [--scale N] [--display WxH]\n"
+    "       tobrin-cli render FONT.tbrn --text-file FILE -o OUT.png [...]\n"
     "\n"
-    "Draws one line of TEXT (UTF-8, taken through the font's code page) as the device shows\n"
-    "it, into the picture the window's preview shows: the display's frame white with the line\n"
-    "at its top-left corner, ink black, whatever reaches beyond the display red on pale red,\n"
-    "characters the code page lacks as grey boxes, the row above the baseline light blue, all\n"
-    "in a grey border.\n"
+    "Draws TEXT (UTF-8, taken through the font's code page) as the device shows it, into the\n"
+    "picture the window's preview shows: the display's frame white with the text at its\n"
+    "top-left corner, ink black, whatever reaches beyond the display red on pale red,\n"
+    "characters the code page lacks as grey boxes, the row above each line's baseline blue,\n"
+    "all in a grey border. A line break (\\n in TEXT, or a new line in the file) starts the\n"
+    "next line one cell height lower; \\\\ in TEXT is a backslash. Each line must fit the\n"
+    "display's width, and all lines its height.\n"
     "\n"
+    "      --text-file FILE\n"
+    "                      the text to draw, read from FILE instead of TEXT\n"
     "      --scale N       screen pixels a device pixel takes, 1 to 8; default 1\n"
     "      --display WxH   the display in device pixels, each 1 to 4096; default 128x64\n"
     "  -o, --output FILE   the PNG file to write\n"
@@ -39,6 +49,7 @@ constexpr std::string_view kHelp =
     "3 the text does not fit the display (the picture is written all the same).\n";
 
 constexpr OptionRow kOptions[] = {
+    {"text-file", 0, true, "a file name"},
     {"scale", 0, true, "a number"},
     {"display", 0, true, "a size WxH"},
     {"output", 'o', true, "a file name"},
@@ -70,12 +81,71 @@ std::string SizeText(int width, int height) {
   return std::to_string(width) + " x " + std::to_string(height);
 }
 
+// TEXT as typed on a command line: "\n" is a line break and "\\" a backslash; any other
+// backslash stays as it is.
+std::string Unescaped(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '\\')) {
+      out += text[i + 1] == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The whole file as it is; nothing, with the system's reason, when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& path, std::string& reason) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
+  return text;
+}
+
+// The warnings for a text that does not fit: the one-line text by its size, several lines
+// each line too wide and the block when too high.
+void WarnOverflow(const draw::TextLayout& layout, const draw::PreviewOptions& options) {
+  const std::string display = SizeText(options.DisplayWidth, options.DisplayHeight) + " display";
+  if (layout.LineWidths.size() <= 1) {
+    std::cerr << "tobrin-cli: warning: the text takes " << SizeText(layout.Width, layout.Height)
+              << " pixels and does not fit the " << display << "\n";
+    return;
+  }
+  for (std::size_t line = 0; line < layout.LineWidths.size(); ++line) {
+    if (layout.LineWidths[line] > options.DisplayWidth) {
+      std::cerr << "tobrin-cli: warning: line " << line + 1 << " is " << layout.LineWidths[line]
+                << " pixels wide and does not fit the " << display << "\n";
+    }
+  }
+  if (layout.Height > options.DisplayHeight) {
+    std::cerr << "tobrin-cli: warning: the " << layout.LineWidths.size() << " lines take "
+              << layout.Height << " rows and do not fit the " << display << "\n";
+  }
+}
+
 }  // namespace
 
 int RunRenderCommand(int argc, char** argv) {
   const CommandLine line = ReadCommandLine(argc, argv, kOptions);
   if (auto answered = AnswerCommonOptions(line, kHelp)) return *answered;
-  if (line.operands.size() < 2) return UsageError("render needs a font file and a text");
+  std::optional<std::string> textFile;
+  for (const GivenOption& option : line.options) {
+    if (option.name == "text-file") textFile = option.value;
+  }
+  const std::size_t operands = textFile ? 1 : 2;
+  if (line.operands.size() < operands) return UsageError("render needs a font file and a text");
+  if (textFile && line.operands.size() > 1) {
+    return UsageError("render takes its text from TEXT or from --text-file, not from both");
+  }
   if (line.operands.size() > 2) {
     return UsageError("render takes one font file and one text; quote a text with spaces");
   }
@@ -108,7 +178,16 @@ int RunRenderCommand(int argc, char** argv) {
   auto doc = std::make_unique<FontDocument>();
   if (auto failed = ReadFontOrReport(*doc, fontPath)) return *failed;
 
-  const EncodedText text = EncodeText(doc->Params.Charset, line.operands[1]);
+  std::string typed;
+  if (textFile) {
+    std::string reason;
+    const std::optional<std::string> read = ReadTextFile(*textFile, reason);
+    if (!read) return Failure(*textFile, reason);
+    typed = *read;
+  } else {
+    typed = Unescaped(line.operands[1]);
+  }
+  const EncodedText text = EncodeText(doc->Params.Charset, typed);
   const draw::TextLayout layout = draw::LayOutText(*doc, text.Codes, AdvanceRuleOf(*doc));
   const std::int64_t columns = std::max(options.DisplayWidth, layout.Width);
   const std::int64_t rows = std::max(options.DisplayHeight, layout.Height);
@@ -133,9 +212,7 @@ int RunRenderCommand(int argc, char** argv) {
               << ", drawn as boxes\n";
   }
   if (draw::Overflows(layout, options)) {
-    std::cerr << "tobrin-cli: warning: the text takes " << SizeText(layout.Width, layout.Height)
-              << " pixels and does not fit the "
-              << SizeText(options.DisplayWidth, options.DisplayHeight) << " display\n";
+    WarnOverflow(layout, options);
     return kExitOverflow;
   }
   return kExitOk;

@@ -9,34 +9,29 @@ namespace tobrin::draw {
 void DrawCharMap(Surface& map, const GlyphTable& glyphs, CellSize cell) {
   map.FillRect(0, 0, map.Width(), map.Height(), kPaper);
 
+  // The grid first: the glyphs lie between its lines, so the order only matters where a line
+  // would fall outside the surface.
+  const int pitchX = MapPitch(cell.width);
+  const int pitchY = MapPitch(cell.height);
+  const int right = kMapCellsPerSide * pitchX + 1;
+  const int bottom = kMapCellsPerSide * pitchY + 1;
+  for (int k = 0; k <= kMapCellsPerSide; ++k) {
+    map.FillRect(0, k * pitchY, right, k * pitchY + 1, kLightGreyIndex);
+    map.FillRect(k * pitchX, 0, k * pitchX + 1, bottom, kLightGreyIndex);
+  }
+
   int code = 0;
   for (int row = 0; row < kMapCellsPerSide; ++row) {
     for (int col = 0; col < kMapCellsPerSide; ++col) {
       DrawGlyphIntoMap(map, glyphs[static_cast<std::size_t>(code++)], col, row, cell);
     }
   }
-
-  // Drawn over the glyphs: each glyph's column 0 and row 0 lie under a grid line. Horizontal
-  // lines first, then vertical ones, which go straight into the rows, one row pointer a row.
-  // A line at x = 512 or y = 512 falls outside the map.
-  const int w = cell.width;
-  const int h = cell.height;
-  for (int k = 0; k <= kMapCellsPerSide; ++k) {
-    map.FillRect(0, k * h, kMapCellsPerSide * w, k * h + 1, kLightGreyIndex);
-  }
-  const int bottom = std::min(kMapCellsPerSide * h, map.Height());
-  for (int y = 0; y < bottom; ++y) {
-    std::uint8_t* line = map.Row(y);
-    for (int k = 0; k <= kMapCellsPerSide && k * w < map.Width(); ++k) {
-      line[k * w] = kLightGreyIndex;
-    }
-  }
 }
 
 void DrawGlyphIntoMap(Surface& map, const GlyphRecord& glyph, int col, int row, CellSize cell) {
   if (col < 0 || row < 0) return;
-  const int left = col * cell.width;
-  const int top = row * cell.height;
+  const int left = col * MapPitch(cell.width) + 1;
+  const int top = row * MapPitch(cell.height) + 1;
   const int width = std::min(cell.width, map.Width() - left);
   const int height = std::min(cell.height, map.Height() - top);
   for (int y = 0; y < height; ++y) {
@@ -46,9 +41,9 @@ void DrawGlyphIntoMap(Surface& map, const GlyphRecord& glyph, int col, int row, 
 }
 
 void DrawSelectionFrame(Surface& map, int col, int row, CellSize cell) {
-  const int left = cell.width * col;
-  const int top = cell.height * row;
-  map.RectOutline(left, top, left + cell.width, top + cell.height, kSelectionRedIndex);
+  const int left = MapPitch(cell.width) * col;
+  const int top = MapPitch(cell.height) * row;
+  map.RectOutline(left, top, left + cell.width + 2, top + cell.height + 2, kSelectionRedIndex);
 }
 
 }  // namespace tobrin::draw

@@ -9,7 +9,6 @@
 namespace tobrin::draw {
 namespace {
 
-
 PreviewOptions Clamped(const PreviewOptions& options) {
   PreviewOptions clamped = options;
   clamped.DisplayWidth = std::clamp(options.DisplayWidth, 1, kMaxDisplaySide);
@@ -32,8 +31,17 @@ TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes,
   const int rows = doc.CellRows();
   const int boxColumns = BoxColumns(doc, rule);
   int pen = 0;
+  int line = 0;
+  int lastDrawnLine = -1;
   for (const int code : codes) {
-    PlacedGlyph placed{.Code = code, .X = pen, .Columns = 0, .Rows = rows};
+    if (code == kLineBreak) {
+      layout.Advance = std::max(layout.Advance, pen);
+      pen = 0;
+      ++line;
+      layout.LineWidths.push_back(0);
+      continue;
+    }
+    PlacedGlyph placed{.Code = code, .X = pen, .Columns = 0, .Rows = rows, .Y = line * rows};
     int advance = 0;
     if (code >= 0 && code <= kLastExportedCode) {
       if (code < kFirstExportedCode) continue;
@@ -45,12 +53,16 @@ TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes,
       advance = rule.Pitch == Spacing::Fixed ? rule.FixedAdvance : boxColumns + rule.Gap;
     }
     layout.Glyphs.push_back(placed);
-    if (placed.Columns > 0) layout.Width = std::max(layout.Width, pen + placed.Columns);
-    if (rows > 0) layout.Height = rows;
+    if (placed.Columns > 0) {
+      int& lineWidth = layout.LineWidths.back();
+      lineWidth = std::max(lineWidth, pen + placed.Columns);
+      layout.Width = std::max(layout.Width, lineWidth);
+      lastDrawnLine = line;
+    }
     pen += advance;
   }
-  layout.Advance = pen;
-  if (layout.Width == 0) layout.Height = 0;
+  layout.Advance = std::max(layout.Advance, pen);
+  layout.Height = lastDrawnLine >= 0 ? (lastDrawnLine + 1) * rows : 0;
   return layout;
 }
 
@@ -92,22 +104,29 @@ Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
     for (int x = 0; x < placed.Columns; ++x) {
       for (int y = 0; y < placed.Rows; ++y) {
         const int deviceX = placed.X + x;
+        const int deviceY = placed.Y + y;
         if (placed.Box()) {
           const bool edge = x == 0 || y == 0 || x == placed.Columns - 1 || y == placed.Rows - 1;
-          if (edge) at(deviceX, y) = kBoxIndex;
+          if (edge) at(deviceX, deviceY) = kBoxIndex;
         } else if (doc.Glyph(placed.Code).IsInk(x, y)) {
-          const bool inside = deviceX < options.DisplayWidth && y < options.DisplayHeight;
-          at(deviceX, y) = inside ? kInk : kOutsideInkIndex;
+          const bool inside = deviceX < options.DisplayWidth && deviceY < options.DisplayHeight;
+          at(deviceX, deviceY) = inside ? kInk : kOutsideInkIndex;
         }
       }
     }
   }
 
-  // The baseline runs under the ink, on the paper of the last screen row above it; the grid
-  // leaves ink whole, so letters stay readable at every zoom.
-  int baselineRow = -1;
-  if (options.Baseline && doc.Settings.BaselineRow && *doc.Settings.BaselineRow <= rows) {
-    baselineRow = std::max(kPictureBorder, ScreenOf(*doc.Settings.BaselineRow, options) - 1);
+  // Each line's baseline runs under the ink, on the paper of the last screen row above it; the
+  // grid leaves ink whole, so letters stay readable at every zoom.
+  std::vector<bool> baselineRows(static_cast<std::size_t>(picture.Height()), false);
+  if (options.Baseline && doc.Settings.BaselineRow) {
+    const int lines = static_cast<int>(layout.LineWidths.size());
+    for (int line = 0; line < std::max(lines, 1); ++line) {
+      const int deviceRow = line * doc.CellRows() + *doc.Settings.BaselineRow;
+      if (deviceRow > rows) break;
+      const int screenRow = std::max(kPictureBorder, ScreenOf(deviceRow, options) - 1);
+      baselineRows[static_cast<std::size_t>(screenRow)] = true;
+    }
   }
   const bool grid = options.Grid && zoom >= 2;
   const auto isPaper = [&](std::uint8_t index) {
@@ -131,7 +150,7 @@ Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
     }
     for (int dy = 0; dy < zoom; ++dy) {
       const int screenY = top + dy;
-      const bool baseline = screenY == baselineRow;
+      const bool baseline = baselineRows[static_cast<std::size_t>(screenY)];
       const bool gridRow = grid && dy == 0;
       if (!baseline && !grid) continue;
       std::uint8_t* row = picture.Row(screenY);

@@ -8,7 +8,7 @@
 #include "font/advance_rule.h"
 #include "font/font_document.h"
 
-// A line of text drawn as the firmware's proportional-font engine draws the exported C font,
+// Lines of text drawn as the firmware's proportional-font engine draws the exported C font,
 // for the preview window and `tobrin-cli render`. Qt-free; the picture depends only on the
 // arguments.
 //
@@ -23,14 +23,19 @@
 // its font lacks. Any other code stands for a character outside the font's code page and is
 // drawn as a hollow box: CellHeight rows high, half the cell width (at least 3, and for a fixed
 // pitch at most the fixed advance) wide, moving the pen as a glyph of that width would.
+// A line break (code 10, '\n') starts the next line at the left, CellHeight rows lower: the
+// font's line distance, as the library steps from line to line.
 namespace tobrin::draw {
 
-// One glyph or box of the line, in device pixels from the line's top-left corner.
+inline constexpr int kLineBreak = '\n';
+
+// One glyph or box of the text, in device pixels from the text's top-left corner.
 struct PlacedGlyph {
   int Code = 0;     // the code drawn; outside 0..255 for a box
   int X = 0;        // the pen position where it starts
   int Columns = 0;  // columns drawn from X on
-  int Rows = 0;     // rows drawn from the top
+  int Rows = 0;     // rows drawn from the top of its line
+  int Y = 0;        // the top row of its line
   bool Box() const { return Code < 0 || Code > 255; }
   bool operator==(const PlacedGlyph&) const = default;
 };
@@ -38,8 +43,11 @@ struct PlacedGlyph {
 struct TextLayout {
   std::vector<PlacedGlyph> Glyphs;  // in text order; skipped codes are not listed
   int Width = 0;    // columns covered by drawn pixels: the right edge of the rightmost glyph
-  int Advance = 0;  // where the pen ends: the string's width as the library measures it
-  int Height = 0;   // rows covered: CellHeight, or 0 when nothing is drawn
+  int Advance = 0;  // where the pen ends on the longest line: its width as the library measures
+  int Height = 0;   // rows covered: down to the last line with drawn pixels, or 0 without any
+  // Each line's Width, one entry a line (a text without a line break has one); a line wider
+  // than the display is what does not fit.
+  std::vector<int> LineWidths{0};
 };
 
 // The hollow box's width for a character outside the code page.
@@ -63,7 +71,7 @@ inline constexpr int kMaxDisplaySide = 4096;
 inline constexpr Rgb kOutsidePaper = 0xFFCCCC;  // the part of the line beyond the display
 inline constexpr Rgb kOutsideInk = 0xFF0000;    // ink beyond the display
 inline constexpr Rgb kBoxColour = 0x7F7F7F;     // a character outside the code page
-inline constexpr Rgb kBaselineColour = 0x99CCFF;
+inline constexpr Rgb kBaselineColour = 0x0066FF;
 inline constexpr Rgb kBorderColour = 0x7F7F7F;
 
 // True when drawn pixels reach beyond the display frame (Width or Height too large).
@@ -78,7 +86,7 @@ inline int ScreenOf(int device, const PreviewOptions& options) {
 
 // The picture: a dark grey border around max(display, line) device pixels; inside the display
 // white paper with black ink, beyond it pale red paper with red ink; boxes dark grey; paper
-// of the row just above the baseline (FontSettings::BaselineRow) light blue; then the grid.
+// of the row just above each line's baseline (FontSettings::BaselineRow) blue; then the grid.
 // Options out of range are clamped.
 Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
                         const PreviewOptions& options);

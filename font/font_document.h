@@ -40,7 +40,8 @@ struct FontDocument {
   GlyphRecord* CurrentGlyph = &Glyphs[0];
   GlyphRecord UndoGlyph{};       // the record UndoCode held before the last undoable edit
   int UndoCode = 0;              // the code UndoGlyph was taken from
-  GlyphRecord ClipboardGlyph{};  // filled by Copy only; zero bytes (all ink) until then
+  GlyphRecord ClipboardGlyph{};  // filled by Copy and Cut; zero bytes (all ink) until then
+  bool ClipboardHeld = false;    // ClipboardGlyph holds a copied glyph: Paste may use it
   FontSettings Settings{};       // baseline and spacing; stored in the signature's tail
 
   FontDocument() = default;

@@ -96,6 +96,19 @@ int GlyphsLosingInk(const FontDocument& doc, ShiftDirection direction, int rows)
   }));
 }
 
+int GlyphsCutByCell(const FontDocument& doc, int columns, int rows) {
+  const int width = doc.CellColumns();
+  const int height = doc.CellRows();
+  return static_cast<int>(std::count_if(doc.Glyphs.begin(), doc.Glyphs.end(), [&](const auto& g) {
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) {
+        if ((x >= columns || y >= rows) && g.IsInk(x, y)) return true;
+      }
+    }
+    return false;
+  }));
+}
+
 FontShiftLoss ShiftAllGlyphs(FontDocument& doc, ShiftDirection direction) {
   FontShiftLoss loss;
   loss.edges.reserve(kGlyphCount * kGlyphSide);

@@ -26,6 +26,10 @@ struct FontShiftLoss {
 // `direction` pushes out of the 32 x 32 block.
 int GlyphsLosingInk(const FontDocument& doc, ShiftDirection direction, int rows = 1);
 
+// The glyphs with ink inside the current W x H cell but outside a cell of `columns` x `rows`:
+// the glyphs a smaller W or H would cut in the view and in every export.
+int GlyphsCutByCell(const FontDocument& doc, int columns, int rows);
+
 // Shifts every glyph one pixel and measures each again in the cell; returns what was lost.
 FontShiftLoss ShiftAllGlyphs(FontDocument& doc, ShiftDirection direction);
 

@@ -16,6 +16,14 @@ namespace tobrin {
 namespace {
 
 thread_local std::optional<std::size_t> t_bytesBeforeFailure;
+thread_local int t_lastWriteError = 0;
+
+// Notes the reason of a failure (the errno of the call that failed; EIO where none was set)
+// and passes the result on.
+WriteResult Failed(WriteResult result, int error) {
+  t_lastWriteError = error != 0 ? error : EIO;
+  return result;
+}
 
 constexpr std::size_t kTempStemLength = 200;
 
@@ -35,6 +43,7 @@ bool WriteAll(int fd, std::span<const std::byte> content) {
     }
     done += static_cast<std::size_t>(n);
   }
+  if (injectFailure) errno = ENOSPC;  // as a full disk
   return !injectFailure;
 }
 
@@ -74,10 +83,13 @@ void ReportFileSizeLimitAsError() {
 // The way compilers write their output: opened as it is and written from the start.
 WriteResult WriteInPlace(const std::filesystem::path& path, std::span<const std::byte> content) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return WriteResult::CannotOpen;
+  if (fd < 0) return Failed(WriteResult::CannotOpen, errno);
   const bool written = WriteAll(fd, content);
+  const int writeError = errno;
   const bool closed = ::close(fd) == 0;
-  return written && closed ? WriteResult::Written : WriteResult::WriteFailed;
+  if (!written) return Failed(WriteResult::WriteFailed, writeError);
+  if (!closed) return Failed(WriteResult::WriteFailed, errno);
+  return WriteResult::Written;
 }
 
 // A replaced file keeps its permissions; a new one gets the usual 0666 less the umask.
@@ -100,6 +112,8 @@ bool IsWriteProtected(const std::filesystem::path& path) {
 
 }  // namespace
 
+int LastWriteError() { return t_lastWriteError; }
+
 std::string_view ResultMessage(WriteResult result) {
   switch (result) {
     case WriteResult::Written:
@@ -120,14 +134,15 @@ ScopedWriteFault::~ScopedWriteFault() { t_bytesBeforeFailure.reset(); }
 WriteResult WriteFileSafely(const std::filesystem::path& requested,
                             std::span<const std::byte> content) {
   ReportFileSizeLimitAsError();
+  t_lastWriteError = 0;
   const std::optional<std::filesystem::path> followed = FollowLinks(requested);
-  if (!followed) return WriteResult::CannotOpen;
+  if (!followed) return Failed(WriteResult::CannotOpen, ELOOP);
   const std::filesystem::path& path = *followed;
   // A folder in the target's place cannot be opened as a file: say so before writing anything
   // rather than failing at the rename.
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return WriteResult::CannotOpen;
-  if (IsWriteProtected(path)) return WriteResult::CannotOpen;
+  if (std::filesystem::is_directory(path, error)) return Failed(WriteResult::CannotOpen, EISDIR);
+  if (IsWriteProtected(path)) return Failed(WriteResult::CannotOpen, EACCES);
   if (IsSpecialFile(path)) return WriteInPlace(path, content);
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -136,14 +151,18 @@ WriteResult WriteFileSafely(const std::filesystem::path& requested,
   const std::string stem(NameWithoutFolder(path.native()).substr(0, kTempStemLength));
   std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return WriteResult::CannotOpen;
+  if (fd < 0) return Failed(WriteResult::CannotOpen, errno);
   ::fchmod(fd, PermissionsFor(path));
 
   const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+  int reason = written ? 0 : errno;
   const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(pattern.c_str(), path.c_str()) != 0) {
+  if (written && !closed) reason = errno;
+  const bool renamed = written && closed && std::rename(pattern.c_str(), path.c_str()) == 0;
+  if (written && closed && !renamed) reason = errno;
+  if (!renamed) {
     ::unlink(pattern.c_str());
-    return WriteResult::WriteFailed;
+    return Failed(WriteResult::WriteFailed, reason);
   }
   return WriteResult::Written;
 }

@@ -17,6 +17,11 @@ enum class WriteResult {
 // open file for write" or "Can't write file". Empty for Written.
 std::string_view ResultMessage(WriteResult result);
 
+// The system's error number (errno) of the last WriteFileSafely on this thread that failed,
+// for the reason shown below ResultMessage ("No such file or directory"); 0 after a write
+// that succeeded.
+int LastWriteError();
+
 // Writes the whole content to a temporary file in the target's folder, flushes it to disk
 // and renames it over the target, so a failed write never destroys the file it replaces.
 // A symbolic link is followed (a dangling one creates the file it names); a device, FIFO or

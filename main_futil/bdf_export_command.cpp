@@ -1,11 +1,14 @@
 // The BDF export: asks where to write the font as a BDF 2.1 file and hands the work to the BDF
 // writer. Like the BMP export it leaves the output-name field alone: the BDF file is the font
 // for other tools, not the file the firmware builds.
+#include <QFileInfo>
 #include <filesystem>
 
 #include "export/bdf_writer.h"
 #include "main_futil/main_form.h"
+#include "main_futil/qt_file_names.h"
 #include "main_futil/side_export.h"
+#include "main_futil/status_texts.h"
 #include "session/file_commands.h"
 
 namespace tobrin {
@@ -22,7 +25,10 @@ void TMainForm::ExportBdfFile1Click(QObject*) {
       ExportDocument(session_, target->toStdString(),
                      [](const FontDocument& doc, const std::filesystem::path& path,
                         const std::string&) { return WriteBdfFile(doc, path); });
-  if (written) ReportWrite(*written);
+  if (!written) return;
+  ReportWrite(*written, *target,
+              QStringLiteral("Wrote %1, %2 bytes")
+                  .arg(NamePart(*target), CountText(QFileInfo(*target).size())));
 }
 
 }  // namespace tobrin

@@ -3,8 +3,10 @@
 // font, not the file the firmware builds.
 #include <filesystem>
 
+#include "export/bmp_sheet_layout.h"
 #include "export/bmp_sheet_writer.h"
 #include "main_futil/main_form.h"
+#include "main_futil/qt_file_names.h"
 #include "main_futil/side_export.h"
 #include "session/file_commands.h"
 
@@ -22,7 +24,12 @@ void TMainForm::ExporttoBMP1Click(QObject*) {
       ExportDocument(session_, target->toStdString(),
                      [](const FontDocument& doc, const std::filesystem::path& path,
                         const std::string&) { return WriteBmpSheet(doc, path); });
-  if (written) ReportWrite(*written);
+  if (!written) return;
+  ReportWrite(*written, *target,
+              QStringLiteral("Wrote %1, %2 x %3 pixels")
+                  .arg(NamePart(*target))
+                  .arg(SheetWidth(doc_.CellColumns()))
+                  .arg(SheetHeight(doc_.CellRows())));
 }
 
 }  // namespace tobrin

@@ -83,6 +83,11 @@ void TMainForm::ImportBmpSheet1Click(QObject*) {
   }
   EnterFontLoaded();
   GiveWindowFocus();
+  ShowStatus(QStringLiteral("Imported %1: %2 glyphs, W %3, H %4")
+                 .arg(NamePart(*path))
+                 .arg(kGlyphCount)
+                 .arg(doc_.Params.CellWidth)
+                 .arg(doc_.Params.CellHeight));
 }
 
 }  // namespace tobrin

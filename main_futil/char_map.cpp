@@ -1,5 +1,5 @@
 // The 16 x 16 character map: every glyph at its real size in one 8-bit bitmap, the grid
-// over it, and the selection of the glyph the editor works on.
+// between the glyphs, and the selection of the glyph the editor works on.
 #include <QLabel>
 #include <algorithm>
 
@@ -42,8 +42,9 @@ void TMainForm::ShowSelection() {
 
 void TMainForm::imgABCClick(QObject*) {
   const QPoint at = imgABC->ClickPos();
-  const int col = at.x() / CellW();
-  const int row = at.y() / CellH();
+  // A grid line belongs to the cell after it.
+  const int col = at.x() / draw::MapPitch(CellW());
+  const int row = at.y() / draw::MapPitch(CellH());
   constexpr int kCells = draw::kMapCellsPerSide;
   if (col < 0 || col >= kCells || row < 0 || row >= kCells) return;
   SelectCell(col, row);

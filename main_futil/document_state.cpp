@@ -8,8 +8,10 @@
 #include "component_control_lib/component_control.h"
 #include "draw/palette.h"
 #include "font/cell_size.h"
+#include "font/font_moves.h"
 #include "main_futil/main_form.h"
 #include "main_futil/preview_window.h"
+#include "main_futil/status_texts.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
 #include "session/file_commands.h"
@@ -44,6 +46,7 @@ void TMainForm::FormCreate(QObject*) {
 void TMainForm::tbNewClick(QObject*) {
   if (!OfferToSaveChanges()) return;
   NewDocument(session_);
+  ArrangePanels();
   FillImage(imgABC, draw::kLightGrey);
   imgABC->OnClick = nullptr;
   imgABC->OnKey = nullptr;
@@ -134,18 +137,44 @@ void TMainForm::DetachSpinHandlers() {
   seH->OnChange = nullptr;
 }
 
-// The session takes the number within the user's limits (TypedCellWidth); the field keeps the
-// text as typed and brings it into range when it is left.
+// A number below the lower limit, as it passes while the user types, is ignored; one above
+// 32 is stored as 32, since no cell may outgrow the 32 x 32 pixel block. The field itself
+// brings its text into range when it is left.
+// A smaller cell that would cut glyphs' ink asks first; No shows the old size again. The
+// session takes the new size as one step of Undo and an unsaved change.
 void TMainForm::seWChange(QObject*) {
+  const std::optional<int> width = TypedCellWidth(seW->Value());
+  if (!width) return;
+  if (!AcceptCut(GlyphsCutByCell(doc_, *width, doc_.CellRows()), QStringLiteral("W"), *width)) {
+    return;
+  }
   typingCellSize_ = true;
-  SetCellWidth(session_, seW->Value());
+  SetCellWidth(session_, *width);
   typingCellSize_ = false;
 }
 
 void TMainForm::seHChange(QObject*) {
+  const std::optional<int> height = TypedCellHeight(seH->Value());
+  if (!height) return;
+  if (!AcceptCut(GlyphsCutByCell(doc_, doc_.CellColumns(), *height), QStringLiteral("H"),
+                 *height)) {
+    return;
+  }
   typingCellSize_ = true;
-  SetCellHeight(session_, seH->Value());
+  SetCellHeight(session_, *height);
   typingCellSize_ = false;
+}
+
+bool TMainForm::AcceptCut(int glyphs, const QString& side, int value) {
+  if (glyphs == 0 || !session_.FontLoaded()) return true;
+  const QString question = QStringLiteral(
+                               "%1 would lose ink outside the cell with %2 %3, in the view and in "
+                               "every export. Keep %2 %3?")
+                               .arg(GlyphCount(glyphs), side)
+                               .arg(value);
+  if (dialogs_.AskWarning(this, question, false) == WindowDialogs::Answer::Yes) return true;
+  ShowCellSizeQuietly();
+  return false;
 }
 
 void TMainForm::edtOutFontExit(QObject*) {

@@ -24,6 +24,9 @@ void TMainForm::btnUndoClick(QObject*) { Undo(session_); }
 void TMainForm::Redo1Click(QObject*) { Redo(session_); }
 
 // One step of Undo like every other edit; glyph 0 is selected afterwards.
-void TMainForm::sbInvertABCClick(QObject*) { InvertAll(session_); }
+void TMainForm::sbInvertABCClick(QObject*) {
+  InvertAll(session_);
+  ShowStatus(QStringLiteral("Inverted all %1 glyphs").arg(kGlyphCount));
+}
 
 }  // namespace tobrin

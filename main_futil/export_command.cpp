@@ -1,14 +1,13 @@
 // The C export: asks where to write the C source, settles the output name, guards against
 // overwriting and hands the work to the C source writer.
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
 #include <filesystem>
 
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
+#include "main_futil/status_texts.h"
 #include "session/file_commands.h"
 
 namespace tobrin {
@@ -48,19 +47,10 @@ void TMainForm::Convert1Click(QObject*) {
       [ticks](const FontDocument& doc, const std::filesystem::path& path, const std::string& name) {
         return WriteCSource(doc, path, name, ticks);
       });
-  if (written) ReportWrite(*written);
-}
-
-// The user sees what the Export menu always showed: the save dialog first, then the
-// drop-down. The drop-down, opened an instant ago, closes before it is drawn and opens again
-// once the export is over.
-void TMainForm::ExportBeforeDropDown() {
-  Convert1->hide();
-  Convert1Click(Convert1);
-  if (!CanExport(session_)) return;
-  reopeningExportMenu_ = true;
-  menuMain->setActiveAction(Convert1->menuAction());
-  reopeningExportMenu_ = false;
+  if (!written) return;
+  ReportWrite(*written, *chosen,
+              QStringLiteral("Wrote %1, %2 bytes of font data")
+                  .arg(OutputNameText(), CountText(ExportRomCost(doc_).Total())));
 }
 
 }  // namespace tobrin

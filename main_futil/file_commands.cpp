@@ -3,11 +3,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <filesystem>
 
 #include "font/font_file.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
+#include "main_futil/status_texts.h"
 #include "platform/widgets/spin_edit.h"
 #include "session/file_commands.h"
 
@@ -21,6 +23,8 @@ std::filesystem::path ToPath(const QString& path) { return path.toStdString(); }
 
 // Any dot in the last path component counts as an extension, a trailing one included.
 bool HasExtension(const QString& path) { return NamePart(path).contains(QLatin1Char('.')); }
+
+QString SavedText(const QString& path) { return QStringLiteral("Saved %1").arg(NamePart(path)); }
 
 // A folder of that name is no file to replace: the write then reports that it cannot open it.
 bool FileExists(const QString& path) {
@@ -52,12 +56,15 @@ void TMainForm::OpenRecentFile(const QString& path) {
 bool TMainForm::OpenDocument(const QString& path) {
   const ReadResult read = tobrin::OpenDocument(session_, ToPath(path));
   if (read != ReadResult::Read) {
-    dialogs_.ShowMessage(this, QStringFromUtf8(ResultMessage(read)));
+    const QString message = QStringFromUtf8(ResultMessage(read));
+    const int reason = read == ReadResult::CannotOpen ? OpenError(path) : 0;
+    dialogs_.ShowMessage(this, reason != 0 ? FailureText(message, path, reason) : message);
     return false;
   }
   EnterFontLoaded();
   GiveWindowFocus();
   RememberFile(path);
+  ShowStatus(QStringLiteral("Opened %1").arg(NamePart(path)));
   return true;
 }
 
@@ -80,7 +87,7 @@ void TMainForm::Save1Click(QObject*) {
     return;
   }
   const QString path = CurrentFilePath();
-  if (!ReportWrite(tobrin::SaveDocument(session_))) return;
+  if (!ReportWrite(tobrin::SaveDocument(session_), path, SavedText(path))) return;
   RememberFile(path);
 }
 
@@ -101,7 +108,7 @@ bool TMainForm::SaveDocument() {
     return false;
   }
 
-  if (!ReportWrite(SaveDocumentAs(session_, ToPath(path)))) return false;
+  if (!ReportWrite(SaveDocumentAs(session_, ToPath(path)), path, SavedText(path))) return false;
   RememberFile(path);
   return true;
 }
@@ -140,10 +147,16 @@ bool TMainForm::OfferToSaveChanges() {
   return false;
 }
 
-bool TMainForm::ReportWrite(WriteResult result) {
-  if (result == WriteResult::Written) return true;
-  dialogs_.ShowMessage(this, QStringFromUtf8(ResultMessage(result)));
+bool TMainForm::ReportWrite(WriteResult result, const QString& path, const QString& done) {
+  if (result == WriteResult::Written) {
+    ShowStatus(done);
+    return true;
+  }
+  dialogs_.ShowMessage(this,
+                       FailureText(QStringFromUtf8(ResultMessage(result)), path, LastWriteError()));
   return false;
 }
+
+void TMainForm::ShowStatus(const QString& text) { StatusBar1->showMessage(text); }
 
 }  // namespace tobrin

@@ -3,16 +3,30 @@
 // pushed out of the 32 x 32 block.
 #include "session/font_commands.h"
 #include "main_futil/main_form.h"
+#include "main_futil/status_texts.h"
+#include "main_futil/surface_widgets.h"
 
 namespace tobrin {
 
 namespace {
 
 QString LossQuestion(int glyphs, const QString& command) {
-  return QStringLiteral("%1 %2 would lose ink pushed out of the 32 x 32 block. %3 anyway?")
-      .arg(glyphs)
-      .arg(glyphs == 1 ? QStringLiteral("glyph") : QStringLiteral("glyphs"))
-      .arg(command);
+  return QStringLiteral("%1 would lose ink pushed out of the 32 x 32 block. %2 anyway?")
+      .arg(GlyphCount(glyphs), command);
+}
+
+QString DirectionName(ShiftDirection direction) {
+  switch (direction) {
+    case ShiftDirection::Up:
+      return QStringLiteral("up");
+    case ShiftDirection::Down:
+      return QStringLiteral("down");
+    case ShiftDirection::Left:
+      return QStringLiteral("left");
+    case ShiftDirection::Right:
+      return QStringLiteral("right");
+  }
+  return {};
 }
 
 }  // namespace
@@ -24,8 +38,12 @@ bool TMainForm::AcceptInkLoss(int glyphs, const QString& command) {
 }
 
 void TMainForm::ShiftFont(ShiftDirection direction) {
-  if (!AcceptInkLoss(GlyphsLosingInkOnShift(session_, direction), QStringLiteral("Shift"))) return;
+  const int losing = GlyphsLosingInkOnShift(session_, direction);
+  if (!AcceptInkLoss(losing, QStringLiteral("Shift"))) return;
   tobrin::ShiftFont(session_, direction);
+  QString done = QStringLiteral("Shifted every glyph %1").arg(DirectionName(direction));
+  if (losing > 0) done += QStringLiteral("; %1 lost ink at the edge").arg(GlyphCount(losing));
+  ShowStatus(done);
 }
 
 void TMainForm::ShiftAllUp1Click(QObject*) { ShiftFont(ShiftDirection::Up); }
@@ -43,6 +61,14 @@ void TMainForm::TrimEmptyRows1Click(QObject*) {
   }
   if (!AcceptInkLoss(plan.glyphsLosingInk, QStringLiteral("Trim"))) return;
   TrimEmptyRows(session_);
+  QString done = QStringLiteral("Trimmed %1 empty rows at the top and %2 at the bottom; H is %3")
+                     .arg(plan.top)
+                     .arg(plan.bottom)
+                     .arg(doc_.Params.CellHeight);
+  if (plan.glyphsLosingInk > 0) {
+    done += QStringLiteral("; %1 lost ink at the edge").arg(GlyphCount(plan.glyphsLosingInk));
+  }
+  ShowStatus(done);
 }
 
 }  // namespace tobrin

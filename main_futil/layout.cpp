@@ -10,9 +10,13 @@
 namespace tobrin {
 
 void TMainForm::ArrangePanels() {
-  imgABC->setGeometry(4, 4, draw::kMapSide, draw::kMapSide);
+  // The map grows past its least size for cells of 31 and 32 pixels; without a font it
+  // shows its least size.
+  const int mapWidth = session_.FontLoaded() ? draw::MapViewSide(CellW()) : draw::kMapLeastSide;
+  const int mapHeight = session_.FontLoaded() ? draw::MapViewSide(CellH()) : draw::kMapLeastSide;
+  imgABC->setGeometry(4, 4, mapWidth, mapHeight);
   // The same size again keeps the map's contents.
-  imgABC->Picture().SetSize(draw::kMapSide, draw::kMapSide);
+  imgABC->Picture().SetSize(mapWidth, mapHeight);
 
   panelABC->setGeometry(4, panelABC->y(), imgABC->width() + 8, imgABC->height() + 8);
   panelChar->setGeometry(panelABC->x() + panelABC->width() + 4, panelABC->y(), 486, 517);
@@ -26,13 +30,15 @@ void TMainForm::ArrangePanels() {
   gbCharInfo->setGeometry(panelChar->x(), gbFontProp->y(),
                           panelChar->width() + panelCharCtrl->width() + 4, gbCharInfo->height());
 
-  // The window is exactly as wide as the panels need; the bars along the top and the
-  // bottom follow its width.
+  // The window is exactly as wide and as high as the panels need; the bars along the top
+  // and the bottom follow its width, the status bar its height.
   const int width = panelCharCtrl->x() + panelCharCtrl->width() + 8;
-  client_->setFixedWidth(width);
-  setFixedSize(width, height());
+  const int clientHeight = kLeastClientHeight + (mapHeight - draw::kMapLeastSide);
+  const int menuHeight = height() - client_->height();
+  client_->setFixedSize(width, clientHeight);
+  setFixedSize(width, menuHeight + clientHeight);
   CoolBar1->resize(width, CoolBar1->height());
-  StatusBar1->resize(width, StatusBar1->height());
+  StatusBar1->setGeometry(0, clientHeight - StatusBar1->height(), width, StatusBar1->height());
 
   gbFontProp->setGeometry(imgABC->x(), gbFontProp->y(), panelABC->width(), gbFontProp->height());
 }

@@ -30,7 +30,6 @@ QString DocumentName;
 namespace {
 
 constexpr int kClientWidth = 1194;  // before ArrangePanels sets the real width
-constexpr int kClientHeight = 623;
 constexpr QPoint kDesignedPosition(323, 169);
 
 template <typename T>
@@ -124,10 +123,10 @@ void TMainForm::BuildControls() {
   BuildPropertyBoxes();
 
   const int menuHeight = menuMain->sizeHint().height();
-  client_->setFixedSize(kClientWidth, kClientHeight);
-  setFixedSize(kClientWidth, menuHeight + kClientHeight);
+  client_->setFixedSize(kClientWidth, kLeastClientHeight);
+  setFixedSize(kClientWidth, menuHeight + kLeastClientHeight);
   CoolBar1->setGeometry(0, 0, kClientWidth, 33);
-  StatusBar1->setGeometry(0, kClientHeight - 19, kClientWidth, 19);
+  StatusBar1->setGeometry(0, kLeastClientHeight - 19, kClientWidth, 19);
 }
 
 void TMainForm::BuildMenu() {
@@ -212,6 +211,16 @@ void TMainForm::BuildEditMenu() {
                            QKeySequence(Qt::CTRL | Qt::Key_V));
   Clear1 =
       addGlyphCommand("Clear1", "clear", QStringLiteral("Clear"), QKeySequence(Qt::Key_Delete));
+  // The buttons beside the editor and the one beside W and H; like them, without keys (the
+  // arrows move the selection).
+  Edit1->addSeparator();
+  InvertChar1 = addGlyphCommand("InvertChar1", "invert", QStringLiteral("Invert"), {});
+  ShiftUp1 = addGlyphCommand("ShiftUp1", "up", QStringLiteral("Shift up"), {});
+  ShiftDown1 = addGlyphCommand("ShiftDown1", "down", QStringLiteral("Shift down"), {});
+  ShiftLeft1 = addGlyphCommand("ShiftLeft1", "left", QStringLiteral("Shift left"), {});
+  ShiftRight1 = addGlyphCommand("ShiftRight1", "right", QStringLiteral("Shift right"), {});
+  Edit1->addSeparator();
+  InvertAll1 = addGlyphCommand("InvertAll1", "invert", QStringLiteral("Invert all"), {});
 }
 
 void TMainForm::BuildFontMenu() {
@@ -369,8 +378,8 @@ void TMainForm::ConnectHandlers() {
   onTrigger(ImportBmpSheet1, &TMainForm::ImportBmpSheet1Click);
   onTrigger(ExportBdfFile1, &TMainForm::ExportBdfFile1Click);
   onTrigger(Exit1, &TMainForm::Exit1Click);
-  // Chosen from the drop-down, the export waits as well until the menu's handling of the
-  // choice is over.
+  // Chosen from the drop-down, the export waits until the menu's handling of the choice is
+  // over: a modal dialog run inside it leaves the menu bar's state dangling.
   connect(
       ExporttoCfile1, &QAction::triggered, this, [this] { Convert1Click(ExporttoCfile1); },
       Qt::QueuedConnection);
@@ -378,14 +387,6 @@ void TMainForm::ConnectHandlers() {
       ExporttoBMP1, &QAction::triggered, this, [this] { ExporttoBMP1Click(ExporttoBMP1); },
       Qt::QueuedConnection);
   onTrigger(About1, &TMainForm::About1Click);
-  // Opening the Export menu starts the export before its drop-down shows. A modal dialog run
-  // inside the menu's own opening leaves the menu bar's state dangling (a key pressed on the
-  // menu bar afterwards crashed), so the export waits until the opening is over.
-  connect(Convert1, &QMenu::aboutToShow, this, [this] {
-    if (reopeningExportMenu_) return;
-    QMetaObject::invokeMethod(
-        this, [this] { ExportBeforeDropDown(); }, Qt::QueuedConnection);
-  });
 
   onClick(sbUndo, &TMainForm::btnUndoClick);
   onTrigger(Undo1, &TMainForm::btnUndoClick);
@@ -400,6 +401,12 @@ void TMainForm::ConnectHandlers() {
   onTrigger(Copy1, &TMainForm::btnCopyClick);
   onTrigger(Paste1, &TMainForm::btnPasteClick);
   onTrigger(Clear1, &TMainForm::btnClearClick);
+  onTrigger(InvertChar1, &TMainForm::sbInvertCharClick);
+  onTrigger(ShiftUp1, &TMainForm::sbUpClick);
+  onTrigger(ShiftDown1, &TMainForm::sbDownClick);
+  onTrigger(ShiftLeft1, &TMainForm::sbLeftClick);
+  onTrigger(ShiftRight1, &TMainForm::sbRightClick);
+  onTrigger(InvertAll1, &TMainForm::sbInvertABCClick);
   onClick(sbClear, &TMainForm::btnClearClick);
   onClick(sbCut, &TMainForm::sbCutClick);
   onClick(sbCopy, &TMainForm::btnCopyClick);

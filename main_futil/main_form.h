@@ -39,6 +39,10 @@ class TCSpinEdit;
 
 inline const QString kApplicationTitle = QStringLiteral("Tobrin v.1.0");
 
+// The height below the menu bar while the map shows at its least size; a taller map adds
+// its extra rows.
+inline constexpr int kLeastClientHeight = 623;
+
 // The Tag of every control and menu item that is usable only while a font is loaded.
 inline constexpr int FontGroupTag = 100;
 
@@ -99,6 +103,12 @@ class TMainForm : public QMainWindow {
   QAction* Copy1 = nullptr;
   QAction* Paste1 = nullptr;
   QAction* Clear1 = nullptr;
+  QAction* InvertChar1 = nullptr;
+  QAction* ShiftUp1 = nullptr;
+  QAction* ShiftDown1 = nullptr;
+  QAction* ShiftLeft1 = nullptr;
+  QAction* ShiftRight1 = nullptr;
+  QAction* InvertAll1 = nullptr;
   QMenu* Convert1 = nullptr;
   QGroupBox* gbCharInfo = nullptr;
   QLabel* lSymSX = nullptr;
@@ -179,6 +189,8 @@ class TMainForm : public QMainWindow {
   // Down by a row of 16 on both. True when the key was one of these.
   bool SelectionKeyDown(int key, bool onMap);
   void FillImage(ImageView* image, QRgb colour);
+  // What a command did, in the status bar until the next command says something.
+  void ShowStatus(const QString& text);
 
   // --- glyph editor (glyph_editor.cpp) ---
   void RedrawEditor();
@@ -305,8 +317,9 @@ class TMainForm : public QMainWindow {
   void GiveWindowFocus();
   // The session's output name, as the output-name field shows it.
   QString OutputNameText() const;
-  // Shows the message for a failed write; true when the file was written.
-  bool ReportWrite(WriteResult result);
+  // Shows the message for a failed write of `path`, with the path and the system's reason
+  // below it; after a write, `done` in the status bar. True when the file was written.
+  bool ReportWrite(WriteResult result, const QString& path, const QString& done);
   // The whole save, dialog included; true when the file was written.
   bool SaveDocument();
   // Reads `path` into the document and enters the state with a font; a file that cannot be
@@ -316,12 +329,12 @@ class TMainForm : public QMainWindow {
   void RememberFile(const QString& path);
   // A file dialog's starting path for `name`: in the folder of the file last opened or saved.
   QString InLastFileFolder(const QString& name) const;
-  // The export as the Export menu starts it: after the menu's own event handling, with the
-  // drop-down closed while the save dialog is up and opened again afterwards.
-  void ExportBeforeDropDown();
   // Takes the focus off a control that New is about to disable without running the
   // control's leave handling.
   void KeepFocusOffFontGroup();
+  // Asks whether to keep W or H at `value` when `glyphs` glyphs would lose ink to it; true
+  // without a loss. No shows the cell size of the document again.
+  bool AcceptCut(int glyphs, const QString& side, int value);
   // Sets the window title to exactly `title`: a "[*]" in a name stays as typed.
   void ShowTitle(const QString& title);
 
@@ -332,13 +345,12 @@ class TMainForm : public QMainWindow {
   // What the drawing core composes the map, the editor and the preview on before they are
   // copied into the window's bitmaps; kept from one redraw to the next, so a click allocates
   // nothing. The editor's surface, like imgTmp, keeps pixels outside the current cell.
-  draw::Surface mapSurface_{draw::kMapSide, draw::kMapSide};
+  draw::Surface mapSurface_{draw::kMapSurfaceSide, draw::kMapSurfaceSide};
   draw::Surface editorSurface_{draw::kEditorSurfaceSide, draw::kEditorSurfaceSide};
   draw::Surface previewSurface_{draw::kPreviewSide, draw::kPreviewSide};
   QWidget* client_ = nullptr;  // everything below the menu bar
   QString lastFileFolder_;     // of the file last opened or saved; empty until then
   RecentFiles recentFiles_;
-  bool reopeningExportMenu_ = false;
   PreviewWindow* previewWindow_ = nullptr;  // a top-level child of the window, made on demand
 };
 

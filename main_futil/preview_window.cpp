@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "export/c_source_writer.h"
 #include "font/advance_rule.h"
@@ -50,6 +51,35 @@ QSpinBox* SpinBox(int minimum, int maximum, QWidget* parent) {
 
 }  // namespace
 
+SampleTextEdit::SampleTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Room for four lines and a fifth begun; more scroll.
+  setFixedHeight(9 * fontMetrics().lineSpacing() / 2 + 2 * frameWidth() +
+                 static_cast<int>(2 * document()->documentMargin()));
+}
+
+QPoint PlaceBeside(const QRect& beside, const QSize& size, const QRect& available) {
+  constexpr int kGap = 8;
+  const int right = beside.right() + 1 + kGap;
+  const int left = beside.left() - kGap - size.width();
+  int x = right;
+  if (right + size.width() - 1 > available.right()) {
+    if (left >= available.left()) {
+      x = left;
+    } else {
+      // Neither side has room: against the screen's edge on the side with more of it.
+      const int roomRight = available.right() - beside.right();
+      const int roomLeft = beside.left() - available.left();
+      x = roomRight >= roomLeft ? available.right() + 1 - size.width() : available.left();
+    }
+  }
+  x = std::max(x, available.left());
+  int y = std::min(beside.top(), available.bottom() + 1 - size.height());
+  y = std::max(y, available.top());
+  return {x, y};
+}
+
 PicturePane::PicturePane(QWidget* parent) : QWidget(parent) {}
 
 void PicturePane::SetPicture(QImage picture) {
@@ -68,13 +98,12 @@ PreviewWindow::PreviewWindow(FontDocument& doc, QWidget* parent)
   setObjectName(QStringLiteral("PreviewWindow"));
   setWindowTitle(QStringLiteral("Preview and spacing"));
   BuildControls();
-  sampleCharset_ = doc_.Params.Charset;
-  edtText->setText(QString::fromStdString(SampleText(sampleCharset_)));
-  resize(760, 460);
+  ShowSample(doc_.Params.Charset);
+  resize(760, 600);
 }
 
 void PreviewWindow::BuildControls() {
-  edtText = new QLineEdit(this);
+  edtText = new SampleTextEdit(this);
   edtText->setObjectName(QStringLiteral("edtText"));
   cbZoom = new QComboBox(this);
   for (int zoom = draw::kMinZoom; zoom <= draw::kMaxZoom; ++zoom) {
@@ -96,6 +125,7 @@ void PreviewWindow::BuildControls() {
   scroll_->setMinimumHeight(120);
 
   lTextSize = new QLabel(this);
+  lFits = new QLabel(this);
   lOverflow = new QLabel(this);
   lOverflow->setWordWrap(true);
   lMissing = new QLabel(this);
@@ -140,13 +170,16 @@ void PreviewWindow::BuildControls() {
   layout->addLayout(view);
   layout->addWidget(scroll_, 1);
   layout->addWidget(lTextSize);
+  layout->addWidget(lFits);
   layout->addWidget(lOverflow);
   layout->addWidget(lMissing);
   layout->addWidget(lRomCost);
   layout->addWidget(spacingBox);
 
-  connect(edtText, &QLineEdit::textChanged, this, [this] { Refresh(); });
-  connect(edtText, &QLineEdit::textEdited, this, [this] { sampleCharset_ = -1; });
+  connect(edtText, &QPlainTextEdit::textChanged, this, [this] {
+    if (!showingSample_) sampleCharset_ = -1;  // typed over: it stays when the font changes
+    Refresh();
+  });
   connect(cbZoom, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   connect(cbGrid, &QCheckBox::toggled, this, [this] { Refresh(); });
   connect(cbBaseline, &QCheckBox::toggled, this, [this] { Refresh(); });
@@ -193,10 +226,16 @@ void PreviewWindow::ScheduleRefresh() {
       Qt::QueuedConnection);
 }
 
+void PreviewWindow::ShowSample(int charset) {
+  showingSample_ = true;
+  sampleCharset_ = charset;
+  edtText->setText(QString::fromStdString(SampleText(charset)));  // refreshes
+  showingSample_ = false;
+}
+
 void PreviewWindow::FontReplaced() {
   if (sampleCharset_ >= 0 && sampleCharset_ != doc_.Params.Charset) {
-    sampleCharset_ = doc_.Params.Charset;
-    edtText->setText(QString::fromStdString(SampleText(sampleCharset_)));  // refreshes
+    ShowSample(doc_.Params.Charset);
   } else {
     Refresh();
   }
@@ -218,11 +257,21 @@ void PreviewWindow::Refresh() {
 
   const draw::TextLayout& layout = preview_.Layout;
   lTextSize->setText(QStringLiteral("Text: %1 x %2 pixels").arg(layout.Width).arg(layout.Height));
+  lFits->setText(QStringLiteral("Fits: %1 x %2 of %3 x %4")
+                     .arg(layout.Width)
+                     .arg(layout.Height)
+                     .arg(displayWidth_)
+                     .arg(displayHeight_));
+  lFits->setVisible(!preview_.Overflows);
   QString overflow;
   if (preview_.Overflows) {
     QStringList excess;
-    if (layout.Width > displayWidth_) {
-      excess << Pixels(layout.Width - displayWidth_) + QStringLiteral(" too wide");
+    const bool lines = layout.LineWidths.size() > 1;
+    for (std::size_t line = 0; line < layout.LineWidths.size(); ++line) {
+      const int width = layout.LineWidths[line];
+      if (width <= displayWidth_) continue;
+      excess << (lines ? QStringLiteral("line %1 is ").arg(line + 1) : QString()) +
+                    Pixels(width - displayWidth_) + QStringLiteral(" too wide");
     }
     if (layout.Height > displayHeight_) {
       excess << Pixels(layout.Height - displayHeight_) + QStringLiteral(" too high");

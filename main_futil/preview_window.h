@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -12,11 +15,25 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QScrollArea;
 class QSpinBox;
 
 namespace tobrin {
+
+// The sample text: several lines, Enter starting the next one, Tab moving on to the next
+// control; text() and setText() as a one-line field has them.
+class SampleTextEdit : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit SampleTextEdit(QWidget* parent = nullptr);
+  QString text() const { return toPlainText(); }
+  void setText(const QString& text) { setPlainText(text); }
+};
+
+// Where a window of `size` (its frame) goes beside the main window's frame `beside`: to its
+// right, else to its left, else against the screen's edge on the side with more room, top
+// aligned with it; always within `available` as far as it fits there.
+QPoint PlaceBeside(const QRect& beside, const QSize& size, const QRect& available);
 
 // Shows a picture at its top-left corner and takes exactly its size.
 class PicturePane : public QWidget {
@@ -33,7 +50,7 @@ class PicturePane : public QWidget {
   QImage picture_;
 };
 
-// "Preview and spacing": a line of sample text drawn with the document's glyphs as the
+// "Preview and spacing": lines of sample text drawn with the document's glyphs as the
 // display will draw it, inside a display frame, and the spacing settings that decide how the
 // pen moves. Non-modal; it reads the document afresh on each refresh, and hands spacing
 // settings edited to the main window through OnSettingsEdited (without one, it stores them).
@@ -60,12 +77,13 @@ class PreviewWindow : public QWidget {
   bool SetDisplaySize(const QString& text);
 
   // --- controls, public for the tests and the screenshot ---
-  QLineEdit* edtText = nullptr;
+  SampleTextEdit* edtText = nullptr;
   QComboBox* cbZoom = nullptr;
   QCheckBox* cbGrid = nullptr;
   QCheckBox* cbBaseline = nullptr;
   QComboBox* cbDisplay = nullptr;
   QLabel* lTextSize = nullptr;
+  QLabel* lFits = nullptr;  // "Fits: 103 x 15 of 128 x 64" while the text fits
   QLabel* lOverflow = nullptr;
   QLabel* lMissing = nullptr;
   QLabel* lRomCost = nullptr;
@@ -80,6 +98,8 @@ class PreviewWindow : public QWidget {
 
  private:
   void BuildControls();
+  // Puts the sample line of `charset`'s script into the text field.
+  void ShowSample(int charset);
   void ShowSpacing();
   void SpacingEdited();
   draw::PreviewOptions Options() const;
@@ -95,6 +115,7 @@ class PreviewWindow : public QWidget {
   int sampleCharset_ = -1;  // the script whose sample line the text field holds, -1 typed
   bool refreshPending_ = false;
   bool showingSpacing_ = false;
+  bool showingSample_ = false;
   int refreshes_ = 0;
   QScrollArea* scroll_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "main_futil/qt_window_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "main_futil/font_dialog/font_dialog.h"
@@ -9,9 +10,11 @@
 namespace tobrin {
 
 std::optional<QString> QtWindowDialogs::GetOpenFileName(QWidget* parent, const QString& filter) {
-  const QString path = QFileDialog::getOpenFileName(parent, QString(), lastOpenPath_, filter);
+  const QString start = lastOpenPaths_.value(filter, lastOpenFolder_);
+  const QString path = QFileDialog::getOpenFileName(parent, QString(), start, filter);
   if (path.isEmpty()) return std::nullopt;
-  lastOpenPath_ = path;
+  lastOpenPaths_.insert(filter, path);
+  lastOpenFolder_ = QFileInfo(path).absolutePath();
   return path;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "main_futil/window_dialogs.h"
 
 namespace tobrin {
@@ -15,8 +17,11 @@ class QtWindowDialogs : public WindowDialogs {
   std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) override;
 
  private:
-  // The dialogs remember the last folder and file for the rest of the run.
-  QString lastOpenPath_;
+  // Each kind of file (each filter) remembers the last one opened for the rest of the run, so
+  // a dialog never proposes a file of another kind; a kind not opened yet starts without a
+  // file, in the folder of the last file opened.
+  QHash<QString, QString> lastOpenPaths_;
+  QString lastOpenFolder_;
 };
 
 }  // namespace tobrin

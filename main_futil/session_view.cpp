@@ -72,6 +72,16 @@ void TMainForm::ShowCommandState() {
       {sbClear, CommandId::Clear},
       {Clear1, CommandId::Clear},
       {sbInvertChar, CommandId::InvertGlyph},
+      {InvertChar1, CommandId::InvertGlyph},
+      {sbUp, CommandId::ShiftGlyph},
+      {ShiftUp1, CommandId::ShiftGlyph},
+      {sbDown, CommandId::ShiftGlyph},
+      {ShiftDown1, CommandId::ShiftGlyph},
+      {sbLeft, CommandId::ShiftGlyph},
+      {ShiftLeft1, CommandId::ShiftGlyph},
+      {sbRight, CommandId::ShiftGlyph},
+      {ShiftRight1, CommandId::ShiftGlyph},
+      {InvertAll1, CommandId::InvertAll},
   };
   for (const auto& [control, id] : rules) {
     const bool enabled = IsEnabled(session_, id);

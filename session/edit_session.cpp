@@ -77,7 +77,7 @@ void EditSession::SetOutputNameValue(std::string name) {
 
 void EditSession::FillClipboard(const GlyphRecord& record) {
   doc_.ClipboardGlyph = record;
-  hasClipboard_ = true;
+  doc_.ClipboardHeld = true;
   Tell(Changed::Clipboard);
 }
 

@@ -42,7 +42,7 @@ class EditSession {
     return CellSize::ForUser(doc_.Params.CellWidth, doc_.Params.CellHeight);
   }
   const FontSettings& Settings() const { return doc_.Settings; }
-  bool HasClipboard() const { return hasClipboard_; }
+  bool HasClipboard() const { return doc_.ClipboardHeld; }
   const GlyphRecord& Clipboard() const { return doc_.ClipboardGlyph; }
   bool Modified() const { return modified_; }
   // The file Save writes to: the one last opened or saved; empty after New and an import.
@@ -97,7 +97,6 @@ class EditSession {
 
   FontDocument& doc_;
   bool fontLoaded_ = false;
-  bool hasClipboard_ = false;
   bool modified_ = false;
   std::filesystem::path currentFile_;
   std::string documentName_;

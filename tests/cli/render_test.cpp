@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,8 +17,8 @@
 #include "draw/palette.h"
 #include "draw/text_line.h"
 #include "font/advance_rule.h"
-#include "font/font_file.h"
 #include "font/code_page_encoding.h"
+#include "font/font_file.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -181,6 +182,67 @@ TEST_F(RenderTest, OverflowWarnsAndExitsWithThree) {
   EXPECT_EQ(png->At(1 + 10, 1), draw::kOutsidePaper);
 }
 
+struct LinesCase {
+  std::string name;
+  std::vector<std::string> args;  // after FONT; TEXTFILE stands for a file holding `fileText`
+  std::string fileText;
+  std::string drawn;  // the text the core draws for the same picture
+  int exitCode;
+  std::string warnings;
+};
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+
+class RenderLinesTest : public RenderTest, public ::testing::WithParamInterface<LinesCase> {};
+
+// Line breaks come as "\n" typed in TEXT, as a real line break, or from --text-file; each line
+// is checked against the display's width and all of them against its height (8 rows a line).
+TEST_P(RenderLinesTest, DrawsLineUnderLineAndChecksEachLine) {
+  const LinesCase& c = GetParam();
+  const std::filesystem::path textFile = dir_ / "text.txt";
+  std::ofstream(textFile, std::ios::binary) << c.fileText;
+  std::vector<std::string> args = {font_.string()};
+  for (const std::string& arg : c.args) args.push_back(arg == "TEXTFILE" ? textFile.string() : arg);
+  args.insert(args.end(), {"-o", out_.string()});
+  const ProgramResult run = Render(args);
+
+  EXPECT_EQ(run.ExitCode, c.exitCode);
+  EXPECT_EQ(run.Err, c.warnings);
+  const std::optional<RgbPicture> png = ReadPng(out_);
+  ASSERT_TRUE(png);
+  draw::PreviewOptions options;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == "--display") {
+      options.DisplayWidth = std::stoi(args[i + 1]);
+      options.DisplayHeight = std::stoi(args[i + 1].substr(args[i + 1].find('x') + 1));
+    }
+  }
+  ExpectSamePicture(*png, CorePreview(c.drawn, options).Picture);
+}
+
+// "AB" is 7 columns, "ABAB" 15; a line is 8 rows high.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RenderLinesTest,
+    ::testing::Values(
+        LinesCase{"EscapedBreak", {"AB\\nA"}, "", "AB\nA", 0, ""},
+        LinesCase{"RealBreak", {"AB\nA"}, "", "AB\nA", 0, ""},
+        LinesCase{"EscapedBackslashIsNoBreak", {"A\\\\nA"}, "", "A\\nA", 0, ""},
+        LinesCase{"TextFile", {"--text-file", "TEXTFILE"}, "AB\nA\n", "AB\nA\n", 0, ""},
+        LinesCase{"SecondLineTooWide",
+                  {"AB\\nABAB", "--display", "10x16"},
+                  "",
+                  "AB\nABAB",
+                  3,
+                  "tobrin-cli: warning: line 2 is 15 pixels wide and does not fit the 10 x 16 "
+                  "display\n"},
+        LinesCase{"ThreeLinesTooHigh",
+                  {"A\\nA\\nA", "--display", "10x16"},
+                  "",
+                  "A\nA\nA",
+                  3,
+                  "tobrin-cli: warning: the 3 lines take 24 rows and do not fit the 10 x 16 "
+                  "display\n"}),
+    [](const ::testing::TestParamInfo<LinesCase>& test) { return test.param.name; });
+
 // A character the code page lacks is drawn as a box and named once; it is no failure.
 TEST_F(RenderTest, CharactersOutsideTheCodePageAreBoxesWithAWarning) {
   const std::string text = "A\u03A9B\u03A9";  // Omega is not in the Western code page
@@ -249,6 +311,14 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "render takes one font file and one text; quote a text with spaces"},
         BadCase{"NoOutput", {"FONT", "AB"}, 2, "render needs -o OUT.png"},
+        BadCase{"TextAndTextFile",
+                {"FONT", "AB", "--text-file", "README", "-o", "OUT"},
+                2,
+                "render takes its text from TEXT or from --text-file, not from both"},
+        BadCase{"TextFileMissing",
+                {"FONT", "--text-file", "missing.txt", "-o", "OUT"},
+                1,
+                "missing.txt: No such file or directory"},
         BadCase{"OutputAFont",
                 {"FONT", "AB", "-o", "other.tbrn"},
                 2,

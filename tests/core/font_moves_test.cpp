@@ -53,6 +53,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"RightColumn30", ShiftDirection::Right, 30, 3, 1, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
+struct CutCase {
+  const char* name;
+  int columns, rows;  // the smaller cell, from 10 x 12
+  int cut;
+};
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class GlyphsCutByCellTest : public ::testing::TestWithParam<CutCase> {};
+
+// Glyph 5 has ink in column 9, glyph 9 in row 11 and column 9, glyph 20 only at (4, 6), and
+// glyph 30 only outside the 10 x 12 cell, where no smaller cell can cut it again.
+TEST_P(GlyphsCutByCellTest, CountsTheGlyphsWithInkInTheCellOutsideTheSmallerOne) {
+  const CutCase& c = GetParam();
+  auto doc = PaperDocument();
+  doc->Glyph(5).Pixel(9, 0) = kInk;
+  doc->Glyph(9).Pixel(9, 11) = kInk;
+  doc->Glyph(20).Pixel(4, 6) = kInk;
+  doc->Glyph(30).Pixel(10, 3) = kInk;
+  doc->Glyph(30).Pixel(2, 12) = kInk;
+  EXPECT_EQ(GlyphsCutByCell(*doc, c.columns, c.rows), c.cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, GlyphsCutByCellTest,
+    ::testing::Values(CutCase{"SameCell", 10, 12, 0}, CutCase{"Larger", 20, 20, 0},
+                      CutCase{"OneColumnLess", 9, 12, 2}, CutCase{"OneRowLess", 10, 11, 1},
+                      CutCase{"DownToTheInkOf20", 5, 7, 2}, CutCase{"PastTheInkOf20", 4, 12, 3},
+                      CutCase{"AboveTheInkOf20", 10, 6, 2}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // Each glyph moves as the single-glyph shift moves it, and is measured again in the cell.
 TEST(ShiftAllGlyphsTest, MovesAndMeasuresEveryGlyph) {
   auto doc = PaperDocument();

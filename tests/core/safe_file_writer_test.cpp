@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -81,6 +83,44 @@ TEST_F(SafeFileWriterTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(Read(target), "old contents");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
+
+struct ReasonCase {
+  const char* name;
+  const char* target;  // in the test's folder, which holds "folder/" and the read-only "locked.c"
+  std::size_t faultAfter;  // a full disk after that many bytes; 0: none
+  WriteResult result;
+  int error;
+};
+void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteReasonTest : public SafeFileWriterTest,
+                        public ::testing::WithParamInterface<ReasonCase> {};
+
+// Each failure keeps the system's reason for the message below the result's; a write that
+// succeeds clears the one before.
+TEST_P(WriteReasonTest, KeepsTheSystemsReason) {
+  const ReasonCase& c = GetParam();
+  fs::create_directory(dir_ / "folder");
+  ASSERT_EQ(Write(dir_ / "locked.c", "protected"), WriteResult::Written);
+  fs::permissions(dir_ / "locked.c", fs::perms::owner_read);
+  {
+    std::optional<ScopedWriteFault> fault;
+    if (c.faultAfter > 0) fault.emplace(c.faultAfter);
+    EXPECT_EQ(Write(dir_ / c.target, "new contents"), c.result);
+  }
+  EXPECT_EQ(LastWriteError(), c.error);
+  ASSERT_EQ(Write(dir_ / "fine.c", "ok"), WriteResult::Written);
+  EXPECT_EQ(LastWriteError(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, WriteReasonTest,
+    ::testing::Values(ReasonCase{"MissingFolder", "no/such/folder/font.c", 0,
+                                 WriteResult::CannotOpen, ENOENT},
+                      ReasonCase{"AFolderInItsPlace", "folder", 0, WriteResult::CannotOpen, EISDIR},
+                      ReasonCase{"ReadOnly", "locked.c", 0, WriteResult::CannotOpen, EACCES},
+                      ReasonCase{"FullDisk", "font.c", 3, WriteResult::WriteFailed, ENOSPC}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin

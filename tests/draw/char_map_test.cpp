@@ -1,6 +1,6 @@
 // The character map composed on a surface: glyph bytes copied unchanged into their cells, the
-// light grey grid over them with its closing lines, the white strip beyond the cells, and the
-// red selection frame.
+// light grey grid between them with its closing lines, the white strip beyond the cells, and
+// the red selection frame.
 #include "draw/char_map.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +23,13 @@ GlyphTable PaperTable() {
 // A map surface that held something else before, so that every pixel the map leaves alone
 // shows.
 Surface UsedMap() {
-  Surface map(kMapSide, kMapSide);
-  map.FillRect(0, 0, kMapSide, kMapSide, 7);
+  Surface map(kMapSurfaceSide, kMapSurfaceSide);
+  map.FillRect(0, 0, kMapSurfaceSide, kMapSurfaceSide, 7);
   return map;
 }
 
-TEST(CharMap, GlyphsSitInTheirCellsUnderTheGrid) {
+// Each glyph lies between the grid lines around its cell: its row 0 and column 0 show.
+TEST(CharMap, GlyphsSitBetweenTheGridLinesWithRowAndColumnZeroInView) {
   GlyphTable glyphs = PaperTable();
   // Ink at x = 5 of glyph 0 lies outside a 5-pixel cell and must not show in cell 1.
   glyphs[0] = GlyphOf({"#####", "#...#", "#.1.##", "#...#", "#####", ".....", "..#..",
@@ -37,13 +38,13 @@ TEST(CharMap, GlyphsSitInTheirCellsUnderTheGrid) {
   Surface map = UsedMap();
   DrawCharMap(map, glyphs, {5, 7});
 
-  // Cells (0, 0), (1, 0) and the start of (2, 0), then row 1 with glyph 17 in its column 1.
-  // Each glyph's column 0 and row 0 lie under the grid.
+  // Cells (0, 0) and (1, 0), then row 1 with glyph 17 in its column 1.
   EXPECT_EQ(
-      PictureOf(map, 0, 0, 12, 15),
-      (Picture{"------------", "-...#-....-.", "-.1.#-....-.", "-...#-....-.", "-####-....-.",
-               "-....-....-.", "-.#..-....-.", "------------", "-....-#...-.", "-....-.#..-.",
-               "-....-..#.-.", "-....-...#-.", "-....-.1..-.", "-....-....-.", "------------"}));
+      PictureOf(map, 0, 0, 13, 17),
+      (Picture{"-------------", "-#####-.....-", "-#...#-.....-", "-#.1.#-.....-", "-#...#-.....-",
+               "-#####-.....-", "-.....-.....-", "-..#..-.....-", "-------------", "-.....-##...-",
+               "-.....-.#...-", "-.....-..#..-", "-.....-...#.-", "-.....-....#-", "-.....-..1..-",
+               "-.....-.....-", "-------------"}));
 }
 
 TEST(CharMap, CopiesEveryByteUnchangedAsItsPaletteIndex) {
@@ -53,62 +54,90 @@ TEST(CharMap, CopiesEveryByteUnchangedAsItsPaletteIndex) {
   }
   Surface map = UsedMap();
   DrawGlyphIntoMap(map, glyph, 3, 2, {6, 9});
-  for (int y = 0; y < kMapSide; ++y) {
-    for (int x = 0; x < kMapSide; ++x) {
-      const bool inCell = x >= 18 && x < 24 && y >= 18 && y < 27;
-      const std::uint8_t expected = inCell ? glyph.Pixel(x - 18, y - 18) : 7;
+  // Cell (3, 2) of 6 x 9 cells: its glyph starts one pixel past the lines at 21 and 20.
+  for (int y = 0; y < kMapSurfaceSide; ++y) {
+    for (int x = 0; x < kMapSurfaceSide; ++x) {
+      const bool inCell = x >= 22 && x < 28 && y >= 21 && y < 30;
+      const std::uint8_t expected = inCell ? glyph.Pixel(x - 22, y - 21) : 7;
       ASSERT_EQ(map.Pixel(x, y), expected) << x << ", " << y;
     }
   }
 }
 
-// The closing lines at 16 * W and 16 * H end where the other one begins, so the corner pixel
-// (16W, 16H) stays white, as does everything right of and below them.
+// The closing lines at 16 * (W + 1) and 16 * (H + 1) meet in the corner pixel; everything
+// right of and below them is white.
 TEST(CharMap, ClosingLinesAndTheWhiteStripBeyondSmallCells) {
   GlyphTable glyphs = PaperTable();
   glyphs[255].Pixels.fill(kInk);
   Surface map = UsedMap();
   DrawCharMap(map, glyphs, {5, 7});
 
-  EXPECT_EQ(PictureOf(map, 78, 110, 83, 115),
-            (Picture{"##-..", "##-..", "--...", ".....", "....."}));
-  for (int y = 0; y < kMapSide; ++y) {
-    for (int x = 0; x < kMapSide; ++x) {
-      if (x > 80 || y > 112) {
+  EXPECT_EQ(PictureOf(map, 93, 125, 99, 131),
+            (Picture{"###-..", "###-..", "###-..", "----..", "......", "......"}));
+  for (int y = 0; y < kMapSurfaceSide; ++y) {
+    for (int x = 0; x < kMapSurfaceSide; ++x) {
+      if (x > 96 || y > 128) {
         ASSERT_EQ(map.Pixel(x, y), kPaper) << x << ", " << y;
       }
     }
   }
 }
 
-// With 32 x 32 cells the closing lines would lie at 512, outside the map: the last pixel
-// column and row show glyph 255's own pixels.
-TEST(CharMap, LargestCellsFillTheWholeMap) {
-  GlyphTable glyphs = PaperTable();
-  glyphs[255].Pixels.fill(kInk);
-  Surface map = UsedMap();
-  DrawCharMap(map, glyphs, {32, 32});
+class EveryPixelShowsTest : public ::testing::TestWithParam<CellSize> {};
 
-  EXPECT_EQ(PictureOf(map, 508, 477, 512, 484),
-            (Picture{"....", "....", "....", "----", "####", "####", "####"}));
-  // Along the last column and row: the grid every 32 pixels, glyph 255's ink in its cell.
-  for (int k = 0; k < kMapSide; ++k) {
-    const std::uint8_t expected = k % 32 == 0 ? kLightGreyIndex : k >= 480 ? kInk : kPaper;
-    EXPECT_EQ(map.Pixel(511, k), expected) << k;
-    EXPECT_EQ(map.Pixel(k, 511), expected) << k;
+// With every glyph solid ink, the map holds exactly W * H ink pixels a cell, the 17 + 17 grid
+// lines of 16 * (side + 1) + 1 pixels and nothing else inside the map: no line covers a
+// pixel, none is missing, and the largest cells fill the whole 529 x 529 surface.
+TEST_P(EveryPixelShowsTest, InkOfEveryGlyphPixelAndTheWholeGrid) {
+  const CellSize cell = GetParam();
+  GlyphTable glyphs{};
+  for (GlyphRecord& glyph : glyphs) glyph.Pixels.fill(kInk);
+  Surface map = UsedMap();
+  DrawCharMap(map, glyphs, cell);
+
+  const int mapWidth = 16 * (cell.width + 1) + 1;
+  const int mapHeight = 16 * (cell.height + 1) + 1;
+  int ink = 0;
+  int grid = 0;
+  for (int y = 0; y < kMapSurfaceSide; ++y) {
+    for (int x = 0; x < kMapSurfaceSide; ++x) {
+      const std::uint8_t pixel = map.Pixel(x, y);
+      if (x >= mapWidth || y >= mapHeight) {
+        ASSERT_EQ(pixel, kPaper) << x << ", " << y;
+        continue;
+      }
+      const bool onLine = x % (cell.width + 1) == 0 || y % (cell.height + 1) == 0;
+      ASSERT_EQ(pixel, onLine ? kLightGreyIndex : kInk) << x << ", " << y;
+      ink += pixel == kInk;
+      grid += pixel == kLightGreyIndex;
+    }
   }
+  EXPECT_EQ(ink, 256 * cell.width * cell.height);
+  EXPECT_EQ(grid, 17 * mapWidth + 17 * mapHeight - 17 * 17);
 }
 
-TEST(CharMap, SelectionFrameLiesOnTheTopAndLeftGridLinesAndTheCellsLastPixels) {
-  Surface map(kMapSide, kMapSide);
-  DrawCharMap(map, PaperTable(), {8, 12});
+INSTANTIATE_TEST_SUITE_P(CellSizes, EveryPixelShowsTest,
+                         ::testing::Values(CellSize{32, 32}, CellSize{5, 7}, CellSize{1, 1},
+                                           CellSize{32, 1}),
+                         [](const auto& test) {
+                           return "Cell" + std::to_string(test.param.width) + "x" +
+                                  std::to_string(test.param.height);
+                         });
+
+// The frame lies on the grid lines around the cell (x 72 and 81, y 52 and 65 for cell (8, 4)
+// of 8 x 12 cells), never on the glyph.
+TEST(CharMap, SelectionFrameLiesOnTheGridLinesAroundTheCell) {
+  GlyphTable glyphs{};
+  for (GlyphRecord& glyph : glyphs) glyph.Pixels.fill(kInk);
+  Surface map(kMapSurfaceSide, kMapSurfaceSide);
+  DrawCharMap(map, glyphs, {8, 12});
   DrawSelectionFrame(map, 8, 4, {8, 12});
 
-  Picture expected = {".-.......-", "-rrrrrrrr-"};
-  for (int y = 49; y < 59; ++y) expected.push_back(".r......r-");
-  expected.push_back(".rrrrrrrr-");
-  expected.push_back("----------");
-  EXPECT_EQ(PictureOf(map, 63, 47, 73, 61), expected);
+  Picture expected = {"#-########-#", "-rrrrrrrrrr-"};
+  for (int y = 53; y < 65; ++y) expected.push_back("#r########r#");
+  expected.push_back("-rrrrrrrrrr-");
+  expected.push_back("#-########-#");
+  EXPECT_EQ(PictureOf(map, 71, 51, 83, 67), expected);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/draw/draw_test_support.h"
@@ -47,6 +48,7 @@ struct LayoutCase {
   AdvanceRule Rule;
   std::vector<PlacedGlyph> Glyphs;
   int Width, Advance, Height;
+  std::vector<int> LineWidths = {};  // checked when given
 };
 
 class TextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
@@ -59,6 +61,9 @@ TEST_P(TextLayoutTest, PlacesEachGlyphWhereThePenStands) {
   EXPECT_EQ(layout.Width, c.Width);
   EXPECT_EQ(layout.Advance, c.Advance);
   EXPECT_EQ(layout.Height, c.Height);
+  if (!c.LineWidths.empty()) {
+    EXPECT_EQ(layout.LineWidths, c.LineWidths);
+  }
 }
 
 // Box: half the 4-column cell is 2, at least 3 columns.
@@ -113,7 +118,40 @@ INSTANTIATE_TEST_SUITE_P(
                                  0,
                                  4,
                                  0},
-                      LayoutCase{"Empty", {}, Proportional(1, 2), {}, 0, 0, 0}),
+                      LayoutCase{"Empty", {}, Proportional(1, 2), {}, 0, 0, 0, {0}},
+                      // A line break starts the next line at the left, one cell height lower.
+                      LayoutCase{"TwoLinesTheFirstWider",
+                                 {'A', 'B', '\n', 'B'},
+                                 Proportional(1, 2),
+                                 {{'A', 0, 2, 3, 0}, {'B', 3, 3, 3, 0}, {'B', 0, 3, 3, 3}},
+                                 6,
+                                 7,
+                                 6,
+                                 {6, 3}},
+                      LayoutCase{"TwoLinesTheSecondWider",
+                                 {'A', '\n', 'B', 'A'},
+                                 Proportional(1, 2),
+                                 {{'A', 0, 2, 3, 0}, {'B', 0, 3, 3, 3}, {'A', 4, 2, 3, 3}},
+                                 6,
+                                 7,
+                                 6,
+                                 {2, 6}},
+                      LayoutCase{"AnEmptyLineKeepsItsPlace",
+                                 {'A', '\n', '\n', 'A'},
+                                 Proportional(1, 2),
+                                 {{'A', 0, 2, 3, 0}, {'A', 0, 2, 3, 6}},
+                                 2,
+                                 3,
+                                 9,
+                                 {2, 0, 2}},
+                      LayoutCase{"TrailingBreakAddsNoHeight",
+                                 {'A', '\n', ' '},
+                                 Proportional(1, 2),
+                                 {{'A', 0, 2, 3, 0}, {' ', 0, 0, 3, 3}},
+                                 2,
+                                 3,
+                                 3,
+                                 {2, 0}}),
     [](const ::testing::TestParamInfo<LayoutCase>& test) { return test.param.Name; });
 
 TEST(TextPreviewTest, DrawsInkInsideTheDisplayAndMarksTheOverflow) {
@@ -179,6 +217,32 @@ TEST(TextPreviewTest, ZoomsEachDevicePixelIntoABlockWithGridAndBaseline) {
       EXPECT_EQ(picture.Pixel(left, top), ink ? kInk : boxEdge ? box : kLightGreyIndex);
     }
   }
+}
+
+// Two lines, one cell height apart, each with its baseline mark; the second line reaches below
+// a display four rows high, and what lies below it is red on pale red.
+TEST(TextPreviewTest, DrawsLineUnderLineWithABaselineEach) {
+  auto doc = SmallFont();
+  doc->Settings.BaselineRow = 2;
+  const std::vector<int> codes = {'A', '\n', 'B'};
+  const PreviewOptions options{.DisplayWidth = 4, .DisplayHeight = 4};
+  const TextPreview preview = RenderTextPreview(*doc, codes, Proportional(1, 2), options);
+  EXPECT_TRUE(preview.Overflows);
+  const auto charOf = [](std::uint8_t index) {
+    if (index == IndexOf(kBaselineColour)) return 'b';
+    if (index == IndexOf(kOutsidePaper)) return 'o';
+    if (index == IndexOf(kOutsideInk)) return 'R';
+    return testing::CharOf(index);
+  };
+  Picture picture;
+  for (int y = 0; y < preview.Picture.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < preview.Picture.Width(); ++x) row += charOf(preview.Picture.Pixel(x, y));
+    picture.push_back(row);
+  }
+  EXPECT_EQ(
+      picture,
+      (Picture{"======", "=##..=", "=#bbb=", "=##..=", "=#.#.=", "=bRbb=", "=RoRo=", "======"}));
 }
 
 TEST(TextPreviewTest, BaselineIsLeftOutWhenTheDocumentHasNoneOrItIsSwitchedOff) {

@@ -110,7 +110,7 @@ TEST_P(SheetCaseTest, WritesOnlyWhenAllowedAndSaysWhyNot) {
     EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("File exist. Rewrite?"));
     EXPECT_FALSE(dialogs.questions[0].withCancel);
   }
-  EXPECT_EQ(dialogs.messages,
+  EXPECT_EQ(FirstLines(dialogs.messages),
             c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message});
   if (c.written) {
     EXPECT_EQ(ReadWholeFile(dir / c.chosen), SheetOf(*doc));

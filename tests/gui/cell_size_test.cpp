@@ -4,6 +4,7 @@
 
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/window_fixture.h"
 
 namespace tobrin::testing {
@@ -26,7 +27,7 @@ class CellSizeTypingTest : public WindowTest, public ::testing::WithParamInterfa
 
 TEST_P(CellSizeTypingTest, AppliesWhatTheFieldShows) {
   const TypingCase& c = GetParam();
-  LoadFont(32, 32);
+  LoadFont(32, 32, ClearGlyphTable);  // no ink a smaller cell could cut
   ShowActive();
   TCSpinEdit* field = c.height ? window->seH : window->seW;
   const std::int32_t& cell = c.height ? doc->Params.CellHeight : doc->Params.CellWidth;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 using CellSizeTest = WindowTest;
 
 TEST_F(CellSizeTest, SettingTheShownNumberRunsNoHandler) {
-  LoadFont(32, 32);
+  LoadFont(32, 32, ClearGlyphTable);
   doc->Params.CellWidth = 20;  // as an open leaves it, with the field still showing 32
   window->seW->SetValue(32);
   EXPECT_EQ(doc->Params.CellWidth, 20);
@@ -83,7 +84,7 @@ TEST_F(CellSizeTest, SettingTheShownNumberRunsNoHandler) {
 }
 
 TEST_F(CellSizeTest, ArrowKeysStepTheCellWithinTheRange) {
-  LoadFont(32, 32);
+  LoadFont(32, 32, ClearGlyphTable);
   QTest::keyClick(window->seW, Qt::Key_Down);
   EXPECT_EQ(doc->Params.CellWidth, 31);
   EXPECT_EQ(window->pbChar->width(), 15 * 31 + 1);
@@ -98,6 +99,66 @@ TEST_F(CellSizeTest, ArrowKeysStepTheCellWithinTheRange) {
   EXPECT_EQ(window->seH->text(), "7");
   EXPECT_EQ(doc->Params.CellHeight, 7);
 }
+
+struct CutCase {
+  const char* name;
+  bool height;  // the H field, else W
+  int value;
+  int glyphs;  // that would lose ink
+  WindowDialogs::Answer answer;
+};
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class CellSizeCutTest : public CommandWindowTest, public ::testing::WithParamInterface<CutCase> {};
+
+// A 10 x 12 font whose glyph 65 has ink in column 9, 66 in column 8 and row 9, 67 only at
+// (2, 2). A smaller W or H that would cut ink says how many glyphs lose it: Yes keeps the new
+// size, No shows the old one again and changes nothing. A size that cuts nothing asks nothing.
+TEST_P(CellSizeCutTest, AsksBeforeCuttingInkAndNoGoesBack) {
+  const CutCase& c = GetParam();
+  LoadFont(10, 12, [](FontDocument& d) {
+    ClearGlyphTable(d);
+    d.Glyph(65).Pixel(9, 3) = kInk;
+    d.Glyph(66).Pixel(8, 9) = kInk;
+    d.Glyph(67).Pixel(2, 2) = kInk;
+  });
+  window->SetModified(false);
+  if (c.glyphs > 0) dialogs.warningAnswers = {c.answer};
+  TCSpinEdit* field = c.height ? window->seH : window->seW;
+  const std::int32_t& cell = c.height ? doc->Params.CellHeight : doc->Params.CellWidth;
+  const int before = cell;
+
+  field->SetValue(c.value);
+
+  const QString side = c.height ? QStringLiteral("H") : QStringLiteral("W");
+  if (c.glyphs == 0) {
+    EXPECT_TRUE(dialogs.questions.empty());
+  } else {
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text,
+              QStringLiteral("%1 %2 would lose ink outside the cell with %3 %4, in the view and in "
+                             "every export. Keep %3 %4?")
+                  .arg(c.glyphs)
+                  .arg(c.glyphs == 1 ? "glyph" : "glyphs")
+                  .arg(side)
+                  .arg(c.value));
+  }
+  const bool kept = c.glyphs == 0 || c.answer == WindowDialogs::Answer::Yes;
+  EXPECT_EQ(cell, kept ? c.value : before);
+  EXPECT_EQ(field->text(), QString::number(kept ? c.value : before));
+  EXPECT_EQ(window->Modified, kept);
+  EXPECT_EQ(window->pbChar->width(), 15 * doc->Params.CellWidth + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CellSizeCutTest,
+    ::testing::Values(CutCase{"NarrowerKept", false, 9, 1, WindowDialogs::Answer::Yes},
+                      CutCase{"NarrowerUndone", false, 9, 1, WindowDialogs::Answer::No},
+                      CutCase{"TwoGlyphs", false, 8, 2, WindowDialogs::Answer::No},
+                      CutCase{"LowerUndone", true, 9, 1, WindowDialogs::Answer::No},
+                      CutCase{"LowerWithoutInkBelow", true, 10, 0, WindowDialogs::Answer::Yes},
+                      CutCase{"Wider", false, 20, 0, WindowDialogs::Answer::Yes}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tobrin::testing

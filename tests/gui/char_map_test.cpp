@@ -1,6 +1,7 @@
 // The character map: glyph bytes copied into the 8-bit map, the grid over them, the red
 // selection frame, the code label and the clicks that select a cell.
 #include <QLabel>
+#include <algorithm>
 
 #include "main_futil/surface_widgets.h"
 #include "tests/support/window_fixture.h"
@@ -20,29 +21,32 @@ void PrintTo(const CellSize& c, std::ostream* os) { *os << c.width << "x" << c.h
 
 class MapContentsTest : public WindowTest, public ::testing::WithParamInterface<CellSize> {};
 
-// Every byte of the visible part of every glyph lands unchanged in its cell, except where
-// the grid covers column 0 and row 0; the rest of the bitmap stays white.
-TEST_P(MapContentsTest, HoldsTheGlyphBytesUnderTheGrid) {
+// Every byte of every glyph, row 0 and column 0 included, lands unchanged in its cell between
+// the grid lines; the map is as large as its cells need (at least 512 x 512), and the rest
+// of it stays white.
+TEST_P(MapContentsTest, HoldsEveryGlyphByteBetweenTheGridLines) {
   const auto [w, h] = GetParam();
   LoadFont(w, h);
   window->RedrawCharMap();  // without the selection frame
   const PaletteBitmap& map = window->imgABC->Picture();
   const std::uint8_t grid = PaletteBitmap::IndexOf(kGrid);
+  const int mapWidth = 16 * (w + 1) + 1;
+  const int mapHeight = 16 * (h + 1) + 1;
+  ASSERT_EQ(map.Width(), std::max(512, mapWidth));
+  ASSERT_EQ(map.Height(), std::max(512, mapHeight));
+  EXPECT_EQ(window->imgABC->size(), QSize(map.Width(), map.Height()));
 
-  for (int y = 0; y < 512; ++y) {
-    for (int x = 0; x < 512; ++x) {
+  for (int y = 0; y < map.Height(); ++y) {
+    for (int x = 0; x < map.Width(); ++x) {
       const std::uint8_t pixel = map.Pixel(x, y);
-      const int col = x / w;
-      const int row = y / h;
-      // The grid includes the closing lines at 16 * W and 16 * H.
-      const bool onGrid =
-          (x % w == 0 && x <= 16 * w && y < 16 * h) || (y % h == 0 && y <= 16 * h && x < 16 * w);
-      if (onGrid) {
-        ASSERT_EQ(pixel, grid) << "grid at " << x << ", " << y;
-      } else if (col >= 16 || row >= 16) {
+      if (x >= mapWidth || y >= mapHeight) {
         ASSERT_EQ(pixel, kPaper) << "outside the cells at " << x << ", " << y;
+      } else if (x % (w + 1) == 0 || y % (h + 1) == 0) {
+        ASSERT_EQ(pixel, grid) << "grid at " << x << ", " << y;
       } else {
-        ASSERT_EQ(pixel, PatternByte(row * 16 + col, x % w, y % h)) << "at " << x << ", " << y;
+        const int code = y / (h + 1) * 16 + x / (w + 1);
+        ASSERT_EQ(pixel, PatternByte(code, x % (w + 1) - 1, y % (h + 1) - 1))
+            << "at " << x << ", " << y;
       }
     }
   }
@@ -64,20 +68,21 @@ TEST_F(CharMapTest, SelectionFramesTheCellAndNamesTheCode) {
   EXPECT_EQ(doc->CurrentGlyph, &doc->Glyph(72));
   EXPECT_EQ(window->lCharCode->text(), "72 (0x48)");
 
+  // The frame runs on the grid lines around cell (8, 4): x = 72 and 81, y = 52 and 65.
   const PaletteBitmap& map = window->imgABC->Picture();
   const std::uint8_t red = PaletteBitmap::IndexOf(kRed);
-  const int left = 8 * 8;
-  const int top = 4 * 12;
+  const int left = 8 * 9;
+  const int top = 4 * 13;
   int redPixels = 0;
-  for (int y = 0; y < 512; ++y) {
-    for (int x = 0; x < 512; ++x) {
-      const bool inside = x >= left && x < left + 8 && y >= top && y < top + 12;
-      const bool onOutline = inside && (x == left || x == left + 7 || y == top || y == top + 11);
+  for (int y = 0; y < map.Height(); ++y) {
+    for (int x = 0; x < map.Width(); ++x) {
+      const bool inside = x >= left && x <= left + 9 && y >= top && y <= top + 13;
+      const bool onOutline = inside && (x == left || x == left + 9 || y == top || y == top + 13);
       ASSERT_EQ(map.Pixel(x, y) == red, onOutline) << "at " << x << ", " << y;
       redPixels += onOutline;
     }
   }
-  EXPECT_EQ(redPixels, 2 * 8 + 2 * 12 - 4);
+  EXPECT_EQ(redPixels, 2 * 10 + 2 * 14 - 4);
 }
 
 TEST_F(CharMapTest, CodeLabelShowsDecimalAndTwoHexDigits) {
@@ -121,14 +126,16 @@ TEST_P(MapClickTest, SelectsTheCellUnderTheCursor) {
   }
 }
 
+// 8 x 12 cells are 9 x 13 pixels with their grid line: column 16 starts at 144, row 16 at 208.
 INSTANTIATE_TEST_SUITE_P(
     EdgesOf8By12Cells, MapClickTest,
-    ::testing::Values(MapClick{{130, 5}, -1, -1},  // column 16
-                      MapClick{{127, 5}, 15, 0},   // the last pixel column of the cells
-                      MapClick{{5, 192}, -1, -1},  // row 16
-                      MapClick{{5, 191}, 0, 15},
-                      MapClick{{24, 36}, 3, 3},  // grid lines belong to the cell after them
-                      MapClick{{23, 35}, 2, 2}, MapClick{{511, 511}, -1, -1}),
+    ::testing::Values(MapClick{{144, 5}, -1, -1},  // the closing line
+                      MapClick{{143, 5}, 15, 0},   // the last pixel column of the cells
+                      MapClick{{5, 208}, -1, -1},  // the closing line at the bottom
+                      MapClick{{5, 207}, 0, 15},
+                      MapClick{{27, 39}, 3, 3},  // grid lines belong to the cell after them
+                      MapClick{{26, 38}, 2, 2}, MapClick{{28, 40}, 3, 3},
+                      MapClick{{511, 511}, -1, -1}),
     [](const auto& test) {
       return "At" + std::to_string(test.param.at.x()) + "_" + std::to_string(test.param.at.y());
     });

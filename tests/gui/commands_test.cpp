@@ -1,6 +1,8 @@
 // The glyph editing buttons, clicked as a user clicks them: what each does to the current
 // record, the undo copy, the clipboard, the Undo button and the title.
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <string>
 
@@ -81,11 +83,12 @@ TEST_P(EditCommandTest, ChangesTheCurrentRecordAndTheBuffersAsTheCommandSays) {
   window->SelectCell(kCode % 16, kCode / 16);
   const GlyphRecord undoBefore = doc->UndoGlyph = Distinct(1);
   doc->UndoCode = kCode;  // the copy was taken from the glyph the commands work on
-  const GlyphRecord clipboardBefore = Distinct(2);
-  {
-    SessionCommand copy(window->Session());  // as a Copy of another font's glyph
-    window->Session().FillClipboard(clipboardBefore);
-  }
+  // The clipboard holds a glyph unlike the current one, copied from another cell.
+  doc->Glyph(kCode + 2) = Distinct(2);
+  window->SelectCell((kCode + 2) % 16, (kCode + 2) / 16);
+  window->sbCopy->click();
+  window->SelectCell(kCode % 16, kCode / 16);
+  const GlyphRecord clipboardBefore = doc->ClipboardGlyph;
   // Start from the other state, so that the one the command leaves shows.
   window->sbUndo->setEnabled(c.undoButton == UndoButton::Disabled);
   const bool undoEnabledBefore = window->sbUndo->isEnabled();
@@ -112,8 +115,8 @@ TEST_P(EditCommandTest, ChangesTheCurrentRecordAndTheBuffersAsTheCommandSays) {
     EXPECT_EQ(doc->CurrentCode(), kCode);
   }
   EXPECT_TRUE(SameRecord(doc->UndoGlyph, c.savesUndo ? before : undoBefore));
-  EXPECT_TRUE(SameRecord(doc->ClipboardGlyph,
-                         c.name == "Copy" || c.name == "Cut" ? before : clipboardBefore));
+  const bool copies = c.name == "Copy" || c.name == "Cut";
+  EXPECT_TRUE(SameRecord(doc->ClipboardGlyph, copies ? before : clipboardBefore));
   switch (c.undoButton) {
     case UndoButton::Enabled:
       EXPECT_TRUE(window->sbUndo->isEnabled());
@@ -139,9 +142,10 @@ TEST_F(CommandWindowTest, ClearRedrawsEditorMapAndLabels) {
   LoadFont(kW, kH);
   window->SelectCell(3, 2);
   window->sbClear->click();
-  for (int y = 1; y < kH; ++y) {
-    for (int x = 1; x < kW; ++x) {
-      ASSERT_EQ(window->imgABC->Picture().Pixel(3 * kW + x, 2 * kH + y), kPaper) << x << ", " << y;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const QPoint at = MapPixelAt(3, 2, x, y, kW, kH);
+      ASSERT_EQ(window->imgABC->Picture().Pixel(at.x(), at.y()), kPaper) << x << ", " << y;
       ASSERT_EQ(window->imgTmp.Pixel(15 * x + 7, 15 * y + 7), kPaper) << x << ", " << y;
     }
   }
@@ -149,29 +153,103 @@ TEST_F(CommandWindowTest, ClearRedrawsEditorMapAndLabels) {
   EXPECT_EQ(window->lSymSY->text(), "H : 0");
 }
 
-// The clipboard is empty until the first Copy or Cut: Paste is disabled and changes nothing.
-TEST_F(CommandWindowTest, PasteBeforeAnyCopyIsDisabled) {
+// Until the first Copy or Cut the clipboard holds nothing: Paste (button, menu and Ctrl+V) is
+// disabled and, called anyway, leaves the glyph and the document as they were.
+TEST_F(CommandWindowTest, PasteDoesNothingWhileTheClipboardIsEmpty) {
   LoadFont(kW, kH);
+  ShowActive();
   window->SelectCell(1, 4);
   const GlyphRecord before = doc->Glyph(65);
   EXPECT_FALSE(window->sbPaste->isEnabled());
   EXPECT_FALSE(window->Paste1->isEnabled());
-  window->Paste1->trigger();
+
+  QTest::keyClick(window->imgABC, Qt::Key_V, Qt::ControlModifier);
+  window->btnPasteClick();
   EXPECT_TRUE(SameRecord(doc->Glyph(65), before));
   EXPECT_FALSE(window->Modified);
+
+  window->sbCopy->click();
+  EXPECT_TRUE(window->sbPaste->isEnabled());
+  EXPECT_TRUE(window->Paste1->isEnabled());
 }
 
-// Cut copies the glyph before clearing it: the Paste that follows gives the glyph cut.
-TEST_F(CommandWindowTest, PasteAfterCutGivesTheGlyphCut) {
+// The clipboard belongs to the run, not to a font: a glyph copied before Open can be pasted
+// into the font opened.
+TEST_F(CommandWindowTest, TheClipboardOutlivesAnOpen) {
+  LoadFont(kW, kH);
+  dialogs.saveAnswers = {PathOf("font.tbrn")};
+  window->tbSaveFile->click();
+  window->SelectCell(1, 4);
+  window->sbCopy->click();
+  const GlyphRecord copied = doc->Glyph(65);
+
+  dialogs.openAnswers = {PathOf("font.tbrn")};
+  window->tbOpenFile->click();
+  ASSERT_EQ(window->CurrentFilePath(), PathOf("font.tbrn"));
+  EXPECT_TRUE(window->sbPaste->isEnabled());
+  EXPECT_TRUE(window->Paste1->isEnabled());
+  window->SelectCell(2, 4);
+  window->sbPaste->click();
+  EXPECT_EQ(doc->Glyph(66).Pixels, copied.Pixels);
+}
+
+// Cut takes the glyph into the clipboard before it clears it: Cut, then Paste in another
+// cell moves the glyph, and Paste back into the cut cell restores it.
+TEST_F(CommandWindowTest, CutThenPasteMovesTheGlyph) {
   LoadFont(kW, kH);
   window->SelectCell(1, 4);  // 65
-  window->sbCopy->click();
-  window->SelectCell(2, 4);  // 66
-  const GlyphRecord cut = doc->Glyph(66);
+  const GlyphRecord cut = doc->Glyph(65);
   window->sbCut->click();
-  window->SelectCell(3, 4);  // 67
+  for (std::uint8_t pixel : doc->Glyph(65).Pixels) ASSERT_EQ(pixel, kPaper);
+  EXPECT_TRUE(window->sbPaste->isEnabled());
+
+  window->SelectCell(2, 4);  // 66
   window->sbPaste->click();
-  EXPECT_TRUE(SameRecord(doc->Glyph(67), cut));
+  EXPECT_TRUE(SameRecord(doc->Glyph(66), cut));
+  window->SelectCell(1, 4);
+  window->Paste1->trigger();
+  EXPECT_TRUE(SameRecord(doc->Glyph(65), cut));
+}
+
+// The Edit menu lists every glyph command of the buttons, and each entry does what its
+// button does: the same glyph edited once by the button and once by the entry comes out the
+// same, and both can be undone.
+TEST_F(CommandWindowTest, EditMenuHoldsTheButtonsCommands) {
+  LoadFont(kW, kH);
+  QStringList entries;
+  for (const QAction* action : window->Edit1->actions()) {
+    entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  EXPECT_EQ(entries, (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Clear", "-",
+                                  "Invert", "Shift up", "Shift down", "Shift left", "Shift right",
+                                  "-", "Invert all"}));
+
+  const std::pair<QAction * TMainForm::*, QToolButton * TMainForm::*> pairs[] = {
+      {&TMainForm::InvertChar1, &TMainForm::sbInvertChar},
+      {&TMainForm::ShiftUp1, &TMainForm::sbUp},
+      {&TMainForm::ShiftDown1, &TMainForm::sbDown},
+      {&TMainForm::ShiftLeft1, &TMainForm::sbLeft},
+      {&TMainForm::ShiftRight1, &TMainForm::sbRight}};
+  for (const auto& [entry, button] : pairs) {
+    const std::string name = (window.get()->*entry)->text().toStdString();
+    const GlyphRecord original = doc->Glyph(66) = doc->Glyph(65);
+    window->SelectCell(1, 4);
+    (window.get()->*button)->click();
+    window->SelectCell(2, 4);
+    (window.get()->*entry)->trigger();
+    EXPECT_TRUE(SameRecord(doc->Glyph(65), doc->Glyph(66))) << name;
+    EXPECT_NE(doc->Glyph(66).Pixels, original.Pixels) << name << " changed nothing";
+    EXPECT_TRUE(window->sbUndo->isEnabled()) << name;
+  }
+
+  const GlyphRecord before = doc->Glyph(70);
+  window->InvertAll1->trigger();
+  for (int x = 0; x < kGlyphSide; ++x) {
+    for (int y = 0; y < kGlyphSide; ++y) {
+      ASSERT_EQ(doc->Glyph(70).Pixel(x, y), Inverted(before.Pixel(x, y))) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(doc->CurrentCode(), 0) << "Invert all selects cell 0 as its button does";
 }
 
 // Undo writes back into the record the copy was taken from, sizes and marker included,
@@ -285,7 +363,8 @@ TEST_F(CommandWindowTest, InvertTwiceTurnsEveryPaperValueInto255) {
   glyph.Pixel(4, 5) = kInk;
   glyph.Pixel(6, 7) = 77;
   window->RedrawEditor();
-  ASSERT_EQ(window->imgABC->Picture().Pixel(3 * kW + 2, 2 * kH + 3), 1);
+  const QPoint mapPixel = MapPixelAt(3, 2, 2, 3, kW, kH);
+  ASSERT_EQ(window->imgABC->Picture().Pixel(mapPixel.x(), mapPixel.y()), 1);
 
   window->sbInvertChar->click();
   EXPECT_EQ(glyph.Pixel(2, 3), kInk);
@@ -298,7 +377,7 @@ TEST_F(CommandWindowTest, InvertTwiceTurnsEveryPaperValueInto255) {
       ASSERT_EQ(glyph.Pixel(x, y), x == 4 && y == 5 ? kInk : kPaper) << x << ", " << y;
     }
   }
-  EXPECT_EQ(window->imgABC->Picture().Pixel(3 * kW + 2, 2 * kH + 3), kPaper);
+  EXPECT_EQ(window->imgABC->Picture().Pixel(mapPixel.x(), mapPixel.y()), kPaper);
 }
 
 // Every record is inverted over its whole block; only the glyphs the editor shows are

@@ -46,7 +46,8 @@ class DragPaintTest : public WindowTest {
 
   // The map's pixel of glyph pixel (x, y), and the preview's.
   std::uint8_t MapPixel(int x, int y) const {
-    return window->imgABC->Picture().Pixel(3 * kW + x, 5 * kH + y);
+    const QPoint at = MapPixelAt(3, 5, x, y, kW, kH);
+    return window->imgABC->Picture().Pixel(at.x(), at.y());
   }
   std::uint8_t PreviewPixel(int x, int y) const {
     return window->imgCharX1->Picture().Pixel(2 * x, 2 * y);

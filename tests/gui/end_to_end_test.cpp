@@ -53,7 +53,7 @@ class EndToEndTest : public CommandWindowTest {
  protected:
   void ClickCell(int code) {
     QTest::mouseClick(window->imgABC, Qt::LeftButton, {},
-                      QPoint((code % 16) * kW + 3, (code / 16) * kH + 3));
+                      MapPixelAt(code % 16, code / 16, 2, 2, kW, kH));
     ASSERT_EQ(doc->CurrentCode(), code);
   }
   void ClickPixel(int x, int y) {

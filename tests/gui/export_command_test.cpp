@@ -119,7 +119,7 @@ TEST_P(ExportCaseTest, FieldTakesTheNameAndTheFileIsWrittenOnlyWhenAllowed) {
   window->tbExportToC->click();
 
   EXPECT_EQ(window->edtOutFont->text(), c.field);
-  EXPECT_EQ(dialogs.messages,
+  EXPECT_EQ(FirstLines(dialogs.messages),
             c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message});
   ASSERT_EQ(dialogs.questions.size(), c.answer ? 1u : 0u);
   if (c.answer) {
@@ -163,30 +163,29 @@ TEST_F(ExportTest, CancelChangesNothing) {
   EXPECT_EQ(FileCount(dir.Path()), 0u);
 }
 
-// Opening the Export menu runs the export before its drop-down shows; choosing its C entry
-// runs it again; "Export to BMP..." opens its own dialog, not the C export's.
-TEST_F(ExportTest, OpeningTheExportMenuRunsTheExportFirst) {
+// Opening the Export menu only shows its drop-down; its C entry runs the C export, and
+// "Export to BMP..." opens its own dialog, not the C export's.
+TEST_F(ExportTest, OpeningTheExportMenuStartsNoExport) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  std::vector<bool> dropDownShown;
-  dialogs.whileSaveDialogOpen = [&] { dropDownShown.push_back(window->Convert1->isVisible()); };
-  dialogs.saveAnswers = {std::nullopt, std::nullopt, std::nullopt};
+  dialogs.saveAnswers = {std::nullopt, std::nullopt};
 
   const QRect entry = window->menuMain->actionGeometry(window->Convert1->menuAction());
   QTest::mouseClick(window->menuMain, Qt::LeftButton, {}, entry.center());
-  QCoreApplication::processEvents();  // the export waits until the menu's handling is over
-  EXPECT_EQ(dropDownShown, std::vector<bool>{false});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(dialogs.saveDialogs.empty());
   EXPECT_TRUE(window->Convert1->isVisible());
 
   window->ExporttoCfile1->trigger();
   QCoreApplication::processEvents();  // the export waits until the menu's handling is over
   window->Convert1->hide();
-  EXPECT_EQ(dialogs.saveDialogs.size(), 2u);
+  ASSERT_EQ(dialogs.saveDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.saveDialogs[0].filter, "C source (*.c);;All files (*.*)");
 
   window->ExporttoBMP1->trigger();
   QCoreApplication::processEvents();  // the export waits until the menu's handling is over
-  ASSERT_EQ(dialogs.saveDialogs.size(), 3u);
-  EXPECT_EQ(dialogs.saveDialogs[2].filter, "Bitmap image (*.bmp);;All files (*.*)");
+  ASSERT_EQ(dialogs.saveDialogs.size(), 2u);
+  EXPECT_EQ(dialogs.saveDialogs[1].filter, "Bitmap image (*.bmp);;All files (*.*)");
   EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -1,8 +1,8 @@
-// The Export menu starts the C export when its drop-down opens: the save dialog comes first,
-// the drop-down after it. The export runs once the menu's own handling of the click or key
-// is over; a modal dialog run from inside the menu's opening left the menu bar in a state in
-// which the next key pressed on it crashed the program. Driven with real mouse and key events
-// on the menu bar and its drop-downs.
+// The Export menu is an ordinary drop-down: opening it starts nothing, its first entry is the
+// C export, and Ctrl+E and the tool button still start the C export at once. An export chosen
+// from the drop-down runs once the menu's own handling is over; a modal dialog run from
+// inside it left the menu bar in a state in which the next key pressed on it crashed the
+// program. Driven with real mouse and key events on the menu bar and its drop-downs.
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
@@ -19,22 +20,21 @@ namespace tobrin::testing {
 namespace {
 
 // The save dialog as the real one is for the menu: modal, with an event loop of its own that
-// runs until the user presses Escape, which cancels. It notes how the menu bar stood while
-// it was up.
+// runs until the user presses Escape, which cancels. It notes the filter it was opened with
+// and whether the menu bar was at rest while it was up.
 class ModalSaveDialog : public ScriptedDialogs {
  public:
-  struct MenuBarState {
-    bool atRest;         // no entry of the menu bar open or being opened
-    bool dropDownShown;  // the Export drop-down
+  struct Seen {
+    QString filter;
+    bool atRest;  // no entry of the menu bar open or being opened
   };
-  std::vector<MenuBarState> seen;
+  std::vector<Seen> seen;
   TMainForm* window = nullptr;
 
   std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialPath,
                                          const QString& filter) override {
-    seen.push_back({window->menuMain->activeAction() == nullptr &&
-                        QApplication::activePopupWidget() == nullptr,
-                    window->Convert1->isVisible()});
+    seen.push_back({filter, window->menuMain->activeAction() == nullptr &&
+                                QApplication::activePopupWidget() == nullptr});
     QDialog dialog(parent);
     QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     dialog.exec();
@@ -53,8 +53,6 @@ QPoint EntryCentre(const QMenuBar* bar, const QMenu* menu) {
 struct OpeningCase {
   const char* name;
   void (*open)(TMainForm& window);  // opens the Export drop-down as a user does
-  std::size_t dialogs;              // save dialogs it shows
-  bool dropDownAfter;               // the drop-down is open once the last dialog is gone
 };
 void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 
@@ -62,15 +60,13 @@ const OpeningCase kOpenings[] = {
     {"ClickOnTheTitle",
      [](TMainForm& w) {
        QTest::mouseClick(w.menuMain, Qt::LeftButton, {}, EntryCentre(w.menuMain, w.Convert1));
-     },
-     1, true},
+     }},
     {"RightArrowFromTheMenuBeforeIt",
      [](TMainForm& w) {
        QTest::mouseClick(w.menuMain, Qt::LeftButton, {}, EntryCentre(w.menuMain, w.Edit1));
        ASSERT_TRUE(w.Edit1->isVisible());
        QTest::keyClick(w.Edit1, Qt::Key_Right);
-     },
-     1, true},
+     }},
     {"MouseMovedOverFromTheMenuBeforeIt",
      [](TMainForm& w) {
        QTest::mouseClick(w.menuMain, Qt::LeftButton, {}, EntryCentre(w.menuMain, w.Edit1));
@@ -80,21 +76,12 @@ const OpeningCase kOpenings[] = {
        QMouseEvent move(QEvent::MouseMove, w.Edit1->mapFromGlobal(global), global, Qt::NoButton,
                         Qt::NoButton, Qt::NoModifier);
        QApplication::sendEvent(w.Edit1, &move);
-     },
-     1, true},
-    {"CEntryOfTheDropDown",
-     [](TMainForm& w) {
-       QTest::mouseClick(w.menuMain, Qt::LeftButton, {}, EntryCentre(w.menuMain, w.Convert1));
-       LetQueuedWorkRun();  // the export of the opening, cancelled
-       ASSERT_TRUE(w.Convert1->isVisible());
-       QTest::mouseClick(w.Convert1, Qt::LeftButton, {},
-                         w.Convert1->actionGeometry(w.ExporttoCfile1).center());
-     },
-     2, false},
+     }},
 };
 
-class ExportMenuTest : public WindowFixture<ModalSaveDialog>,
-                       public ::testing::WithParamInterface<OpeningCase> {
+const QString kCFilter = QStringLiteral("C source (*.c);;All files (*.*)");
+
+class ExportMenuTest : public WindowFixture<ModalSaveDialog> {
  protected:
   ExportMenuTest() {
     dialogs.window = window.get();
@@ -103,53 +90,60 @@ class ExportMenuTest : public WindowFixture<ModalSaveDialog>,
   }
 };
 
-// The dialog comes up with the menu bar at rest and the drop-down closed, and the drop-down
-// opens after it. Escape then closes the drop-down, and the menu bar keeps the keyboard:
-// arrows, Escape and a letter pressed on it work as on any menu bar.
-TEST_P(ExportMenuTest, DialogRunsOutsideTheMenusHandlingAndKeysWorkAfterwards) {
-  const OpeningCase& c = GetParam();
+class ExportMenuOpeningTest : public ExportMenuTest,
+                              public ::testing::WithParamInterface<OpeningCase> {};
+
+// The drop-down opens at once, with no dialog, and lists the C export first. Its C entry then
+// shows the C save dialog with the menu bar at rest; afterwards the menu bar keeps the
+// keyboard: arrows, Escape and a letter pressed on it work as on any menu bar.
+TEST_P(ExportMenuOpeningTest, OpensAsADropDownWhoseFirstEntryExportsC) {
   ShowActive();
-  c.open(*window);
+  GetParam().open(*window);
   if (::testing::Test::HasFatalFailure()) return;
   LetQueuedWorkRun();
 
-  ASSERT_EQ(dialogs.seen.size(), c.dialogs);
-  for (const ModalSaveDialog::MenuBarState& state : dialogs.seen) {
-    EXPECT_TRUE(state.atRest) << "the dialog ran inside the menu's own handling";
-    EXPECT_FALSE(state.dropDownShown) << "the dialog comes first";
-  }
-  EXPECT_EQ(window->Convert1->isVisible(), c.dropDownAfter);
+  EXPECT_TRUE(dialogs.seen.empty()) << "opening the menu starts no export";
+  ASSERT_TRUE(window->Convert1->isVisible());
+  ASSERT_FALSE(window->Convert1->actions().isEmpty());
+  EXPECT_EQ(window->Convert1->actions().front(), window->ExporttoCfile1);
+  EXPECT_EQ(window->ExporttoCfile1->text(), QStringLiteral("Export to C-file..."));
+
+  QTest::mouseClick(window->Convert1, Qt::LeftButton, {},
+                    window->Convert1->actionGeometry(window->ExporttoCfile1).center());
+  LetQueuedWorkRun();
+  ASSERT_EQ(dialogs.seen.size(), 1u);
+  EXPECT_EQ(dialogs.seen[0].filter, kCFilter);
+  EXPECT_TRUE(dialogs.seen[0].atRest) << "the dialog ran inside the menu's own handling";
+  EXPECT_FALSE(window->Convert1->isVisible());
   EXPECT_EQ(window->edtOutFont->text(), QStringLiteral("GUI_FontDemo.c")) << "cancelled";
 
-  if (c.dropDownAfter) {
-    QTest::keyClick(window->Convert1, Qt::Key_Escape);
-    EXPECT_FALSE(window->Convert1->isVisible());
-  }
   for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Escape, Qt::Key_X}) {
     QTest::keyClick(window->menuMain, key);
     LetQueuedWorkRun();
   }
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_FALSE(window->Convert1->isVisible());
-  EXPECT_EQ(dialogs.seen.size(), c.dialogs) << "no key started another export";
-
-  // The Export drop-down opens again from the keyboard, once more after its dialog.
-  QTest::mouseClick(window->menuMain, Qt::LeftButton, {},
-                    EntryCentre(window->menuMain, window->Edit1));
-  QTest::keyClick(window->Edit1, Qt::Key_Right);
-  LetQueuedWorkRun();
-  ASSERT_EQ(dialogs.seen.size(), c.dialogs + 1);
-  EXPECT_TRUE(dialogs.seen.back().atRest);
-  EXPECT_TRUE(window->Convert1->isVisible());
-  QTest::keyClick(window->Convert1, Qt::Key_Escape);
-  QTest::keyClick(window->menuMain, Qt::Key_Down);
-  LetQueuedWorkRun();
-  EXPECT_EQ(dialogs.seen.size(), c.dialogs + 2) << "Down on the Export title opens it";
-  window->Convert1->hide();
+  EXPECT_EQ(dialogs.seen.size(), 1u) << "no key started another export";
 }
 
-INSTANTIATE_TEST_SUITE_P(Openings, ExportMenuTest, ::testing::ValuesIn(kOpenings),
+INSTANTIATE_TEST_SUITE_P(Openings, ExportMenuOpeningTest, ::testing::ValuesIn(kOpenings),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Ctrl+E and the tool button start the C export without the drop-down.
+TEST_F(ExportMenuTest, CtrlEAndTheToolButtonExportCAtOnce) {
+  ShowActive();
+  QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+  LetQueuedWorkRun();
+  ASSERT_EQ(dialogs.seen.size(), 1u);
+  EXPECT_EQ(dialogs.seen[0].filter, kCFilter);
+  EXPECT_FALSE(window->Convert1->isVisible());
+
+  window->tbExportToC->click();
+  LetQueuedWorkRun();
+  ASSERT_EQ(dialogs.seen.size(), 2u);
+  EXPECT_EQ(dialogs.seen[1].filter, kCFilter);
+  EXPECT_FALSE(window->Convert1->isVisible());
+}
 
 }  // namespace
 }  // namespace tobrin::testing

@@ -147,7 +147,7 @@ TEST_P(OpenFailureTest, ShowsItsMessageAndChangesNothing) {
 
   window->Loadfromfile1->trigger();
 
-  EXPECT_EQ(dialogs.messages,
+  EXPECT_EQ(FirstLines(dialogs.messages),
             c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message});
   EXPECT_TRUE(WindowSnapshot::Of(*window) == before);
 }
@@ -282,7 +282,7 @@ TEST_P(SaveFailureTest, ShowsItsMessageAndChangesNothing) {
     if (c.failAfterBytes > 0) fault.emplace(c.failAfterBytes);
     window->Savetofile1->trigger();
   }
-  EXPECT_EQ(dialogs.messages, std::vector<QString>{c.message});
+  EXPECT_EQ(FirstLines(dialogs.messages), std::vector<QString>{c.message});
   EXPECT_FALSE(fs::exists(dir / c.path));
   EXPECT_TRUE(WindowSnapshot::Of(*window) == before);
 }

@@ -65,7 +65,7 @@ TEST_P(FontEditUndoTest, CtrlZTakesItBackAndCtrlYDoesItAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, FontEditUndoTest,
-    ::testing::Values(EditCase{"Width", [](TMainForm& w) { w.seW->SetValue(kW - 3); }},
+    ::testing::Values(EditCase{"Width", [](TMainForm& w) { w.seW->SetValue(kW + 4); }},
                       EditCase{"Height", [](TMainForm& w) { w.seH->SetValue(kH + 5); }},
                       EditCase{"Paste", [](TMainForm& w) { w.sbPaste->click(); }},
                       EditCase{"Trim", [](TMainForm& w) { w.TrimEmptyRows1->trigger(); }},

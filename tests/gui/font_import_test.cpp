@@ -194,9 +194,10 @@ TEST_F(FontImportTest, LeavesTheWindowWithTheFontLoadedAndChanged) {
   const int w = doc->Params.CellWidth;
   const int h = doc->Params.CellHeight;
   const PaletteBitmap& map = window->imgABC->Picture();
-  for (int y = 1; y < h; ++y) {
-    for (int x = 1; x < w; ++x) {
-      ASSERT_EQ(map.Row(4 * h + y)[1 * w + x], a.Pixel(x, y)) << x << "," << y;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const QPoint at = MapPixelAt(1, 4, x, y, w, h);
+      ASSERT_EQ(map.Pixel(at.x(), at.y()), a.Pixel(x, y)) << x << "," << y;
     }
   }
 

@@ -115,7 +115,10 @@ TEST_F(WindowTest, LabelsShowTheGlyphMeasuredInTheCurrentCell) {
   EXPECT_EQ(window->lSymSX->text(), "W : 16");
   EXPECT_EQ(window->lSymSY->text(), "H : 10");
 
-  window->seW->SetValue(10);  // ink in column 15 no longer counts
+  // W set to 10: ink in column 15 no longer counts. Set in the document, as the spin edit
+  // would first ask about the ink it cuts.
+  doc->Params.CellWidth = 10;
+  window->RedrawEditor();
   EXPECT_EQ(doc->Glyph(0).Width, 4);
   EXPECT_EQ(window->lSymSX->text(), "W : 4");
 }
@@ -186,7 +189,7 @@ TEST_F(WindowTest, PixelToggledBackToPaperShowsColourOneInTheMap) {
   GlyphRecord& glyph = doc->Glyph(18);
   glyph.Pixel(5, 6) = kInk;
   window->RedrawEditor();
-  const QPoint mapPixel(2 * 16 + 5, 1 * 16 + 6);
+  const QPoint mapPixel = MapPixelAt(2, 1, 5, 6, 16, 16);
   ASSERT_EQ(window->imgABC->Picture().Pixel(mapPixel.x(), mapPixel.y()), kInk);
 
   QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(5 * 15 + 7, 6 * 15 + 7));
@@ -206,9 +209,11 @@ TEST_F(WindowTest, AnEditRemovesTheSelectionFrame) {
   LoadFont(16, 16, Blank);
   window->SelectCell(2, 1);
   const std::uint8_t red = PaletteBitmap::IndexOf(0xFF0000);
-  ASSERT_EQ(window->imgABC->Picture().Pixel(2 * 16 + 15, 1 * 16 + 15), red);
+  const QPoint frame = MapPixelAt(2, 1, -1, -1, 16, 16);  // on the grid line, left of (0, 0)
+  ASSERT_EQ(window->imgABC->Picture().Pixel(frame.x(), frame.y()), red);
   QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(7, 7));
-  EXPECT_EQ(window->imgABC->Picture().Pixel(2 * 16 + 15, 1 * 16 + 15), kPaper);
+  EXPECT_EQ(window->imgABC->Picture().Pixel(frame.x(), frame.y()),
+            PaletteBitmap::IndexOf(0xDFDFDF));
   EXPECT_EQ(window->lCharCode->text(), "18 (0x12)");
 }
 

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A click on the map gives it the keyboard; in the editor Page Up and Page Down page through
 // the glyphs while the arrows leave the selection alone.
 TEST_F(KeyboardTest, TheMapAndTheEditorTakeTheFocus) {
-  QTest::mouseClick(window->imgABC, Qt::LeftButton, {}, QPoint(3 * 10 + 4, 2 * 12 + 4));
+  QTest::mouseClick(window->imgABC, Qt::LeftButton, {}, MapPixelAt(3, 2, 3, 3, 10, 12));
   EXPECT_TRUE(window->imgABC->hasFocus());
   EXPECT_EQ(Code(), 35);
   Press(Qt::Key_Right);

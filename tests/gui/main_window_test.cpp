@@ -23,11 +23,14 @@ namespace tobrin::testing {
 namespace {
 
 const std::set<QString> kFontGroup = {
-    "tbSaveFile",  "tbExportToC", "Savetofile1",   "Convert1", "gbCharInfo", "lSymSX",  "lSymSY",
-    "lCharCode",   "Label3",      "Label4",        "Label5",   "edtOutFont", "seW",     "seH",
-    "sbInvertABC", "sbUp",        "sbLeft",        "sbRight",  "sbDown",     "sbClear", "sbCut",
-    "sbCopy",      "sbPaste",     "sbInvertChar",  "Save1",    "Cut1",       "Copy1",   "Paste1",
-    "Clear1",      "Font1",       "ExportBdfFile1"};
+    "tbSaveFile",     "tbExportToC", "Savetofile1", "Convert1",     "gbCharInfo",
+    "lSymSX",         "lSymSY",      "lCharCode",   "Label3",       "Label4",
+    "Label5",         "edtOutFont",  "seW",         "seH",          "sbInvertABC",
+    "sbUp",           "sbLeft",      "sbRight",     "sbDown",       "sbClear",
+    "sbCut",          "sbCopy",      "sbPaste",     "sbInvertChar", "Save1",
+    "Cut1",           "Copy1",       "Paste1",      "Clear1",       "Font1",
+    "ExportBdfFile1", "InvertChar1", "ShiftUp1",    "ShiftDown1",   "ShiftLeft1",
+    "ShiftRight1",    "InvertAll1"};
 
 // Usable in every state.
 const std::set<QString> kAlwaysAvailable = {
@@ -60,12 +63,16 @@ const QObject* Find(const TMainForm& window, const QString& name) {
   return nullptr;
 }
 
+// Paste stays disabled while the clipboard holds no glyph, with or without a font.
+const std::set<QString> kPasteCommands = {"sbPaste", "Paste1"};
+
 void ExpectFontGroupEnabled(const TMainForm& window, bool enabled) {
   const auto group = FontGroupOf(window);
   std::set<QString> names;
   for (const auto& [name, object] : group) {
     names.insert(name);
-    EXPECT_EQ(IsEnabled(object), enabled) << name.toStdString();
+    const bool paste = kPasteCommands.count(name) > 0;
+    EXPECT_EQ(IsEnabled(object), enabled && !paste) << name.toStdString();
   }
   EXPECT_EQ(names, kFontGroup);
 }
@@ -260,30 +267,45 @@ struct CellLayout {
   int width;
   int height;
   QRect editor;
+  int mapWidth;  // the map's picture: at least 512, else 16 * (W + 1) + 1
+  int mapHeight;
 };
 
 void PrintTo(const CellLayout& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class ArrangePanelsTest : public WindowTest, public ::testing::WithParamInterface<CellLayout> {};
 
-// Only the editor follows the cell size; everything else comes out the same.
+// The editor follows the cell size, and so does the map once its cells need more than
+// 512 pixels; the panels right of the map and below it move with it, the window grows
+// around them.
 TEST_P(ArrangePanelsTest, PlacesEveryPanel) {
   const CellLayout& cell = GetParam();
+  const int wider = cell.mapWidth - 512;
+  const int taller = cell.mapHeight - 512;
+  const int startHeight = window->height();
   LoadFont(cell.width, cell.height);
   EXPECT_EQ(window->pbChar->geometry(), cell.editor);
-  EXPECT_EQ(window->panelABC->geometry(), QRect(4, 88, 520, 520));
+  EXPECT_EQ(window->panelABC->geometry(), QRect(4, 88, 520 + wider, 520 + taller));
+  EXPECT_EQ(window->imgABC->geometry(), QRect(4, 4, cell.mapWidth, cell.mapHeight));
+  EXPECT_EQ(window->panelChar->geometry(), QRect(528 + wider, 88, 486, 517));
+  EXPECT_EQ(window->panelCharCtrl->geometry(), QRect(1018 + wider, 88, 81, 513));
+  EXPECT_EQ(window->gbCharInfo->geometry(), QRect(528 + wider, 32, 571, 49));
+  EXPECT_EQ(window->gbFontProp->geometry(), QRect(4, 32, 520 + wider, 49));
+  EXPECT_EQ(window->width(), 1107 + wider);
+  EXPECT_EQ(window->height(), startHeight + taller);
+  EXPECT_EQ(window->StatusBar1->geometry(), QRect(0, 604 + taller, 1107 + wider, 19));
+
+  window->tbNewClick();  // without a font the map and the window are as at the start
   EXPECT_EQ(window->imgABC->geometry(), QRect(4, 4, 512, 512));
-  EXPECT_EQ(window->panelChar->geometry(), QRect(528, 88, 486, 517));
-  EXPECT_EQ(window->panelCharCtrl->geometry(), QRect(1018, 88, 81, 513));
-  EXPECT_EQ(window->gbCharInfo->geometry(), QRect(528, 32, 571, 49));
-  EXPECT_EQ(window->gbFontProp->geometry(), QRect(4, 32, 520, 49));
   EXPECT_EQ(window->width(), 1107);
+  EXPECT_EQ(window->height(), startHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(CellSizes, ArrangePanelsTest,
-                         ::testing::Values(CellLayout{32, 32, {2, 18, 481, 481}},
-                                           CellLayout{12, 16, {152, 138, 181, 241}},
-                                           CellLayout{5, 7, {205, 205, 76, 106}}),
+                         ::testing::Values(CellLayout{32, 32, {2, 18, 481, 481}, 529, 529},
+                                           CellLayout{31, 8, {10, 198, 466, 121}, 513, 512},
+                                           CellLayout{12, 16, {152, 138, 181, 241}, 512, 512},
+                                           CellLayout{5, 7, {205, 205, 76, 106}, 512, 512}),
                          [](const auto& test) {
                            return "Cell" + std::to_string(test.param.width) + "x" +
                                   std::to_string(test.param.height);
@@ -334,12 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
       return (test.param.modified ? "Starred" : "Plain") + std::to_string(test.index);
     });
 
-// Paste waits for the first Copy or Cut: the clipboard is empty until then.
 TEST_F(MainWindowTest, EnteringTheFontLoadedStateEnablesTheGroupAndTheEditor) {
   LoadFont(12, 16);
-  EXPECT_FALSE(window->sbPaste->isEnabled());
-  EXPECT_FALSE(window->Paste1->isEnabled());
-  window->sbCopy->click();
   ExpectFontGroupEnabled(*window, true);
   EXPECT_FALSE(window->pbChar->isHidden());
   EXPECT_TRUE(window->pbChar->OnClick && window->pbChar->OnPaint);

@@ -10,13 +10,14 @@
 #include <QSpinBox>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "draw/text_line.h"
 #include "export/c_source_writer.h"
+#include "font/code_page_encoding.h"
 #include "font/font_file.h"
 #include "main_futil/preview_window.h"
 #include "main_futil/surface_widgets.h"
-#include "font/code_page_encoding.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 
@@ -178,6 +179,62 @@ TEST_F(PreviewWindowTest, ListsTheCharactersOutsideTheCodePage) {
   preview.edtText->setText(QStringLiteral("AB"));
   EXPECT_FALSE(preview.lMissing->isVisible());
 }
+
+// Enter in the text field starts a new line: the lines are drawn one cell height (8 rows)
+// apart, the text that fits says so with its size, and a line too wide is named.
+TEST_F(PreviewWindowTest, EnterStartsALineDrawnOneCellHeightLower) {
+  PreviewWindow& preview = Open();
+  preview.edtText->setFocus();
+  preview.edtText->clear();
+  QTest::keyClicks(preview.edtText, QStringLiteral("MM"));
+  QTest::keyClick(preview.edtText, Qt::Key_Return);
+  QTest::keyClicks(preview.edtText, QStringLiteral("M"));
+
+  const draw::TextLayout& layout = preview.LastPreview().Layout;
+  EXPECT_EQ(layout.LineWidths, (std::vector<int>{9, 4}));
+  EXPECT_EQ(layout.Height, 16);
+  const draw::PreviewOptions options{.Zoom = 2};
+  EXPECT_EQ(DevicePixel(preview, 0, 8, options), kInk);  // the second line's M
+  EXPECT_EQ(DevicePixel(preview, 5, 8, options), kPaper);
+  EXPECT_EQ(DevicePixel(preview, 5, 0, options), kInk);  // the first line's second M
+  EXPECT_TRUE(preview.lFits->isVisible());
+  EXPECT_EQ(preview.lFits->text(), QStringLiteral("Fits: 9 x 16 of 128 x 64"));
+  EXPECT_FALSE(preview.lOverflow->isVisible());
+
+  preview.cbDisplay->setCurrentText(QStringLiteral("8 x 12"));
+  EXPECT_FALSE(preview.lFits->isVisible());
+  EXPECT_EQ(preview.lOverflow->text(),
+            QStringLiteral("Warning: the text does not fit the 8 x 12 display (line 1 is 1 pixel "
+                           "too wide, 4 pixels too high)."));
+}
+
+struct PlaceCase {
+  const char* Name;
+  QRect Beside;
+  QPoint Expected;
+};
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.Name; }
+
+class PlaceBesideTest : public ::testing::TestWithParam<PlaceCase> {};
+
+// A 400 x 300 window on a 1600 x 1000 screen whose usable part starts at y 30.
+TEST_P(PlaceBesideTest, PutsThePreviewBesideTheMainWindowOnTheScreen) {
+  const PlaceCase& c = GetParam();
+  EXPECT_EQ(PlaceBeside(c.Beside, QSize(400, 300), QRect(0, 30, 1600, 970)), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlaceBesideTest,
+    ::testing::Values(
+        PlaceCase{"RightOfIt", QRect(100, 200, 1000, 600), QPoint(1108, 200)},
+        PlaceCase{"LeftWhenTheRightIsFull", QRect(500, 100, 1000, 600), QPoint(92, 100)},
+        PlaceCase{"AtTheScreensRightEdgeWhenNeitherSideHasRoom", QRect(200, 100, 1100, 600),
+                  QPoint(1200, 100)},
+        PlaceCase{"AtTheScreensLeftEdgeWhenThereIsMoreRoomThere", QRect(350, 100, 1100, 600),
+                  QPoint(0, 100)},
+        PlaceCase{"RaisedToStayOnTheScreen", QRect(100, 900, 1000, 100), QPoint(1108, 700)},
+        PlaceCase{"NeverAboveTheUsableTop", QRect(100, 0, 1000, 100), QPoint(1108, 30)}),
+    [](const ::testing::TestParamInfo<PlaceCase>& test) { return test.param.Name; });
 
 }  // namespace
 }  // namespace tobrin

@@ -150,7 +150,7 @@ TEST_F(SaveTest, AFailedSaveIsReportedAndKeepsTheChanges) {
 
   PressSave(*window);
 
-  EXPECT_EQ(dialogs.messages, (std::vector<QString>{"Can't open file for write"}));
+  EXPECT_EQ(FirstLines(dialogs.messages), (std::vector<QString>{"Can't open file for write"}));
   EXPECT_TRUE(window->Modified);
 }
 
@@ -212,7 +212,8 @@ TEST_F(SaveTest, AnEntryOpensItsFileAndTheListOutlivesTheWindow) {
   EXPECT_EQ(window->CurrentFilePath(), PathOf("a.tbrn")) << "Save goes back into it";
 }
 
-// An entry whose file is gone is reported as Open reports it and leaves the list; Cancel on
+// An entry whose file is gone is reported as Open reports it, with its path and the system's
+// reason, and leaves the list; Cancel on
 // the unsaved-changes question opens nothing.
 TEST_F(SaveTest, AnEntryWhoseFileIsGoneLeavesTheList) {
   WriteFont("a.tbrn");
@@ -229,7 +230,10 @@ TEST_F(SaveTest, AnEntryWhoseFileIsGoneLeavesTheList) {
   dialogs.warningAnswers = {Answer::No};
   window->Recentfiles1->actions()[1]->trigger();
 
-  EXPECT_EQ(dialogs.messages, (std::vector<QString>{"Can't open file for read"}));
+  // The message names the file that moved and the system's reason.
+  EXPECT_EQ(dialogs.messages,
+            (std::vector<QString>{"Can't open file for read\n" + PathOf("a.tbrn") +
+                                  ": No such file or directory"}));
   EXPECT_EQ(RecentEntries(), QStringList{PathOf("b.tbrn")});
 }
 

@@ -58,7 +58,7 @@ TEST_P(StartFileTest, OpensThroughTheOpenCommandWithoutItsDialog) {
   dialogs.OpenStartFile(window);
 
   EXPECT_TRUE(scripted.openDialogs.empty());
-  EXPECT_EQ(scripted.messages,
+  EXPECT_EQ(FirstLines(scripted.messages),
             c.message[0] == '\0' ? std::vector<QString>{} : std::vector<QString>{c.message});
   EXPECT_EQ(window.windowTitle(), c.title[0] == '\0' ? titleBefore : QString(c.title));
   EXPECT_EQ(window.edtOutFont->text(), c.outputName);

@@ -30,7 +30,7 @@ class CellSizeMarkTest : public CommandWindowTest,
 
 TEST_P(CellSizeMarkTest, ANewCellSizeIsAnUnsavedChange) {
   const CellSizeCase& c = GetParam();
-  LoadFont(20, 20);
+  LoadFont(20, 20, ClearGlyphTable);  // no ink a smaller cell could cut
   window->seW->SetValue(20);
   window->seH->SetValue(20);
   ShowActive();

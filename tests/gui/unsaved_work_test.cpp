@@ -39,7 +39,7 @@ class LoggedDialogs : public ScriptedDialogs {
     return ScriptedDialogs::AskWarning(parent, text, withCancel);
   }
   void ShowMessage(QWidget* parent, const QString& text) override {
-    log.push_back("message " + text.toStdString());
+    log.push_back("message " + text.section(QLatin1Char('\n'), 0, 0).toStdString());
     ScriptedDialogs::ShowMessage(parent, text);
   }
   std::optional<FontChoice> ChooseFont(QWidget*, const FontChoice& initial) override {

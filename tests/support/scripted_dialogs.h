@@ -102,6 +102,14 @@ class ScriptedDialogs : public WindowDialogs {
   }
 };
 
+// The first line of each message: the failure's own text, without the line below it that
+// names the file and the system's reason.
+inline std::vector<QString> FirstLines(const std::vector<QString>& messages) {
+  std::vector<QString> first;
+  for (const QString& message : messages) first.push_back(message.section(QLatin1Char('\n'), 0, 0));
+  return first;
+}
+
 // A window on a fresh document with scripted dialogs and a temporary folder for its files.
 class CommandWindowTest : public WindowFixture<ScriptedDialogs> {
  protected:

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QTest>
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,12 @@ namespace tobrin::testing {
 // place, ink (0) included, so a misplaced or altered byte shows.
 inline std::uint8_t PatternByte(int code, int x, int y) {
   return static_cast<std::uint8_t>((code * 7 + x * 3 + y * 11) % 256);
+}
+
+// Where the map shows pixel (x, y) of the glyph in cell (col, row) of W x H cells: each cell
+// is W + 1 by H + 1 pixels, a grid line and then the glyph.
+inline QPoint MapPixelAt(int col, int row, int x, int y, int w, int h) {
+  return {col * (w + 1) + 1 + x, row * (h + 1) + 1 + y};
 }
 
 inline void FillPattern(FontDocument& doc) {

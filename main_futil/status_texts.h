@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The texts the window shows after a command: what it did, in the status bar, and why a file
+// could not be written or read, below the message of the failure.
+namespace tobrin {
+
+// A count with thousands separators, as the status bar shows it: 8518 as "8,518".
+QString CountText(long long count);
+
+// "1 glyph", "3 glyphs".
+QString GlyphCount(int glyphs);
+
+// The system's reason for the error number `error`, as strerror gives it ("No such file or
+// directory").
+QString SystemReason(int error);
+
+// The system's error number for opening `path` to read it (EISDIR for a folder), or 0 when
+// it opens: the reason a read of it failed.
+int OpenError(const QString& path);
+
+// `message`, then on a line of its own the file's path and the system's reason.
+QString FailureText(const QString& message, const QString& path, int error);
+
+}  // namespace tobrin
