@@ -1,4 +1,5 @@
-// tobrin-cli info [--rom] FONT.tbrn
+// tobrin-cli info FONT.tbrn
+// tobrin-cli info --rom [--chars RANGES] FONT.tbrn
 
 #include <cstdio>
 #include <iostream>
@@ -17,7 +18,8 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli info [--rom] FONT.tbrn\n"
+    "usage: tobrin-cli info FONT.tbrn\n"
+    "       tobrin-cli info --rom [--chars RANGES] FONT.tbrn\n"
     "\n"
     "Prints the font's face name, size, style, character set, cell, output name and the\n"
     "number of glyphs with ink in the cell, one \"Label: value\" line each.\n"
