@@ -1,5 +1,5 @@
-// tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch P] [--gap N] [--space N]
-//                   FONT.tbrn [OUT.c|OUT.bmp|OUT.bdf|-]
+// tobrin-cli export [--format ID] [--chars RANGES] [--tag HEX|auto] [--no-timestamp]
+//                   [--pitch P] [--gap N] [--space N] FONT.tbrn [OUT.c|OUT.bmp|OUT.bdf|-]
 // tobrin-cli export [...] -d DIR FONT.tbrn...
 
 #include <algorithm>
@@ -17,15 +17,15 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/char_ranges.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/export_clashes.h"
 #include "cli/printable_text.h"
-#include "export/bdf_writer.h"
-#include "export/bmp_sheet_writer.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
+#include "export/file_formats.h"
 #include "font/file_names.h"
 
 namespace tobrin::cli {
@@ -41,6 +41,16 @@ constexpr std::string_view kHelp =
     "one ending in \".bdf\" gets a BDF 2.1 bitmap font with the code page's characters.\n"
     "\n"
     "  -d, --directory DIR  write each FONT.tbrn given into DIR under its stored output name\n"
+    "      --format ID      the output's format (below) instead of the one OUT's extension\n"
+    "                       chooses; without OUT, the stored name takes its extension\n"
+    "      --chars RANGES   only these characters, by their number in the output, for the\n"
+    "                       formats other than c, bdf and bmp: e.g. 0x20-0x7E,0x410-0x44F\n"
+    "      --lvgl 9|8       the LVGL version the lvgl format is for (9 unless given)\n"
+    "      --scan rows|columns\n"
+    "                       raw: glyphs row by row, or in 8-row pages a byte a column\n"
+    "      --bit-order msb|lsb\n"
+    "                       raw: the first pixel of a byte in its top or its bottom bit\n"
+    "      --crop ink|cell  raw: each glyph's ink box, or the whole cell\n"
     "      --tag HEX        tag the file's internal names with one to eight hex digits\n"
     "      --tag auto       derive the tag from the output name and the font (a CRC-32);\n"
     "                       the default when SOURCE_DATE_EPOCH is set\n"
@@ -59,6 +69,12 @@ constexpr std::string_view kHelp =
 // Options in the order of the help text; further ones get a row here and a branch below.
 constexpr OptionRow kOptions[] = {
     {"directory", 'd', true, "a folder"},
+    {"format", 0, true, "a format"},
+    {"chars", 0, true, "character ranges"},
+    {"lvgl", 0, true, "'9' or '8'"},
+    {"scan", 0, true, "'rows' or 'columns'"},
+    {"bit-order", 0, true, "'msb' or 'lsb'"},
+    {"crop", 0, true, "'ink' or 'cell'"},
     {"tag", 0, true, "a hex value"},
     {"no-timestamp", 0, false},
     {"pitch", 0, true, "'fixed' or 'proportional'"},  // these three replace the spacing
@@ -81,7 +97,9 @@ struct ExportRequest {
   std::optional<std::string> directory;  // -d DIR
   TagRule tag;
   std::string timeStamp;
-  SpacingOverride spacing;  // --pitch, --gap, --space: for this export only
+  SpacingOverride spacing;             // --pitch, --gap, --space: for this export only
+  const FileFormat* format = nullptr;  // --format; without it each OUT's extension chooses
+  FormatOptions options;
 };
 
 // One font on its way out.
@@ -90,7 +108,8 @@ struct FontExport {
   std::unique_ptr<FontDocument> doc = std::make_unique<FontDocument>();
   std::string outPath;
   std::string outputName;
-  std::string source;  // the C source, or the bytes of a BMP sheet or a BDF font
+  const FileFormat* format = nullptr;
+  std::string source;  // the file's bytes in its format
 };
 
 // One to eight hex digits, with or without "0x".
@@ -108,24 +127,38 @@ bool IsStoredNameWritable(std::string_view name) {
   return name.ends_with(".c") && !name.starts_with('.');
 }
 
-// Whether the path ends in the extension (given in lower case), in any case.
-bool HasExtension(std::string_view path, std::string_view extension) {
-  if (path.size() < extension.size()) return false;
-  const std::string_view tail = path.substr(path.size() - extension.size());
-  return std::equal(tail.begin(), tail.end(), extension.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
+// The help: the options, then one line a format from the table of formats.
+std::string HelpText() {
+  std::string help(kHelp);
+  help += "\nFormats (--format ID):\n";
+  for (const FileFormat& format : FileFormats()) {
+    std::string line = "  " + std::string(format.Id);
+    line.resize(8, ' ');
+    line += std::string(format.Name) + " (" + std::string(format.Extensions.front()) + ")";
+    help += line + "\n";
+  }
+  return help;
 }
 
-// An OUT named "*.bmp" in any case gets the glyph sheet instead of C source.
-bool IsSheetPath(std::string_view path) { return HasExtension(path, ".bmp"); }
-
-// An OUT named "*.bdf" in any case gets a BDF font, spaced like the C export would be.
-bool IsBdfPath(std::string_view path) { return HasExtension(path, ".bdf"); }
-
-std::string SheetBytes(const FontDocument& doc) {
-  const std::vector<std::byte> bytes = BuildBmpSheet(doc);
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+// --lvgl, --scan, --bit-order or --crop into the options, or the exit code of a bad value.
+std::optional<int> ReadFormatOption(const GivenOption& option, FormatOptions& options) {
+  if (option.name == "lvgl") {
+    if (option.value != "9" && option.value != "8") return UsageError("--lvgl takes 9 or 8");
+    options.LvglVersion = option.value == "8" ? 8 : 9;
+  } else if (option.name == "scan") {
+    if (option.value != "rows" && option.value != "columns")
+      return UsageError("--scan takes 'rows' or 'columns'");
+    options.Raw.Scan = option.value == "rows" ? RawScan::Rows : RawScan::ColumnPages;
+  } else if (option.name == "bit-order") {
+    if (option.value != "msb" && option.value != "lsb")
+      return UsageError("--bit-order takes 'msb' or 'lsb'");
+    options.Raw.Order = option.value == "msb" ? BitOrder::MsbFirst : BitOrder::LsbFirst;
+  } else if (option.name == "crop") {
+    if (option.value != "ink" && option.value != "cell")
+      return UsageError("--crop takes 'ink' or 'cell'");
+    options.Raw.Crop = option.value == "ink" ? RawCrop::InkBox : RawCrop::Cell;
+  }
+  return std::nullopt;
 }
 
 // A whole number within minimum..maximum.
@@ -193,7 +226,7 @@ std::optional<int> ReadOperands(const std::vector<std::string>& operands, Export
 // The request from the command line and the environment, or the exit code of a bad one.
 std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
   const CommandLine line = ReadCommandLine(argc, argv, kOptions);
-  if (auto answered = AnswerCommonOptions(line, kHelp)) return answered;
+  if (auto answered = AnswerCommonOptions(line, HelpText())) return answered;
 
   std::optional<std::int64_t> epoch;
   if (auto failed = ReadSourceDateEpoch(epoch)) return failed;
@@ -203,6 +236,18 @@ std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
   for (const GivenOption& option : line.options) {
     if (option.name == "directory") {
       request.directory = option.value;
+    } else if (option.name == "format") {
+      request.format = FindFileFormat(option.value);
+      if (!request.format) return UsageError("--format takes one of " + FileFormatIdList());
+    } else if (option.name == "chars") {
+      std::optional<std::vector<CharRange>> ranges = ParseCharRanges(option.value);
+      if (!ranges) {
+        return UsageError(
+            "--chars takes ranges such as 0x20-0x7E,0xA0-0xFF (numbers up to 0x10FFFF)");
+      }
+      request.options.Chars = std::move(*ranges);
+    } else if (auto badValue = ReadFormatOption(option, request.options)) {
+      return badValue;
     } else if (option.name == "tag" && option.value == kAutoTag) {
       request.tag.kind = TagRule::Kind::FromContents;
     } else if (option.name == "tag") {
@@ -238,6 +283,9 @@ std::optional<int> TakeStoredName(FontExport& font, bool mustBeWritable) {
 // Reads the font and settles where it goes and under which name.
 std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
   if (auto failed = ReadFontOrReport(*font.doc, font.fontPath)) return failed;
+  font.format = request.format ? request.format
+                : request.out  ? &FileFormatOfPath(*request.out)
+                               : &FileFormats().front();
   if (request.out && *request.out == kStandardOutput) {
     font.outPath = kStandardOutput;
     return TakeStoredName(font, false);
@@ -249,6 +297,8 @@ std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
     return std::nullopt;
   }
   if (auto failed = TakeStoredName(font, true)) return failed;
+  // The stored name is the C file's; another format writes it with its own extension.
+  font.outputName = StoredNameFor(*font.format, font.outputName);
   font.outPath = request.directory
                      ? (std::filesystem::path(*request.directory) / font.outputName).string()
                      : font.outputName;
@@ -300,14 +350,11 @@ int RunExportCommand(int argc, char** argv) {
     if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
-    if (IsSheetPath(font.outPath)) {
-      font.source = SheetBytes(*font.doc);
-    } else if (IsBdfPath(font.outPath)) {
-      font.source = BuildBdf(*font.doc, request.spacing);
-    } else {
-      font.source =
-          BuildCSource(*font.doc, font.outputName, tag, request.timeStamp, request.spacing);
-    }
+    const ExportJob job{font.doc.get(),    font.outputName, tag,
+                        request.timeStamp, request.spacing, request.options};
+    ExportResult result = font.format->Write(job);
+    if (!result.Ok()) return Failure(PrintableText(font.fontPath), result.Refusal);
+    font.source = std::move(result.Bytes);
   }
   std::vector<PlannedOutput> planned;
   for (const FontExport& font : fonts) planned.push_back({font.outPath, font.source});

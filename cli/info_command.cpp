@@ -1,36 +1,93 @@
 // tobrin-cli info FONT.tbrn
+// tobrin-cli info --rom [--chars RANGES] FONT.tbrn
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "cli/char_ranges.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/info_text.h"
+#include "export/file_formats.h"
 
 namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
     "usage: tobrin-cli info FONT.tbrn\n"
+    "       tobrin-cli info --rom [--chars RANGES] FONT.tbrn\n"
     "\n"
     "Prints the font's face name, size, style, character set, cell, output name and the\n"
     "number of glyphs with ink in the cell, one \"Label: value\" line each.\n"
     "\n"
+    "      --rom      instead, what each export format's data takes in a 32-bit firmware's\n"
+    "                 flash, in bytes, one line a format, and which is the smallest\n"
+    "      --chars RANGES  with --rom: only these characters for the formats that can\n"
+    "                 choose them (see tobrin-cli export --help)\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n";
+
+constexpr OptionRow kOptions[] = {{"rom", 0, false}, {"chars", 0, true, "character ranges"}};
+
+// One line a format: its id, its name and its bytes, or why it cannot take this font.
+std::string RomTable(const FontDocument& doc, const FormatOptions& options) {
+  std::string table;
+  const std::vector<FormatCost> costs = FormatCosts(doc, options);
+  const FormatCost* smallest = nullptr;
+  for (const FormatCost& cost : costs) {
+    char line[160];
+    const std::string name(cost.Format->Name);
+    if (!cost.Result.Ok()) {
+      std::snprintf(line, sizeof line, "%-5s %-20s refused: ", std::string(cost.Format->Id).c_str(),
+                    name.c_str());
+      table += line + cost.Result.Refusal + "\n";
+      continue;
+    }
+    if (cost.Result.RomBytes < 0) {
+      std::snprintf(line, sizeof line, "%-5s %-20s not for firmware (a file for other tools)\n",
+                    std::string(cost.Format->Id).c_str(), name.c_str());
+      table += line;
+      continue;
+    }
+    std::snprintf(line, sizeof line, "%-5s %-20s %8lld bytes\n",
+                  std::string(cost.Format->Id).c_str(), name.c_str(),
+                  static_cast<long long>(cost.Result.RomBytes));
+    table += line;
+    if (smallest == nullptr || cost.Result.RomBytes < smallest->Result.RomBytes) smallest = &cost;
+  }
+  if (smallest != nullptr) table += "Smallest: " + std::string(smallest->Format->Name) + "\n";
+  return table;
+}
 
 }  // namespace
 
 int RunInfoCommand(int argc, char** argv) {
-  const CommandLine line = ReadCommandLine(argc, argv, {});
+  const CommandLine line = ReadCommandLine(argc, argv, kOptions);
   if (auto answered = AnswerCommonOptions(line, kHelp)) return *answered;
   if (line.operands.empty()) return UsageError("info needs a font file");
   if (line.operands.size() > 1) return UsageError("info takes one font file");
 
   auto doc = std::make_unique<FontDocument>();
   if (auto failed = ReadFontOrReport(*doc, line.operands[0])) return *failed;
+  bool rom = false;
+  FormatOptions options;
+  for (const GivenOption& option : line.options) {
+    if (option.name == "rom") rom = true;
+    if (option.name == "chars") {
+      std::optional<std::vector<CharRange>> ranges = ParseCharRanges(option.value);
+      if (!ranges) return UsageError(kCharRangesUsage);
+      options.Chars = std::move(*ranges);
+    }
+  }
+  if (!options.Chars.empty() && !rom) return UsageError("--chars goes with --rom");
+  if (rom) {
+    std::cout << RomTable(*doc, options);
+    return kExitOk;
+  }
   std::cout << InfoText(*doc);
   return kExitOk;
 }

@@ -1,0 +1,181 @@
+#include "export/lvgl_font_writer.h"
+
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "export/c_array_text.h"
+#include "export/c_names.h"
+#include "export/ink_box.h"
+
+namespace tobrin {
+namespace {
+
+constexpr char32_t kMaxSpan = 0xFFFF;  // range_length and the list's offsets are 16-bit
+
+// Ink box pixels, one bit each, the first in the top bit, continuing across rows.
+void PackBits(const GlyphBits& glyph, const InkBox& box, std::vector<std::uint8_t>& bitmap) {
+  int bit = 0;
+  for (int y = box.Top; y < box.Top + box.Height; ++y) {
+    for (int x = box.Left; x < box.Left + box.Width; ++x) {
+      if (bit % 8 == 0) bitmap.push_back(0);
+      if (glyph.IsInk(x, y)) bitmap.back() |= static_cast<std::uint8_t>(0x80u >> (bit % 8));
+      ++bit;
+    }
+  }
+}
+
+struct Run {
+  std::size_t First = 0;  // index into the codes
+  std::size_t Count = 0;
+};
+
+}  // namespace
+
+std::vector<LvglCmap> LvglCmaps(const std::vector<char32_t>& codes) {
+  // Runs of consecutive codes, none longer than a range can hold.
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (!runs.empty() && codes[i] == codes[i - 1] + 1 && runs.back().Count < kMaxSpan) {
+      ++runs.back().Count;
+    } else {
+      runs.push_back({i, 1});
+    }
+  }
+  // cost[k]: the fewest bytes for the first k runs; from[k]: where its last map starts.
+  const std::size_t n = runs.size();
+  std::vector<long> cost(n + 1, std::numeric_limits<long>::max());
+  std::vector<std::size_t> from(n + 1, 0);
+  cost[0] = 0;
+  for (std::size_t end = 1; end <= n; ++end) {
+    const Run& last = runs[end - 1];
+    const char32_t lastCode = codes[last.First + last.Count - 1];
+    // One range for the run alone.
+    cost[end] = cost[end - 1] + kLvglCmapBytes;
+    from[end] = end - 1;
+    // One sparse list for runs start..end-1, while its span fits 16 bits.
+    std::size_t chars = 0;
+    for (std::size_t start = end; start-- > 0;) {
+      if (lastCode - codes[runs[start].First] > kMaxSpan - 1) break;
+      chars += runs[start].Count;
+      const long sparse = cost[start] + kLvglCmapBytes + 2 * static_cast<long>(chars);
+      if (sparse < cost[end]) {
+        cost[end] = sparse;
+        from[end] = start;
+      }
+    }
+  }
+  std::vector<LvglCmap> maps;
+  for (std::size_t end = n; end > 0; end = from[end]) {
+    const std::size_t start = from[end];
+    const std::size_t first = runs[start].First;
+    const std::size_t last = runs[end - 1].First + runs[end - 1].Count - 1;
+    LvglCmap map{codes[first],
+                 static_cast<int>(codes[last] - codes[first] + 1),
+                 static_cast<int>(first) + 1,
+                 {}};
+    if (end - start > 1)  // one run alone is always cheaper as a range
+      for (std::size_t i = first; i <= last; ++i)
+        map.UnicodeList.push_back(static_cast<std::uint16_t>(codes[i] - codes[first]));
+    maps.insert(maps.begin(), map);
+  }
+  return maps;
+}
+
+ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view outputName,
+                           std::string_view timeStamp) {
+  if (font.Chars.empty()) return Refused("the font has no characters to export");
+  const std::vector<std::string> libraryNames = {"lv_font_t",
+                                                 "lv_font_fmt_txt_dsc_t",
+                                                 "lv_font_fmt_txt_glyph_dsc_t",
+                                                 "lv_font_fmt_txt_cmap_t",
+                                                 "lv_font_fmt_txt_glyph_cache_t",
+                                                 "lv_font_get_glyph_dsc_fmt_txt",
+                                                 "lv_font_get_bitmap_fmt_txt",
+                                                 "uint8_t",
+                                                 "uint16_t",
+                                                 "NULL"};
+  const std::string id = OutBaseName(outputName, libraryNames);
+
+  std::vector<std::uint8_t> bitmap;
+  std::string dsc =
+      "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0}"
+      " /* id 0: none */";
+  std::vector<char32_t> codes;
+  for (const ExportChar& c : font.Chars) {
+    const InkBox box = InkBoxOf(c.Glyph);
+    const int ofsY = box.Empty() ? 0 : font.Ascent - (box.Top + box.Height);
+    char line[160];
+    std::snprintf(
+        line, sizeof line,
+        ",\n    {.bitmap_index = %zu, .adv_w = %d, .box_w = %d, .box_h = %d, .ofs_x = %d, "
+        ".ofs_y = %d} /* ",
+        bitmap.size(), c.Advance * 16, box.Width, box.Height, box.Left, ofsY);
+    dsc += line + CharComment(c.Code, true) + " */";
+    PackBits(c.Glyph, box, bitmap);
+    codes.push_back(c.Code);
+  }
+  const std::vector<LvglCmap> maps = LvglCmaps(codes);
+
+  std::vector<std::string> notes = {"LVGL " + std::to_string(version) +
+                                    " font, 1 bit per pixel: declare it with "
+                                    "LV_FONT_DECLARE(" +
+                                    id + ") and set it as a style's text font; strings in UTF-8"};
+  std::string out = OpeningComment(std::string(outputName), font, timeStamp, notes);
+  out +=
+      "#ifdef LV_LVGL_H_INCLUDE_SIMPLE\n#include \"lvgl.h\"\n#else\n#include \"lvgl/lvgl.h\"\n"
+      "#endif\n\n#ifndef LV_ATTRIBUTE_LARGE_CONST\n#define LV_ATTRIBUTE_LARGE_CONST\n#endif\n\n";
+  out += "static LV_ATTRIBUTE_LARGE_CONST const uint8_t " + id + "_bitmap[] = {\n";
+  std::vector<std::uint8_t> written = bitmap.empty() ? std::vector<std::uint8_t>{0} : bitmap;
+  AppendHexBytes(out, written);
+  out += "};\n\nstatic const lv_font_fmt_txt_glyph_dsc_t " + id + "_glyph_dsc[] = {\n" + dsc +
+         "\n};\n\n";
+  std::int64_t listBytes = 0;
+  for (std::size_t m = 0; m < maps.size(); ++m) {
+    if (maps[m].UnicodeList.empty()) continue;
+    out += "static const uint16_t " + id + "_unicode_list_" + std::to_string(m) + "[] = {\n";
+    std::string items;
+    for (std::size_t i = 0; i < maps[m].UnicodeList.size(); ++i) {
+      char text[16];
+      std::snprintf(text, sizeof text, "0x%X", maps[m].UnicodeList[i]);
+      items += (i % 12 == 0 ? (i == 0 ? "    " : ",\n    ") : ", ") + std::string(text);
+    }
+    out += items + "\n};\n\n";
+    listBytes += 2 * static_cast<std::int64_t>(maps[m].UnicodeList.size());
+  }
+  out += "static const lv_font_fmt_txt_cmap_t " + id + "_cmaps[] = {\n";
+  for (std::size_t m = 0; m < maps.size(); ++m) {
+    const LvglCmap& map = maps[m];
+    const bool sparse = !map.UnicodeList.empty();
+    out += "    {.range_start = " + std::to_string(map.RangeStart) +
+           ", .range_length = " + std::to_string(map.RangeLength) +
+           ", .glyph_id_start = " + std::to_string(map.GlyphIdStart) + ",\n     .unicode_list = " +
+           (sparse ? id + "_unicode_list_" + std::to_string(m) : std::string("NULL")) +
+           ", .glyph_id_ofs_list = NULL, .list_length = " + std::to_string(map.UnicodeList.size()) +
+           ", .type = " +
+           (sparse ? "LV_FONT_FMT_TXT_CMAP_SPARSE_TINY" : "LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY") +
+           "}" + (m + 1 < maps.size() ? "," : "") + "\n";
+  }
+  out += "};\n\n";
+  if (version == 8) out += "static lv_font_fmt_txt_glyph_cache_t " + id + "_cache;\n\n";
+  out += "static const lv_font_fmt_txt_dsc_t " + id + "_dsc = {\n    .glyph_bitmap = " + id +
+         "_bitmap,\n    .glyph_dsc = " + id + "_glyph_dsc,\n    .cmaps = " + id +
+         "_cmaps,\n    .kern_dsc = NULL,\n    .kern_scale = 0,\n    .cmap_num = " +
+         std::to_string(maps.size()) +
+         ",\n    .bpp = 1,\n    .kern_classes = 0,\n    .bitmap_format = 0" +
+         (version == 8 ? ",\n    .cache = &" + id + "_cache" : std::string()) + "\n};\n\n";
+  const int below = font.CellHeight - font.Ascent;
+  out += "const lv_font_t " + id +
+         " = {\n    .get_glyph_dsc = lv_font_get_glyph_dsc_fmt_txt,\n"
+         "    .get_glyph_bitmap = lv_font_get_bitmap_fmt_txt,\n    .line_height = " +
+         std::to_string(font.CellHeight) + ",\n    .base_line = " + std::to_string(below) +
+         ",\n    .underline_position = " + std::to_string(below > 0 ? -1 : 0) +
+         ",\n    .underline_thickness = 1,\n    .dsc = &" + id + "_dsc\n};\n";
+
+  const std::int64_t rom = static_cast<std::int64_t>(written.size()) +
+                           static_cast<std::int64_t>(font.Chars.size() + 1) * kLvglGlyphDscBytes +
+                           static_cast<std::int64_t>(maps.size()) * kLvglCmapBytes + listBytes;
+  return {out, {}, rom};
+}
+
+}  // namespace tobrin
