@@ -17,9 +17,8 @@ void TMainForm::ExportBdfFile1Click(QObject*) {
   // The dialog opens in the folder of this run's previous BDF file; before any, in the folder
   // of the file last opened or saved.
   const QString name = WithExtension(OutputNameText(), u".bdf");
-  const std::optional<QString> target =
-      AskExportTarget(this, dialogs_, name, InLastFileFolder(name),
-                      QStringLiteral("BDF font (*.bdf);;All files (*.*)"), dlgSaveBdfFileName);
+  const std::optional<QString> target = AskExportTarget(
+      this, dialogs_, name, InLastFileFolder(name), DialogFilterOf("bdf"), dlgSaveBdfFileName);
   if (!target) return;
   const std::optional<WriteResult> written =
       ExportDocument(session_, target->toStdString(),

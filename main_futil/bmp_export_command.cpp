@@ -16,9 +16,8 @@ void TMainForm::ExporttoBMP1Click(QObject*) {
   // The dialog opens in the folder of this run's previous sheet; before any, in the folder of
   // the file last opened or saved.
   const QString name = WithExtension(OutputNameText(), u".bmp");
-  const std::optional<QString> target =
-      AskExportTarget(this, dialogs_, name, InLastFileFolder(name),
-                      QStringLiteral("Bitmap image (*.bmp);;All files (*.*)"), dlgSaveBmpFileName);
+  const std::optional<QString> target = AskExportTarget(
+      this, dialogs_, name, InLastFileFolder(name), DialogFilterOf("bmp"), dlgSaveBmpFileName);
   if (!target) return;
   const std::optional<WriteResult> written =
       ExportDocument(session_, target->toStdString(),

@@ -7,16 +7,11 @@
 #include "export/export_stamp.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
+#include "main_futil/side_export.h"
 #include "main_futil/status_texts.h"
 #include "session/file_commands.h"
 
 namespace tobrin {
-
-namespace {
-
-const QString kCSourceFilter = QStringLiteral("C source (*.c);;All files (*.*)");
-
-}  // namespace
 
 void TMainForm::Convert1Click(QObject*) {
   // The dialog opens on the output name, in the folder of the previous export of this run;
@@ -25,7 +20,7 @@ void TMainForm::Convert1Click(QObject*) {
   dlgSaveOutFileName =
       exportFolder.isEmpty() ? InLastFileFolder(OutputNameText()) : exportFolder + OutputNameText();
   const std::optional<QString> chosen =
-      dialogs_.GetSaveFileName(this, dlgSaveOutFileName, kCSourceFilter);
+      dialogs_.GetSaveFileName(this, dlgSaveOutFileName, DialogFilterOf("c"));
   if (!chosen) return;
   dlgSaveOutFileName = *chosen;
 
