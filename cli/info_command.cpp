@@ -1,4 +1,5 @@
-// tobrin-cli info [--rom] FONT.tbrn
+// tobrin-cli info FONT.tbrn
+// tobrin-cli info --rom [--chars RANGES] FONT.tbrn
 
 #include <cstdio>
 #include <iostream>

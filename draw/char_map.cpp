@@ -1,6 +1,8 @@
 #include "draw/char_map.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "draw/palette.h"
 
@@ -34,9 +36,16 @@ void DrawGlyphIntoMap(Surface& map, const GlyphRecord& glyph, int col, int row, 
   const int top = row * MapPitch(cell.height) + 1;
   const int width = std::min(cell.width, map.Width() - left);
   const int height = std::min(cell.height, map.Height() - top);
+  // The record is stored column by column and the map row by row: the glyph goes through a
+  // row-ordered copy first, so that neither side is walked across.
+  std::array<std::uint8_t, kGlyphSide * kGlyphSide> rows;
+  for (int x = 0; x < width; ++x) {
+    const std::uint8_t* column = &glyph.Pixels[static_cast<std::size_t>(x * kGlyphSide)];
+    for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y * kGlyphSide + x)] = column[y];
+  }
   for (int y = 0; y < height; ++y) {
-    std::uint8_t* line = map.Row(top + y) + left;
-    for (int x = 0; x < width; ++x) line[x] = glyph.Pixel(x, y);
+    std::memcpy(map.Row(top + y) + left, &rows[static_cast<std::size_t>(y * kGlyphSide)],
+                static_cast<std::size_t>(width));
   }
 }
 

@@ -89,8 +89,12 @@ ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view
                                                  "lv_font_fmt_txt_dsc_t",
                                                  "lv_font_fmt_txt_glyph_dsc_t",
                                                  "lv_font_fmt_txt_cmap_t",
+                                                 "lv_font_fmt_txt_glyph_cache_t",
+                                                 "lv_font_get_glyph_dsc_fmt_txt",
+                                                 "lv_font_get_bitmap_fmt_txt",
                                                  "uint8_t",
-                                                 "uint16_t"};
+                                                 "uint16_t",
+                                                 "NULL"};
   const std::string id = OutBaseName(outputName, libraryNames);
 
   std::vector<std::uint8_t> bitmap;

@@ -60,7 +60,8 @@ int RawGlyphBytes(int width, int height, RawScan scan) {
 ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
                           std::string_view outputName, std::string_view timeStamp) {
   if (font.Chars.empty()) return Refused("the font has no characters to export");
-  const std::vector<std::string> libraryNames = {"uint8_t", "int8_t", "uint16_t", "uint32_t"};
+  const std::vector<std::string> libraryNames = {"uint8_t", "int8_t", "uint16_t", "uint32_t",
+                                                 "NULL"};
   const std::string id = OutBaseName(outputName, libraryNames);
   const std::string macro = "TOBRIN_" + Upper(id);
 

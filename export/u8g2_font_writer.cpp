@@ -263,7 +263,8 @@ ExportResult BuildU8g2Font(const ExportFont& font, std::string_view outputName,
         "run-length width");
   }
 
-  const std::vector<std::string> libraryNames = {"uint8_t", "U8G2_FONT_SECTION", "u8g2_SetFont"};
+  const std::vector<std::string> libraryNames = {"uint8_t", "U8G2_FONT_SECTION", "u8g2_SetFont",
+                                                 "NULL"};
   const std::string id = OutBaseName(outputName, libraryNames);
   const std::vector<std::string> notes = {
       "u8g2 font: u8g2_SetFont(&u8g2, " + id + "); strings in UTF-8",

@@ -2,7 +2,6 @@
 // writer. Like the BMP export it leaves the output-name field alone: the BDF file is the font
 // for other tools, not the file the firmware builds.
 #include <QFileInfo>
-#include <QLineEdit>
 #include <filesystem>
 
 #include "export/bdf_writer.h"
@@ -10,19 +9,23 @@
 #include "main_futil/qt_file_names.h"
 #include "main_futil/side_export.h"
 #include "main_futil/status_texts.h"
+#include "session/file_commands.h"
 
 namespace tobrin {
 
 void TMainForm::ExportBdfFile1Click(QObject*) {
   // The dialog opens in the folder of this run's previous BDF file; before any, in the folder
   // of the file last opened or saved.
-  const QString name = WithExtension(edtOutFont->text(), u".bdf");
-  const std::optional<QString> target =
-      AskExportTarget(this, dialogs_, name, InLastFileFolder(name),
-                      QStringLiteral("BDF font (*.bdf);;All files (*.*)"), dlgSaveBdfFileName);
+  const QString name = WithExtension(OutputNameText(), u".bdf");
+  const std::optional<QString> target = AskExportTarget(
+      this, dialogs_, name, InLastFileFolder(name), DialogFilterOf("bdf"), dlgSaveBdfFileName);
   if (!target) return;
-  const WriteResult written = WriteBdfFile(doc_, std::filesystem::path(target->toStdString()));
-  ReportWrite(written, *target,
+  const std::optional<WriteResult> written =
+      ExportDocument(session_, target->toStdString(),
+                     [](const FontDocument& doc, const std::filesystem::path& path,
+                        const std::string&) { return WriteBdfFile(doc, path); });
+  if (!written) return;
+  ReportWrite(*written, *target,
               QStringLiteral("Wrote %1, %2 bytes")
                   .arg(NamePart(*target), CountText(QFileInfo(*target).size())));
 }

@@ -11,6 +11,7 @@
 #include "export/bmp_sheet_reader.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
+#include "session/import_commands.h"
 
 namespace tobrin {
 
@@ -75,17 +76,13 @@ void TMainForm::ImportBmpSheet1Click(QObject*) {
         this, QStringLiteral("Cannot read the picture %1: %2").arg(NamePart(*path), readError));
     return;
   }
-  const bool fontWasLoaded = Convert1->menuAction()->isEnabled();
-  if (const std::optional<std::string> error = LoadSheetGlyphs(InkPictureOf(*image), doc_)) {
+  if (const std::optional<std::string> error =
+          ImportSheet(session_, InkPictureOf(*image), NamePart(*path).toStdString())) {
     dialogs_.ShowMessage(this, QStringFromUtf8(*error));
     return;
   }
-
-  ShowCellSizeQuietly();
-  EnterFontLoaded();  // also ends the undo history
-  if (!fontWasLoaded) DocumentName = NamePart(*path);
+  EnterFontLoaded();
   GiveWindowFocus();
-  SetModified(true);
   ShowStatus(QStringLiteral("Imported %1: %2 glyphs, W %3, H %4")
                  .arg(NamePart(*path))
                  .arg(kGlyphCount)

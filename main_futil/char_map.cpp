@@ -17,16 +17,16 @@ void TMainForm::RedrawCharMap() {
   RefreshPreview();  // every change of a glyph ends here
 }
 
+// The session selects the glyph (a stroke paints the glyph it began on only) and tells the
+// window, which shows it.
 void TMainForm::SelectCell(int col, int row) {
-  SelCol = col;
-  SelRow = row;
-  ShowSelection();
+  session_.Select(row * draw::kMapCellsPerSide + col);
 }
 
 void TMainForm::ShowSelection() {
-  const int code = SelRow * draw::kMapCellsPerSide + SelCol;
-  stroke_.End();  // a stroke paints the glyph it began on only
-  doc_.SelectGlyph(code);
+  const int code = session_.SelectedCode();
+  SelCol = code % draw::kMapCellsPerSide;
+  SelRow = code / draw::kMapCellsPerSide;
   pbChar->RepaintNow();
   RedrawCharMap();
 

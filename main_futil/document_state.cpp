@@ -14,6 +14,8 @@
 #include "main_futil/status_texts.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
+#include "session/file_commands.h"
+#include "session/font_commands.h"
 
 namespace tobrin {
 
@@ -33,20 +35,17 @@ void TMainForm::FormCreate(QObject*) {
   imgTmp.SetSize(draw::kEditorSurfaceSide, draw::kEditorSurfaceSide);
   editorSurface_ = draw::Surface(draw::kEditorSurfaceSide, draw::kEditorSurfaceSide);
 
-  doc_.SelectGlyph(0);
   SelectCell(0, 0);
 
   // Every widget is composed off screen and copied in one step already: Qt double buffers.
   tbNewClick(nullptr);
-  Modified = false;
 }
 
 // Unsaved changes are saved or given up first. W, H, the spin edits and the output name stay
 // as they are.
 void TMainForm::tbNewClick(QObject*) {
   if (!OfferToSaveChanges()) return;
-  ClearGlyphTable(doc_);
-  fontLoaded_ = false;
+  NewDocument(session_);
   ArrangePanels();
   FillImage(imgABC, draw::kLightGrey);
   imgABC->OnClick = nullptr;
@@ -65,17 +64,12 @@ void TMainForm::tbNewClick(QObject*) {
   pbChar->OnDrag = nullptr;
   pbChar->OnDragEnd = nullptr;
   pbChar->OnPaint = nullptr;
-  stroke_.End();
   pbChar->hide();
   imgCharX1->setEnabled(false);
   if (previewWindow_ != nullptr) previewWindow_->close();  // it has no font to show
-  // The undo history belongs to the font that is gone.
-  EndUndoHistory();
   KeepFocusOffFontGroup();
   DisableTagged(MainForm, FontGroupTag);
-  DocumentName = QStringLiteral("NONE");
-  currentFilePath_.clear();
-  SetModified(false);
+  ShowCommandState();
 }
 
 // Disabling the control that holds the focus moves the focus on as if the user had left the
@@ -93,7 +87,6 @@ void TMainForm::KeepFocusOffFontGroup() {
 }
 
 void TMainForm::AttachEditorHandlers() {
-  fontLoaded_ = true;
   imgABC->OnClick = [this] { imgABCClick(imgABC); };
   imgABC->OnKey = [this](int key) { return SelectionKeyDown(key, true); };
   pbChar->OnKey = [this](int key) { return SelectionKeyDown(key, false); };
@@ -106,11 +99,11 @@ void TMainForm::AttachEditorHandlers() {
 }
 
 void TMainForm::EnterFontLoaded() {
-  EndUndoHistory();  // its steps would paint the old font's glyphs into the file opened
+  TakeFilledDocument(session_);  // a new history: the old steps would paint another font
   AttachEditorHandlers();
   ArrangePanels();
   EnableTagged(MainForm, FontGroupTag);
-  ShowClipboardState();
+  ShowCommandState();
   SelectCell(0, 0);
   if (previewWindow_ != nullptr && previewWindow_->isVisible()) previewWindow_->FontReplaced();
 }
@@ -147,30 +140,33 @@ void TMainForm::DetachSpinHandlers() {
 // A number below the lower limit, as it passes while the user types, is ignored; one above
 // 32 is stored as 32, since no cell may outgrow the 32 x 32 pixel block. The field itself
 // brings its text into range when it is left.
-// A new cell size of a loaded font is what the next save writes: an unsaved change.
-// A smaller cell that would cut glyphs' ink asks first; No shows the old size again.
+// A smaller cell that would cut glyphs' ink asks first; No shows the old size again. The
+// session takes the new size as one step of Undo and an unsaved change.
 void TMainForm::seWChange(QObject*) {
-  const int value = seW->Value();
-  if (value < kMinCellWidth) return;
-  const int width = std::min(value, kMaxCellSide);
-  if (!AcceptCut(GlyphsCutByCell(doc_, width, doc_.CellRows()), QStringLiteral("W"), width)) {
+  const std::optional<int> width = TypedCellWidth(seW->Value());
+  if (!width) return;
+  if (!AcceptCut(GlyphsCutByCell(doc_, *width, doc_.CellRows()), QStringLiteral("W"), *width)) {
     return;
   }
-  ApplyCellSide(doc_.Params.CellWidth, width);
+  typingCellSize_ = true;
+  SetCellWidth(session_, *width);
+  typingCellSize_ = false;
 }
 
 void TMainForm::seHChange(QObject*) {
-  const int value = seH->Value();
-  if (value < kMinCellHeight) return;
-  const int height = std::min(value, kMaxCellSide);
-  if (!AcceptCut(GlyphsCutByCell(doc_, doc_.CellColumns(), height), QStringLiteral("H"), height)) {
+  const std::optional<int> height = TypedCellHeight(seH->Value());
+  if (!height) return;
+  if (!AcceptCut(GlyphsCutByCell(doc_, doc_.CellColumns(), *height), QStringLiteral("H"),
+                 *height)) {
     return;
   }
-  ApplyCellSide(doc_.Params.CellHeight, height);
+  typingCellSize_ = true;
+  SetCellHeight(session_, *height);
+  typingCellSize_ = false;
 }
 
 bool TMainForm::AcceptCut(int glyphs, const QString& side, int value) {
-  if (glyphs == 0 || !fontLoaded_) return true;
+  if (glyphs == 0 || !session_.FontLoaded()) return true;
   const QString question = QStringLiteral(
                                "%1 would lose ink outside the cell with %2 %3, in the view and in "
                                "every export. Keep %2 %3?")
@@ -181,20 +177,9 @@ bool TMainForm::AcceptCut(int glyphs, const QString& side, int value) {
   return false;
 }
 
-void TMainForm::ApplyCellSide(std::int32_t& side, int value) {
-  const bool changed = side != value;
-  const bool fontLoaded = static_cast<bool>(pbChar->OnPaint);  // attached only then
-  side = value;
-  ArrangePanels();
-  pbChar->RepaintNow();
-  if (changed && fontLoaded) SetModified(true);
-}
-
 void TMainForm::edtOutFontExit(QObject*) {
-  QString text = edtOutFont->text();
-  text.replace(QLatin1Char(' '), QLatin1Char('_'));
-  ShowTitle(QStringLiteral("FONT : ") + text);
-  edtOutFont->setText(text);
+  SetOutputName(session_, edtOutFont->text().toStdString());
+  ShowTitle(QStringLiteral("FONT : ") + QString::fromStdString(session_.OutputName()));
 }
 
 }  // namespace tobrin

@@ -11,6 +11,7 @@
 #include "main_futil/qt_file_names.h"
 #include "main_futil/status_texts.h"
 #include "platform/widgets/spin_edit.h"
+#include "session/file_commands.h"
 
 namespace tobrin {
 
@@ -50,34 +51,29 @@ void TMainForm::OpenRecentFile(const QString& path) {
   }
 }
 
+// The spin edits show the cell size clamped to their ranges, while the document keeps the
+// values read from the file.
 bool TMainForm::OpenDocument(const QString& path) {
-  const ReadResult read = ReadFontFile(doc_, ToPath(path));
+  const ReadResult read = tobrin::OpenDocument(session_, ToPath(path));
   if (read != ReadResult::Read) {
     const QString message = QStringFromUtf8(ResultMessage(read));
     const int reason = read == ReadResult::CannotOpen ? OpenError(path) : 0;
     dialogs_.ShowMessage(this, reason != 0 ? FailureText(message, path, reason) : message);
     return false;
   }
-
-  edtOutFont->setText(QString::fromStdString(TextOf(doc_.OutFileName)));
-
-  // The spin edits show the cell size clamped to their ranges, while the document keeps the
-  // values read from the file: no change handler may run here.
-  ShowCellSizeQuietly();
-
-  // The map's picture is an 8-bit palette bitmap at all times.
   EnterFontLoaded();
   GiveWindowFocus();
-  DocumentName = NamePart(path);
   RememberFile(path);
-  SetModified(false);
   ShowStatus(QStringLiteral("Opened %1").arg(NamePart(path)));
   return true;
 }
 
+QString TMainForm::CurrentFilePath() const {
+  return QString::fromStdString(session_.CurrentFile().string());
+}
+
 void TMainForm::RememberFile(const QString& path) {
   lastFileFolder_ = FolderPartOf(path);
-  currentFilePath_ = path;
   recentFiles_.Add(path);
   RebuildRecentFilesMenu();
 }
@@ -86,17 +82,13 @@ void TMainForm::tbSaveFileClick(QObject*) { SaveDocument(); }
 
 // The user's own file, so it is replaced without asking.
 void TMainForm::Save1Click(QObject*) {
-  if (currentFilePath_.isEmpty()) {
+  if (!SavesInPlace(session_)) {
     SaveDocument();
     return;
   }
-  const QString path = currentFilePath_;
-  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()), path,
-                   SavedText(path))) {
-    return;
-  }
+  const QString path = CurrentFilePath();
+  if (!ReportWrite(tobrin::SaveDocument(session_), path, SavedText(path))) return;
   RememberFile(path);
-  SetModified(false);
 }
 
 // The unsaved-changes flag is cleared only when the file was written; a cancel, a No to the
@@ -116,14 +108,8 @@ bool TMainForm::SaveDocument() {
     return false;
   }
 
-  if (!ReportWrite(WriteFontFile(doc_, ToPath(path), edtOutFont->text().toStdString()), path,
-                   SavedText(path))) {
-    return false;
-  }
-
-  DocumentName = NamePart(path);
+  if (!ReportWrite(SaveDocumentAs(session_, ToPath(path)), path, SavedText(path))) return false;
   RememberFile(path);
-  SetModified(false);
   return true;
 }
 
@@ -149,7 +135,7 @@ void TMainForm::FormClose(QObject*, CloseAction& Action) {
 
 // The question New, Open, Import and closing the window ask before the document goes.
 bool TMainForm::OfferToSaveChanges() {
-  if (!Modified) return true;
+  if (!NeedsSaveQuestion(session_)) return true;
   switch (dialogs_.AskWarning(this, QStringLiteral("File no save. Save?"), true)) {
     case WindowDialogs::Answer::Yes:
       return SaveDocument();

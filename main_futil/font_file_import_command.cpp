@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "main_futil/font_import_steps.h"
-#include "main_futil/import_core/font_import.h"
 #include "main_futil/main_form.h"
 #include "platform/text_render/font_file_faces.h"
 
@@ -51,18 +49,9 @@ void TMainForm::ImportFontFile1Click(QObject*) {
       dialogs_.ChooseFontFileFace(this, *faces, FirstChoice(path, faces->front(), dlgFont));
   if (!chosen) return;
   dlgFont.Charset = chosen->Font.Charset;  // the next font dialog starts on the script chosen
-  // Opened before anything changes: a file that fails now leaves the document as it was.
-  const std::unique_ptr<GlyphRenderer> renderer = OpenFontFile(*chosen, &error);
-  if (!renderer) {
-    dialogs_.ShowMessage(this, QString::fromStdString(error));
-    return;
-  }
-  DrawImportedFont(*this, *renderer);
-
-  // The rest as Import font... records an installed family.
-  FontChoice drawn = chosen->Font;
-  drawn.PointSize = DrawnPointSize(chosen->Font, *renderer);
-  FinishImport(drawn, ImportNotes(chosen->Font, *renderer));
+  // A file that fails to open now leaves the document as it was; the rest as Import font...
+  // records an installed family.
+  ShowImport(ImportFontFileFace(session_, *chosen));
 }
 
 }  // namespace tobrin

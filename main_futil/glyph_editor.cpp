@@ -8,6 +8,7 @@
 #include "draw/stroke.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
+#include "session/glyph_commands.h"
 
 namespace tobrin {
 
@@ -41,21 +42,12 @@ void TMainForm::pbCharPaint(QObject*) { RedrawEditor(); }
 // marked, and no stroke begins.
 void TMainForm::pbCharClick(QObject*) {
   const QPoint at = pbChar->ClickPos();
-  const draw::GlyphPixel pixel = draw::EditorPixelAt(at.x(), at.y());
-  stroke_.End();
-  if (!draw::InCell(pixel, Cell())) return;
-
-  KeepUndoCopy();
-  stroke_.Begin(*doc_.CurrentGlyph, Cell(), pixel);
-  RedrawEditor();
-  SetModified(true);
+  BeginStroke(session_, draw::EditorPixelAt(at.x(), at.y()));
 }
 
 // Only a move that changes a pixel redraws; editor, preview and map follow at once.
-void TMainForm::pbCharDrag(QPoint at) {
-  if (stroke_.MoveTo(draw::EditorPixelAt(at.x(), at.y()))) RedrawEditor();
-}
+void TMainForm::pbCharDrag(QPoint at) { StrokeTo(session_, draw::EditorPixelAt(at.x(), at.y())); }
 
-void TMainForm::pbCharDragEnd() { stroke_.End(); }
+void TMainForm::pbCharDragEnd() { EndStroke(session_); }
 
 }  // namespace tobrin

@@ -12,8 +12,8 @@ namespace tobrin {
 void TMainForm::ArrangePanels() {
   // The map grows past its least size for cells of 31 and 32 pixels; without a font it
   // shows its least size.
-  const int mapWidth = fontLoaded_ ? draw::MapViewSide(CellW()) : draw::kMapLeastSide;
-  const int mapHeight = fontLoaded_ ? draw::MapViewSide(CellH()) : draw::kMapLeastSide;
+  const int mapWidth = session_.FontLoaded() ? draw::MapViewSide(CellW()) : draw::kMapLeastSide;
+  const int mapHeight = session_.FontLoaded() ? draw::MapViewSide(CellH()) : draw::kMapLeastSide;
   imgABC->setGeometry(4, 4, mapWidth, mapHeight);
   // The same size again keeps the map's contents.
   imgABC->Picture().SetSize(mapWidth, mapHeight);
@@ -44,9 +44,16 @@ void TMainForm::ArrangePanels() {
 }
 
 void TMainForm::SetModified(bool flag) {
-  ShowTitle(kApplicationTitle + (flag ? QStringLiteral("* : '") : QStringLiteral(" : '")) +
+  SessionCommand command(session_);
+  session_.SetModified(flag);
+  session_.Tell(Changed::FileState);  // shown again even when it was so already
+}
+
+void TMainForm::ShowFileState(bool nameGiven) {
+  Modified = session_.Modified();
+  if (nameGiven) DocumentName = QString::fromStdString(session_.DocumentName());
+  ShowTitle(kApplicationTitle + (Modified ? QStringLiteral("* : '") : QStringLiteral(" : '")) +
             DocumentName + QStringLiteral("'"));
-  Modified = flag;
 }
 
 void TMainForm::ShowTitle(const QString& title) {

@@ -20,6 +20,7 @@
 #include "component_control_lib/component_control.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
+#include "session/file_commands.h"
 
 namespace tobrin {
 
@@ -75,6 +76,7 @@ TMainForm::TMainForm(FontDocument& doc, WindowDialogs& dialogs, QWidget* parent)
 
   BuildControls();
   ConnectHandlers();
+  session_.AddObserver([this](const SessionChange& change) { SessionChanged(change); });
   move(kDesignedPosition);
   FormCreate(this);
 }
@@ -387,10 +389,7 @@ void TMainForm::ConnectHandlers() {
   onTrigger(About1, &TMainForm::About1Click);
 
   onClick(sbUndo, &TMainForm::btnUndoClick);
-  // The menu's Undo is the button's: usable when it is.
-  connect(Undo1, &QAction::triggered, this, [this] {
-    if (sbUndo->isEnabled()) btnUndoClick(Undo1);
-  });
+  onTrigger(Undo1, &TMainForm::btnUndoClick);
   onTrigger(Redo1, &TMainForm::Redo1Click);
   onTrigger(ShiftAllUp1, &TMainForm::ShiftAllUp1Click);
   onTrigger(ShiftAllDown1, &TMainForm::ShiftAllDown1Click);
@@ -420,6 +419,9 @@ void TMainForm::ConnectHandlers() {
   onClick(sbInvertABC, &TMainForm::sbInvertABCClick);
 
   edtOutFont->installEventFilter(this);
+  // The session holds the output name as it is typed; the field shows what the session holds.
+  connect(edtOutFont, &QLineEdit::textChanged, this,
+          [this](const QString& text) { SetOutputNameAsTyped(session_, text.toStdString()); });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -459,7 +461,7 @@ void TMainForm::About1Click(QObject*) {
   if (FormAbout != nullptr) FormAbout->ShowModal(this);
 }
 
-int TMainForm::CellW() const { return std::clamp(doc_.Params.CellWidth, 1, kGlyphSide); }
-int TMainForm::CellH() const { return std::clamp(doc_.Params.CellHeight, 1, kGlyphSide); }
+int TMainForm::CellW() const { return session_.Cell().Width(); }
+int TMainForm::CellH() const { return session_.Cell().Height(); }
 
 }  // namespace tobrin

@@ -11,11 +11,13 @@
 #include "draw/stroke.h"
 #include "draw/surface.h"
 #include "font/font_document.h"
+#include "font/font_moves.h"
 #include "font/safe_file_writer.h"
-#include "font/undo_history.h"
 #include "main_futil/recent_files.h"
 #include "main_futil/window_dialogs.h"
 #include "platform/widgets/palette_bitmap.h"
+#include "session/edit_session.h"
+#include "session/import_commands.h"
 
 class QAction;
 class QFrame;
@@ -55,9 +57,11 @@ extern QString DocumentName;
 // How the close handler answers a request to close the window.
 enum class CloseAction { Close, None };
 
-// The editor's main window. Its controls are public members named as in the design, so
-// the commands in the files beside this one and the tests reach them directly.
-// The window works on `doc` and asks every modal question through `dialogs`.
+// The editor's main window, a view of one edit session on `doc`: the commands run on the
+// session, which tells the window what changed, and the window reads the program's state from
+// the session, never from its widgets. Its controls are public members named as in the
+// design, so the commands in the files beside this one and the tests reach them directly.
+// Every modal question goes through `dialogs`.
 class TMainForm : public QMainWindow {
   Q_OBJECT
  public:
@@ -66,6 +70,7 @@ class TMainForm : public QMainWindow {
 
   FontDocument& Document() { return doc_; }
   WindowDialogs& Dialogs() { return dialogs_; }
+  EditSession& Session() { return session_; }
 
   // --- controls ---
   QStatusBar* StatusBar1 = nullptr;
@@ -150,12 +155,13 @@ class TMainForm : public QMainWindow {
   // installed family that stands in for "MS Sans Serif", 8 points, regular, Western.
   FontChoice dlgFont = DefaultFontChoice();
 
-  // --- fields ---
-  int SelCol = 0;
+  // --- what the view shows of the session ---
+  int SelCol = 0;  // the selected glyph's cell on the map
   int SelRow = 0;
-  bool Modified = false;
+  bool Modified = false;  // the session's modified flag, as the title shows it
 
   // --- window, layout and title (layout.cpp, main_form.cpp) ---
+  // Marks the session's document modified (or not) and shows it in the title.
   void SetModified(bool flag);
   void ArrangePanels();
   void FormKeyDown(QObject* Sender, int key);
@@ -169,7 +175,8 @@ class TMainForm : public QMainWindow {
   void seWChange(QObject* Sender = nullptr);
   void seHChange(QObject* Sender = nullptr);
   void edtOutFontExit(QObject* Sender = nullptr);
-  // The end of every successful open and import: handlers attached, panels laid out,
+  // The end of every successful open and import (and of a test that filled the document
+  // itself): the session has a font with a new history, handlers attached, panels laid out,
   // the tagged controls enabled and cell (0, 0) selected.
   void EnterFontLoaded();
 
@@ -206,13 +213,6 @@ class TMainForm : public QMainWindow {
   void sbDownClick(QObject* Sender = nullptr);
   void sbInvertABCClick(QObject* Sender = nullptr);
   void Redo1Click(QObject* Sender = nullptr);
-  // Keeps the current record and its code as an undo step and offers Undo.
-  void KeepUndoCopy();
-  // Every step goes; Undo and Redo are off until the next edit.
-  void EndUndoHistory();
-  // Paste (button and menu) usable exactly while a font is loaded and the clipboard holds a
-  // glyph.
-  void ShowClipboardState();
 
   // --- font-wide moves (font_commands.cpp) ---
   void ShiftAllUp1Click(QObject* Sender = nullptr);
@@ -230,7 +230,7 @@ class TMainForm : public QMainWindow {
   // An entry of Recent files: opens that file as Open does after its dialog.
   void OpenRecentFile(const QString& path);
   // The file Save writes to: the one last opened or saved; empty after an import or New.
-  const QString& CurrentFilePath() const { return currentFilePath_; }
+  QString CurrentFilePath() const;
   // Fills Recent files from the list in the settings; disabled while the list is empty.
   void RebuildRecentFilesMenu();
   void FormClose(QObject* Sender, CloseAction& Action);
@@ -273,10 +273,8 @@ class TMainForm : public QMainWindow {
 
   // --- system font import (font_import.cpp) ---
   void btnFontImportClick(QObject* Sender = nullptr);
-  // Draws the font dlgFont holds into the glyph table and enters the font-loaded state.
-  // Returns the size drawn (DrawnPointSize); nothing, after telling the user, when the font
-  // cannot be opened, and nothing has changed then.
-  std::optional<int> RenderSystemFont();
+  // After an import on the session: the font shown (or the reason it failed) and its notes.
+  void ShowImport(const ImportOutcome& outcome);
 
   // The cell size as drawing and clicks use it: never outside 1..32.
   int CellW() const;
@@ -298,6 +296,15 @@ class TMainForm : public QMainWindow {
   // Asks whether to go on when `glyphs` glyphs would lose ink; true without a loss.
   bool AcceptInkLoss(int glyphs, const QString& command);
   void BuildToolBar();
+  // The session told what a command changed: the views concerned drawn once.
+  void SessionChanged(const SessionChange& change);
+  // The title and the modified mark, from the session; the document name too when the session
+  // gave it anew.
+  void ShowFileState(bool nameGiven = false);
+  // The settings changed: an open preview shows them.
+  void RefreshPreviewSettings();
+  // Each command's button and menu item usable as its rule in the session says.
+  void ShowCommandState();
   void BuildCharCtrlPanel();
   void BuildPropertyBoxes();
   void ConnectHandlers();
@@ -308,6 +315,8 @@ class TMainForm : public QMainWindow {
   void ShowCellSizeQuietly();
   // Activates the window; the focus goes to it only when none of its controls holds it.
   void GiveWindowFocus();
+  // The session's output name, as the output-name field shows it.
+  QString OutputNameText() const;
   // Shows the message for a failed write of `path`, with the path and the system's reason
   // below it; after a write, `done` in the status bar. True when the file was written.
   bool ReportWrite(WriteResult result, const QString& path, const QString& done);
@@ -326,35 +335,22 @@ class TMainForm : public QMainWindow {
   // Asks whether to keep W or H at `value` when `glyphs` glyphs would lose ink to it; true
   // without a loss. No shows the cell size of the document again.
   bool AcceptCut(int glyphs, const QString& side, int value);
-  // Stores a spin edit's value as CellWidth or CellHeight and lays the editor out for it.
-  void ApplyCellSide(std::int32_t& side, int value);
-  // Undo (button and menu) and Redo usable exactly while the history has a step for them.
-  void ShowUndoState();
-  // After an Undo or Redo that changed `code` (or every glyph): the glyph selected and shown.
-  void ShowUndoneStep(std::optional<int> code);
-  // What every import does after drawing the font: records `drawn` (its point size the one
-  // drawn) as the face's identity, proposes the output name and the title, starts without a
-  // file of its own and with a fresh undo history, marks the document modified, selects
-  // cell (0, 0) and shows the notes (a strike's size, ink lost at the limit), if any.
-  void FinishImport(const FontChoice& drawn, const std::vector<std::string>& notes);
   // Sets the window title to exactly `title`: a "[*]" in a name stays as typed.
   void ShowTitle(const QString& title);
 
   FontDocument& doc_;
   WindowDialogs& dialogs_;
+  EditSession session_{doc_};
+  bool typingCellSize_ = false;  // a spin edit's own change: its text stays as typed
   // What the drawing core composes the map, the editor and the preview on before they are
   // copied into the window's bitmaps; kept from one redraw to the next, so a click allocates
   // nothing. The editor's surface, like imgTmp, keeps pixels outside the current cell.
   draw::Surface mapSurface_{draw::kMapSurfaceSide, draw::kMapSurfaceSide};
   draw::Surface editorSurface_{draw::kEditorSurfaceSide, draw::kEditorSurfaceSide};
   draw::Surface previewSurface_{draw::kPreviewSide, draw::kPreviewSide};
-  draw::PixelStroke stroke_;   // the editor's drag painting while the button is held
   QWidget* client_ = nullptr;  // everything below the menu bar
   QString lastFileFolder_;     // of the file last opened or saved; empty until then
-  QString currentFilePath_;    // the file last opened or saved, while it is the document's
   RecentFiles recentFiles_;
-  UndoHistory history_;
-  bool fontLoaded_ = false;  // the map shows a font (its size then follows the cell size)
   PreviewWindow* previewWindow_ = nullptr;  // a top-level child of the window, made on demand
 };
 

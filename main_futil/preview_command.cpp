@@ -3,15 +3,17 @@
 
 #include "main_futil/main_form.h"
 #include "main_futil/preview_window.h"
+#include "session/font_commands.h"
 
 namespace tobrin {
 
-// One window for the whole run, kept when closed; a spacing change is an unsaved change of
-// the document.
+// One window for the whole run, kept when closed; a spacing change is one step of Undo.
 void TMainForm::PreviewAndSpacing1Click(QObject*) {
   if (previewWindow_ == nullptr) {
     previewWindow_ = new PreviewWindow(doc_, this);
-    previewWindow_->OnSettingsChanged = [this] { SetModified(true); };
+    previewWindow_->OnSettingsEdited = [this](const FontSettings& settings) {
+      SetSettings(session_, settings);
+    };
     // Beside the main window, not over it; the frame the window system adds is not known
     // before the first showing, so the main window's own frame stands for it.
     const QRect frame = frameGeometry();

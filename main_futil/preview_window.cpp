@@ -321,15 +321,18 @@ void PreviewWindow::ShowSpacing() {
 void PreviewWindow::SpacingEdited() {
   if (showingSpacing_) return;
   const AdvanceRule rule = AdvanceRuleOf(doc_);
-  FontSettings& settings = doc_.Settings;
+  FontSettings settings = doc_.Settings;
   const Spacing pitch = cbPitch->currentIndex() == 1 ? Spacing::Fixed : Spacing::Proportional;
-  const FontSettings before = settings;
   if (pitch != rule.Pitch) settings.Pitch = pitch;
   if (seFixedAdvance->value() != rule.FixedAdvance) settings.FixedAdvance = seFixedAdvance->value();
   if (seGap->value() != rule.Gap) settings.Gap = seGap->value();
   if (seSpace->value() != rule.SpaceAdvance) settings.SpaceAdvance = seSpace->value();
-  if (settings == before) return;
-  if (OnSettingsChanged) OnSettingsChanged();
+  if (settings == doc_.Settings) return;
+  if (OnSettingsEdited) {
+    OnSettingsEdited(settings);
+  } else {
+    doc_.Settings = settings;
+  }
   Refresh();
 }
 

@@ -52,15 +52,16 @@ class PicturePane : public QWidget {
 
 // "Preview and spacing": lines of sample text drawn with the document's glyphs as the
 // display will draw it, inside a display frame, and the spacing settings that decide how the
-// pen moves. Non-modal; it reads the document afresh on each refresh, and writes only the
-// spacing settings, telling the main window through OnSettingsChanged.
+// pen moves. Non-modal; it reads the document afresh on each refresh, and hands spacing
+// settings edited to the main window through OnSettingsEdited (without one, it stores them).
 class PreviewWindow : public QWidget {
   Q_OBJECT
  public:
   PreviewWindow(FontDocument& doc, QWidget* parent = nullptr);
 
-  // Runs after a spacing setting was stored in the document.
-  std::function<void()> OnSettingsChanged;
+  // Runs with the settings the user's edit gives, when they differ from the document's: the
+  // main window's edit session stores them as one step of Undo.
+  std::function<void(const FontSettings&)> OnSettingsEdited;
 
   // The document changed: the preview is drawn again once the current event is handled, so
   // a burst of edits (a drag stroke) costs one redraw.

@@ -2,9 +2,17 @@
 
 #include <QFileInfo>
 
+#include "export/file_formats.h"
 #include "main_futil/qt_file_names.h"
 
 namespace tobrin {
+
+QString DialogFilterOf(std::string_view id) {
+  const FileFormat* format = FindFileFormat(id);
+  return format != nullptr ? QString::fromUtf8(format->DialogFilter.data(),
+                                               static_cast<qsizetype>(format->DialogFilter.size()))
+                           : QString();
+}
 
 QString WithExtension(const QString& outputName, QStringView extension) {
   if (outputName.isEmpty()) return outputName;

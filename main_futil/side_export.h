@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <string_view>
 
 #include "main_futil/window_dialogs.h"
 
@@ -12,6 +13,9 @@ class QWidget;
 // way: a save dialog of their own offering the output name with their extension, then the
 // overwrite question.
 namespace tobrin {
+
+// The save dialog's filter of the export format `id`, from the table of file formats.
+QString DialogFilterOf(std::string_view id);
 
 // The output name with `extension` (".bmp") in place of its own: "GUI_Font.c" gives
 // "GUI_Font.bmp". A leading dot starts no extension; an empty name stays empty.

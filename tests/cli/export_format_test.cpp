@@ -105,10 +105,10 @@ TEST_F(ExportFormatTest, LibraryFormatsStampTheBuildsTimeOrNone) {
     ASSERT_EQ(RunProgram({kCli, "export", "--format", format, font_.string(), out}).ExitCode, 0);
     EXPECT_NE(ReadWholeFile(out).find("Exported by Tobrin, 2023-11-14 22:13:20 UTC"),
               std::string::npos);
-    ASSERT_EQ(RunProgram({kCli, "export", "--no-timestamp", "--format", format, font_.string(),
-                          out})
-                  .ExitCode,
-              0);
+    ASSERT_EQ(
+        RunProgram({kCli, "export", "--no-timestamp", "--format", format, font_.string(), out})
+            .ExitCode,
+        0);
     EXPECT_NE(ReadWholeFile(out).find("Exported by Tobrin */"), std::string::npos);
   }
   ::unsetenv("SOURCE_DATE_EPOCH");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace tobrin {
@@ -41,6 +42,47 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"ReversedLimitsAbove", 50, 32, 5, 32},
                       ClampCase{"ReversedLimitsBelow", 2, 32, 5, 5}),
     [](const auto& test) { return std::string(test.param.Name); });
+
+struct SizeCase {
+  int width, height;
+  int drawnW, drawnH;                 // CellSize::Of
+  int shownW, shownH;                 // CellSize::ForUser
+  bool stored;                        // CellSize::Stored gives a size
+  std::optional<int> typedW, typedH;  // TypedCellWidth, TypedCellHeight
+};
+
+class CellSizeCases : public ::testing::TestWithParam<SizeCase> {};
+
+// Each notion of a cell size from the same two numbers: what drawing uses, what the fields
+// show, what a file may hold and what a typed number sets.
+TEST_P(CellSizeCases, StayWithinTheirLimits) {
+  const SizeCase& c = GetParam();
+  const CellSize drawn = CellSize::Of(c.width, c.height);
+  EXPECT_EQ(drawn.Width(), c.drawnW);
+  EXPECT_EQ(drawn.Height(), c.drawnH);
+  const CellSize shown = CellSize::ForUser(c.width, c.height);
+  EXPECT_EQ(shown.Width(), c.shownW);
+  EXPECT_EQ(shown.Height(), c.shownH);
+  EXPECT_TRUE(shown.WithinUserLimits());
+  const std::optional<CellSize> stored = CellSize::Stored(c.width, c.height);
+  ASSERT_EQ(stored.has_value(), c.stored);
+  if (stored) {
+    EXPECT_EQ(*stored, drawn);
+  }
+  EXPECT_EQ(TypedCellWidth(c.width), c.typedW);
+  EXPECT_EQ(TypedCellHeight(c.height), c.typedH);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CellSizeCases,
+                         ::testing::Values(SizeCase{12, 14, 12, 14, 12, 14, true, 12, 14},
+                                           SizeCase{1, 1, 1, 1, 5, 7, true, {}, {}},
+                                           SizeCase{5, 7, 5, 7, 5, 7, true, 5, 7},
+                                           SizeCase{4, 6, 4, 6, 5, 7, true, {}, {}},
+                                           SizeCase{32, 32, 32, 32, 32, 32, true, 32, 32},
+                                           SizeCase{33, 40, 32, 32, 32, 32, false, 32, 32},
+                                           SizeCase{0, -5, 1, 1, 5, 7, false, {}, {}}));
+
+TEST(CellSize, StartsAtTheWholeBlock) { EXPECT_EQ(CellSize{}, CellSize::Of(32, 32)); }
 
 }  // namespace
 }  // namespace tobrin

@@ -162,5 +162,20 @@ TEST(GfxFontTest, FarApartCharactersAreRefusedWithTheRangeTheyWouldTake) {
   EXPECT_NE(result.Refusal.find("--chars"), std::string::npos) << result.Refusal;
 }
 
+// Names from the output name that would be a keyword, a reserved name or the library's own
+// are changed, so the header still compiles.
+TEST(GfxFontTest, OutputNamesThatWouldClashStillCompile) {
+  const auto doc = CodePageFixture(0);
+  for (const std::string name :
+       {"int.h", "GFXfont.h", "PROGMEM.h", "main.h", "3d font.h", "_Bool.h"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    WriteFile(dir / "gfx.h", kGfxDeclarations);
+    WriteFile(dir / "out.h", ExportAs(*doc, "gfx", name).Bytes);
+    WriteFile(dir / "use.c", "#include \"gfx.h\"\n#include \"out.h\"\n");
+    EXPECT_EQ(CCompileProblems(dir.Path(), "use.c", StrictCFlags()), "");
+  }
+}
+
 }  // namespace
 }  // namespace tobrin

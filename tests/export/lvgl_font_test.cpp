@@ -290,5 +290,19 @@ TEST(LvglFontTest, CharacterMapsTakeTheCheaperKindPerRun) {
   }
 }
 
+TEST(LvglFontTest, OutputNamesThatWouldClashStillCompile) {
+  const auto doc = CodePageFixture(0);
+  for (const std::string name :
+       {"int.c", "lv_font_t.c", "lv_font_get_bitmap_fmt_txt.c", "main.c", "3d font.c", "_Bool.c"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    WriteFile(dir / "lvgl.h", kLvglDeclarations);
+    WriteFile(dir / "out.c", ExportAs(*doc, "lvgl", name).Bytes);
+    std::vector<std::string> flags = StrictCFlags();
+    flags.push_back("-DLV_LVGL_H_INCLUDE_SIMPLE");
+    EXPECT_EQ(CCompileProblems(dir.Path(), "out.c", flags), "");
+  }
+}
+
 }  // namespace
 }  // namespace tobrin

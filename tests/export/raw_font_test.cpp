@@ -159,5 +159,16 @@ TEST(RawFontTest, UnicodeFontListsItsCodes) {
             ExpectedOf(font));
 }
 
+TEST(RawFontTest, OutputNamesThatWouldClashStillCompile) {
+  const auto doc = CodePageFixture(0);
+  for (const std::string name : {"int.h", "uint8_t.h", "main.h", "3d font.h", "_Bool.h"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    WriteFile(dir / "out.h", ExportAs(*doc, "raw", name).Bytes);
+    WriteFile(dir / "use.c", "#include \"out.h\"\n");
+    EXPECT_EQ(CCompileProblems(dir.Path(), "use.c", StrictCFlags()), "");
+  }
+}
+
 }  // namespace
 }  // namespace tobrin

@@ -224,5 +224,18 @@ TEST(U8g2FontTest, CharactersBeyondSixteenBitsAreRefused) {
   EXPECT_NE(result.Refusal.find("U+1F600"), std::string::npos) << result.Refusal;
 }
 
+TEST(U8g2FontTest, OutputNamesThatWouldClashStillCompile) {
+  const auto doc = CodePageFixture(0);
+  for (const std::string name : {"int.c", "u8g2_SetFont.c", "main.c", "3d font.c", "_Bool.c"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    WriteFile(dir / "out.c", ExportAs(*doc, "u8g2", name).Bytes);
+    WriteFile(dir / "use.c",
+              "#include <stdint.h>\nvoid u8g2_SetFont(void *u8g2, const uint8_t *font);\n"
+              "#include \"out.c\"\n");
+    EXPECT_EQ(CCompileProblems(dir.Path(), "use.c", StrictCFlags()), "");
+  }
+}
+
 }  // namespace
 }  // namespace tobrin

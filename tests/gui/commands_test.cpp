@@ -53,14 +53,13 @@ const CommandCase kCommands[] = {
      UndoButton::Enabled, true},
     {"Copy", &TMainForm::sbCopy, [](const GlyphRecord& b, int x, int y) { return b.Pixel(x, y); },
      false, UndoButton::Unchanged, false},
-    {"Paste", &TMainForm::sbPaste, nullptr, false, UndoButton::Unchanged, true},
-    {"Undo", &TMainForm::sbUndo, nullptr, false, UndoButton::Disabled, true},
+    {"Paste", &TMainForm::sbPaste, nullptr, true, UndoButton::Enabled, true},
     {"Invert", &TMainForm::sbInvertChar,
      [](const GlyphRecord& b, int x, int y) { return Inverted(b.Pixel(x, y)); }, true,
      UndoButton::Enabled, true},
     {"InvertAll", &TMainForm::sbInvertABC,
      [](const GlyphRecord& b, int x, int y) { return Inverted(b.Pixel(x, y)); }, false,
-     UndoButton::Disabled, true},
+     UndoButton::Enabled, true},
 };
 
 // A record unlike any of the font's, for the undo copy and the clipboard.
@@ -105,7 +104,7 @@ TEST_P(EditCommandTest, ChangesTheCurrentRecordAndTheBuffersAsTheCommandSays) {
       for (int y = 0; y < kGlyphSide; ++y) expected.Pixel(x, y) = c.pixels(before, x, y);
     }
   } else {
-    expected = c.name == "Paste" ? clipboardBefore : undoBefore;
+    expected = clipboardBefore;  // Paste
   }
   // Every command but Copy redraws the editor, which measures the glyph in the cell.
   if (c.name != "Copy") MeasureGlyph(expected, kW, kH);

@@ -141,10 +141,10 @@ TEST_F(FontMenuTest, WarnsWithTheNumberOfGlyphsThatLoseInk) {
 }
 
 // Rows 0..2 and 11..13 are empty in every glyph: they go, the glyphs move up by three, the
-// baseline with them, and H becomes 8 in the document and the spin edit. The history ends.
+// baseline with them, and H becomes 8 in the document and the spin edit, as one step of Undo.
 TEST_F(FontMenuTest, TrimRemovesTheEmptyRowsAndSetsHToFit) {
   doc->Settings.BaselineRow = 9;
-  window->sbClear->click();  // a step that Trim ends
+  window->sbClear->click();
   GlyphTable expected = doc->Glyphs;
   for (GlyphRecord& glyph : expected) {
     for (int i = 0; i < 3; ++i) ShiftUp(glyph);
@@ -159,7 +159,7 @@ TEST_F(FontMenuTest, TrimRemovesTheEmptyRowsAndSetsHToFit) {
   EXPECT_EQ(window->seH->Value(), 8);
   EXPECT_EQ(window->pbChar->height(), 15 * 8 + 1);
   ExpectGlyphs(expected);
-  EXPECT_FALSE(window->sbUndo->isEnabled());
+  EXPECT_TRUE(window->sbUndo->isEnabled()) << "Trim is one step of Undo";
   EXPECT_TRUE(window->Modified);
 
   window->TrimEmptyRows1->trigger();

@@ -150,26 +150,30 @@ TEST_F(UndoRedoTest, KeepsTheLastThousandSteps) {
   EXPECT_TRUE(SameRecord(doc->Glyph('Q'), records[3]));
 }
 
-// Invert all and New end the history, as they disabled Undo; a change of W does not.
-TEST_F(UndoRedoTest, InvertAllAndNewEndTheHistory) {
-  for (const auto& end : std::vector<std::function<void()>>{[&] { window->sbInvertABC->click(); },
-                                                            [&] { window->tbNew->click(); }}) {
-    if (!window->pbChar->isVisible()) LoadFont(kW, kH);
-    window->SetModified(false);
-    EditSeveralGlyphs();
-    window->sbUndo->click();
-    ASSERT_TRUE(window->Redo1->isEnabled());
-    dialogs.warningAnswers = {WindowDialogs::Answer::No};  // New asks about the edits
-    end();
-    EXPECT_FALSE(window->sbUndo->isEnabled());
-    EXPECT_FALSE(window->Undo1->isEnabled());
-    EXPECT_FALSE(window->Redo1->isEnabled());
-    dialogs.warningAnswers.clear();
-  }
-  LoadFont(kW, kH);
+// New ends the history; Invert all and a change of W are steps of it, which drop what was
+// undone before.
+TEST_F(UndoRedoTest, NewEndsTheHistoryInvertAllAndWidthAreSteps) {
   EditSeveralGlyphs();
+  window->sbUndo->click();
+  ASSERT_TRUE(window->Redo1->isEnabled());
+  const GlyphTable before = doc->Glyphs;
+  window->sbInvertABC->click();
+  EXPECT_TRUE(window->sbUndo->isEnabled());
+  EXPECT_FALSE(window->Redo1->isEnabled());
+  window->sbUndo->click();
+  for (int code = 0; code < kGlyphCount; ++code) {
+    ASSERT_TRUE(SameRecord(doc->Glyph(code), before[static_cast<std::size_t>(code)])) << code;
+  }
+
   window->seW->SetValue(kW + 1);
   EXPECT_TRUE(window->sbUndo->isEnabled());
+  EXPECT_FALSE(window->Redo1->isEnabled());
+
+  dialogs.warningAnswers = {WindowDialogs::Answer::No};  // New asks about the edits
+  window->tbNew->click();
+  EXPECT_FALSE(window->sbUndo->isEnabled());
+  EXPECT_FALSE(window->Undo1->isEnabled());
+  EXPECT_FALSE(window->Redo1->isEnabled());
 }
 
 // The Edit menu, between File and Export, shows Undo and Redo with their shortcuts.

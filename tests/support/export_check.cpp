@@ -155,6 +155,15 @@ std::vector<long long> CompiledDump::First(const std::string& key) const {
   return row == Rows.end() ? std::vector<long long>{} : row->second;
 }
 
+std::string CCompileProblems(const std::filesystem::path& dir, const std::string& source,
+                             const std::vector<std::string>& flags) {
+  std::vector<std::string> compile = {CCompiler()};
+  compile.insert(compile.end(), flags.begin(), flags.end());
+  compile.insert(compile.end(), {"-fsyntax-only", "-I", dir.string(), (dir / source).string()});
+  const ProgramResult built = RunProgram(compile, dir);
+  return built.ExitCode == 0 ? std::string() : "compiler failed: " + built.Err;
+}
+
 std::string CxxCompileProblems(const std::filesystem::path& dir, const std::string& source,
                                const std::vector<std::string>& flags) {
 #ifdef TOBRIN_CXX_COMPILER

@@ -80,6 +80,11 @@ void WriteFile(const std::filesystem::path& path, const std::string& text);
 // The strict C flags every generated file must pass.
 std::vector<std::string> StrictCFlags();
 
+// Compiles `source` in dir with the C compiler and `flags`, only to check it; the compiler's
+// messages, or empty when it accepted the file.
+std::string CCompileProblems(const std::filesystem::path& dir, const std::string& source,
+                             const std::vector<std::string>& flags);
+
 // Compiles `source` in dir with the C++ compiler and `flags`, only to check it; the
 // compiler's messages, or empty when it accepted the file.
 std::string CxxCompileProblems(const std::filesystem::path& dir, const std::string& source,

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw/stroke.h"
+#include "font/cell_size.h"
+#include "font/font_document.h"
+#include "session/session_change.h"
+#include "session/undo_steps.h"
+
+// One edit session: the document and everything the user works with around it, without any
+// widget. The window is a view of it and tobrin-cli runs the same commands on one. The
+// commands (file_commands.h, import_commands.h, glyph_commands.h, font_commands.h) change it
+// through Begin/Record/Finish below, so every change of the font is one undo step, marks the
+// document modified and is told to the observers once.
+namespace tobrin {
+
+class EditSession {
+ public:
+  using Observer = std::function<void(const SessionChange&)>;
+
+  // Works on `doc` (the window's is ProgramDocument()); the session starts on it as it is,
+  // without a font loaded.
+  explicit EditSession(FontDocument& doc);
+  EditSession(const EditSession&) = delete;
+  EditSession& operator=(const EditSession&) = delete;
+
+  // --- what the session holds ---
+  const FontDocument& Document() const { return doc_; }
+  bool FontLoaded() const { return fontLoaded_; }
+  int SelectedCode() const { return doc_.CurrentCode(); }
+  const GlyphRecord& SelectedGlyph() const { return *doc_.CurrentGlyph; }
+  // The cell size as drawing and clicks use it: never outside 1..32.
+  CellSize Cell() const { return CellSize::Of(doc_.Params.CellWidth, doc_.Params.CellHeight); }
+  // What the cell-size fields show: the cell within the user's limits.
+  CellSize ShownCell() const {
+    return CellSize::ForUser(doc_.Params.CellWidth, doc_.Params.CellHeight);
+  }
+  const FontSettings& Settings() const { return doc_.Settings; }
+  bool HasClipboard() const { return doc_.ClipboardHeld; }
+  const GlyphRecord& Clipboard() const { return doc_.ClipboardGlyph; }
+  bool Modified() const { return modified_; }
+  // The file Save writes to: the one last opened or saved; empty after New and an import.
+  const std::filesystem::path& CurrentFile() const { return currentFile_; }
+  // The name in the title: empty at start, "NONE" after New, the file's name after an open
+  // or a save, the proposed name after an import.
+  const std::string& DocumentName() const { return documentName_; }
+  // The name of the C file the font is exported as, stored in the .tbrn file on save.
+  const std::string& OutputName() const { return outputName_; }
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  const UndoSteps& History() const { return history_; }
+  bool Stroking() const { return stroke_.Active(); }
+
+  // --- observers ---
+  // Every observer is called once at the end of each command that changed something.
+  void AddObserver(Observer observer) { observers_.push_back(std::move(observer)); }
+
+  // --- selection (no step of Undo) ---
+  // Selects `code` (0..255) and measures it in the cell, as the editor shows it.
+  void Select(int code);
+
+  // --- the machinery the commands use ---
+  // A command runs between Begin and Finish: the observers hear of it once, at the outermost
+  // Finish. Record keeps the parts it is about to change as one step of Undo and marks the
+  // document modified; `selects` is the glyph Undo and Redo select, `redoSelects` the one Redo
+  // selects when it is another.
+  void Begin();
+  void Record(const TouchedParts& parts, std::optional<int> selects = std::nullopt,
+              std::optional<int> redoSelects = std::nullopt);
+  void Finish();
+  void Tell(Changed what) { pending_.Add(what); }
+  void TellGlyph(int code) { pending_.AddGlyph(code); }
+  FontDocument& MutableDocument() { return doc_; }
+  // Measures the selected glyph in the cell: what the editor shows is measured.
+  void MeasureSelected();
+  void SetModified(bool modified);
+  void SetFontLoaded(bool loaded);
+  void SetCurrentFile(std::filesystem::path path);
+  void SetDocumentName(std::string name);
+  void SetOutputNameValue(std::string name);
+  void FillClipboard(const GlyphRecord& record);
+  // Open, New and an import start a history of their own.
+  void StartNewHistory();
+  draw::PixelStroke& Stroke() { return stroke_; }
+  // Undo and Redo: the step swapped, its glyph selected, the document modified.
+  void StepBack();
+  void StepForward();
+
+ private:
+  void Apply(const UndoStep* step, bool undone);
+
+  FontDocument& doc_;
+  bool fontLoaded_ = false;
+  bool modified_ = false;
+  std::filesystem::path currentFile_;
+  std::string documentName_;
+  std::string outputName_;
+  UndoSteps history_;
+  draw::PixelStroke stroke_;
+  std::vector<Observer> observers_;
+  SessionChange pending_;
+  int depth_ = 0;
+};
+
+// Begin and Finish around one command.
+class SessionCommand {
+ public:
+  explicit SessionCommand(EditSession& session) : session_(session) { session_.Begin(); }
+  ~SessionCommand() { session_.Finish(); }
+  SessionCommand(const SessionCommand&) = delete;
+  SessionCommand& operator=(const SessionCommand&) = delete;
+
+ private:
+  EditSession& session_;
+};
+
+}  // namespace tobrin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "font/font_file.h"
+#include "font/safe_file_writer.h"
+
+// New, Open, Save, Save as, the output name and Export. The questions around them (unsaved
+// changes, the overwrite question, the file dialog) belong to the caller: these run once the
+// answers are in.
+namespace tobrin {
+
+class EditSession;
+
+// Save and the exports: usable while a font is loaded.
+bool CanSave(const EditSession& session);
+bool CanExport(const EditSession& session);
+// Save writes back into the current file without asking; without one it is Save as.
+bool SavesInPlace(const EditSession& session);
+// New, Open and an import replace the document: the caller first offers to save it.
+bool NeedsSaveQuestion(const EditSession& session);
+
+// Every glyph paper, no font loaded, a new history, no current file, the name "NONE",
+// nothing modified. The cell size, the settings and the output name stay.
+void NewDocument(EditSession& session);
+
+// The document was filled by other means (a tool, a test): a font is loaded, a new history
+// starts and glyph 0 is selected.
+void TakeFilledDocument(EditSession& session);
+
+// Reads the file into the document; on success it is the current file, its output name is the
+// session's, a new history starts, glyph 0 is selected and nothing is modified. A file that
+// cannot be read or is no font file changes nothing.
+ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path);
+
+// Writes the document with the session's output name to `path`, replacing any file there only
+// once all of it is on disk; once written it is the current file, its name the document's
+// and nothing is modified.
+WriteResult SaveDocumentAs(EditSession& session, const std::filesystem::path& path);
+// Save as into the current file.
+WriteResult SaveDocument(EditSession& session);
+
+// The output-name field left: spaces become underscores. No step of Undo and no unsaved
+// change; the next save stores it.
+void SetOutputName(EditSession& session, std::string_view name);
+// The field's text while the user types, as it stands.
+void SetOutputNameAsTyped(EditSession& session, std::string_view name);
+
+// An export writer: the document, the target and the output name it is exported under.
+using ExportWriter = std::function<WriteResult(const FontDocument&, const std::filesystem::path&,
+                                               const std::string& outputName)>;
+
+// An export that names the output after its target (the C source): the target's file name
+// becomes the output name, a change marked modified (the next save stores it). False when the
+// target has no file name and there is nothing to write.
+bool TakeOutputNameFrom(EditSession& session, const std::filesystem::path& target);
+// Writes the loaded font to `target` through `writer`.
+std::optional<WriteResult> ExportDocument(EditSession& session, const std::filesystem::path& target,
+                                          const ExportWriter& writer);
+
+}  // namespace tobrin

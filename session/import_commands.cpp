@@ -1,0 +1,73 @@
+#include "session/import_commands.h"
+
+#include <memory>
+
+#include "main_futil/import_core/font_import.h"
+#include "session/edit_session.h"
+
+namespace tobrin {
+
+namespace {
+
+// What every import does after it changed the glyph table.
+void EnterImportedFont(EditSession& session) {
+  session.Tell(Changed::Glyphs);
+  session.Tell(Changed::CellSize);
+  session.Tell(Changed::Settings);
+  session.SetFontLoaded(true);
+  session.StartNewHistory();
+  session.Select(0);
+  session.SetModified(true);
+}
+
+}  // namespace
+
+ImportOutcome ImportFamily(EditSession& session, const FontChoice& choice) {
+  ImportOutcome outcome;
+  const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(choice, &outcome.error);
+  if (!renderer) return outcome;
+  return ImportDrawnFont(session, choice, *renderer);
+}
+
+ImportOutcome ImportFontFileFace(EditSession& session, const FontFileChoice& choice) {
+  ImportOutcome outcome;
+  const std::unique_ptr<GlyphRenderer> renderer = OpenFontFile(choice, &outcome.error);
+  if (!renderer) return outcome;
+  return ImportDrawnFont(session, choice.Font, *renderer);
+}
+
+ImportOutcome ImportDrawnFont(EditSession& session, const FontChoice& chosen,
+                              GlyphRenderer& renderer) {
+  SessionCommand command(session);
+  FontDocument& doc = session.MutableDocument();
+  const CellSize shown = session.ShownCell();
+  const DerivedCellSize derived = RenderGlyphTable(doc, renderer);
+  ApplySpinEditLimits(doc, derived, ShownCellSize{shown.Width(), shown.Height()});
+
+  ImportOutcome outcome;
+  outcome.imported = true;
+  outcome.drawn = chosen;  // a bitmap font records the size of the strike it drew
+  outcome.drawn.PointSize = DrawnPointSize(chosen, renderer);
+  StoreFontIdentity(doc, outcome.drawn);
+  outcome.notes = ImportNotes(chosen, renderer);
+
+  const std::string outputName = ComposeOutFileName(doc);
+  session.SetOutputNameValue(outputName);
+  session.SetDocumentName(ImportDocumentName(outputName));
+  session.SetCurrentFile({});
+  EnterImportedFont(session);
+  return outcome;
+}
+
+std::optional<std::string> ImportSheet(EditSession& session, const InkPicture& picture,
+                                       const std::string& sheetName) {
+  if (std::optional<std::string> error = LoadSheetGlyphs(picture, session.MutableDocument())) {
+    return error;
+  }
+  SessionCommand command(session);
+  if (!session.FontLoaded()) session.SetDocumentName(sheetName);
+  EnterImportedFont(session);
+  return std::nullopt;
+}
+
+}  // namespace tobrin
