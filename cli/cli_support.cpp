@@ -22,10 +22,12 @@ std::string_view commandHelp;
 
 void PrintUsage(std::ostream& out) {
   out << "usage: tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch fixed|proportional]\n"
-         "                         [--gap N] [--space N] [--format ID [FORMAT OPTIONS]]\n"
+         "                         [--gap N] [--space N] [--format c|bdf|bmp|gfx|u8g2|lvgl|raw]\n"
+         "                         [--chars RANGES] [--lvgl 8|9] [--scan rows|columns]\n"
+         "                         [--bit-order msb|lsb] [--crop ink|cell]\n"
          "                         FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|OUT|-]\n"
          "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
-         "       tobrin-cli info [--rom] FONT.tbrn|-\n"
+         "       tobrin-cli info [--rom [--chars RANGES]] FONT.tbrn|-\n"
          "       tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]\n"
          "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
          "       tobrin-cli import --file PATH [--face N] --size POINTS [--underline]\n"
