@@ -43,7 +43,7 @@ struct BdfFont {
   bool italic = false;
   int points = 0;
   std::optional<int> strikePixels;  // the pixel size of the bitmap strike it was drawn from
-  int cellColumns = 0;  // within the 32 x 32 block
+  int cellColumns = 0;              // within the 32 x 32 block
   int cellRows = 0;
   int ascent = 0;
   AdvanceRule rule;

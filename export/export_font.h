@@ -28,8 +28,8 @@ struct ExportChar {
 };
 
 struct ExportFont {
-  std::string Name;   // the face name as stored (UTF-8, may be empty)
-  int PointSize = 0;  // the imported size, 0 when unknown
+  std::string Name;                 // the face name as stored (UTF-8, may be empty)
+  int PointSize = 0;                // the imported size, 0 when unknown
   std::optional<int> StrikePixels;  // the pixel size of the bitmap strike it was drawn from
   bool Bold = false;
   bool Italic = false;
