@@ -10,6 +10,30 @@
 namespace tobrin::cli {
 namespace {
 
+// The value in effect, marked when it is the default rather than a stored setting.
+std::string Setting(int value, bool stored) {
+  return std::to_string(value) + (stored ? "" : " (default)");
+}
+
+}  // namespace
+
+std::string SettingsText(const FontSettings& settings, const AdvanceRule& rule) {
+  const FontSettings stored = ValidSettings(settings);
+  std::ostringstream text;
+  text << "Baseline row: "
+       << (stored.BaselineRow ? std::to_string(*stored.BaselineRow) : std::string("not set"))
+       << '\n'
+       << "Pitch: " << (rule.Pitch == Spacing::Fixed ? "fixed" : "proportional")
+       << (stored.Pitch ? "" : " (default)") << '\n'
+       << "Fixed advance: " << Setting(rule.FixedAdvance, stored.FixedAdvance.has_value()) << '\n'
+       << "Gap: " << Setting(rule.Gap, stored.Gap.has_value()) << '\n'
+       << "Space advance: " << Setting(rule.SpaceAdvance, stored.SpaceAdvance.has_value()) << '\n';
+  if (stored.PixelSize) text << "Strike: " << *stored.PixelSize << " pixels per em\n";
+  return text.str();
+}
+
+namespace {
+
 bool HasInkInCell(const GlyphRecord& record, const FontParams& params) {
   const int width = std::clamp(params.CellWidth, 0, kGlyphSide);
   const int height = std::clamp(params.CellHeight, 0, kGlyphSide);
@@ -20,26 +44,6 @@ bool HasInkInCell(const GlyphRecord& record, const FontParams& params) {
 }
 
 const char* YesNo(int flag) { return flag != 0 ? "yes" : "no"; }
-
-// The value in effect, marked when it is the default rather than a stored setting.
-std::string Setting(int value, bool stored) {
-  return std::to_string(value) + (stored ? "" : " (default)");
-}
-
-// The stored settings as the export applies them, one line each.
-void AppendSettings(const FontDocument& doc, std::ostringstream& text) {
-  const FontSettings stored = ValidSettings(doc.Settings);
-  const AdvanceRule rule = AdvanceRuleOf(doc);
-  text << "Baseline row: "
-       << (stored.BaselineRow ? std::to_string(*stored.BaselineRow) : std::string("not set"))
-       << '\n'
-       << "Pitch: " << (rule.Pitch == Spacing::Fixed ? "fixed" : "proportional")
-       << (stored.Pitch ? "" : " (default)") << '\n'
-       << "Fixed advance: " << Setting(rule.FixedAdvance, stored.FixedAdvance.has_value()) << '\n'
-       << "Gap: " << Setting(rule.Gap, stored.Gap.has_value()) << '\n'
-       << "Space advance: " << Setting(rule.SpaceAdvance, stored.SpaceAdvance.has_value()) << '\n';
-  if (stored.PixelSize) text << "Strike: " << *stored.PixelSize << " pixels per em\n";
-}
 
 }  // namespace
 
@@ -57,7 +61,7 @@ std::string InfoText(const FontDocument& doc) {
        << "Cell: " << p.CellWidth << " x " << p.CellHeight << '\n'
        << "Output name: " << PrintableText(TextOf(doc.OutFileName)) << '\n'
        << "Glyphs with ink: " << inked << '\n';
-  AppendSettings(doc, text);
+  text << SettingsText(doc.Settings, AdvanceRuleOf(doc));
   const RomCost rom = ExportRomCost(doc);
   text << "ROM: " << rom.Total() << " bytes on a 32-bit target (bitmaps " << rom.Bitmaps
        << ", character info " << rom.CharInfo << ", font structures " << rom.Structures << ")\n";

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "font/advance_rule.h"
 #include "font/font_document.h"
+#include "font/font_settings.h"
 
 namespace tobrin::cli {
 
@@ -12,5 +14,9 @@ namespace tobrin::cli {
 // takes, one "Label: value" line each. The two stored texts go through PrintableText, as they
 // may come from a crafted file.
 std::string InfoText(const FontDocument& doc);
+
+// The baseline and spacing lines of it (and the bitmap strike's size, when one is stored), for
+// any font: the stored settings and the rule the export applies.
+std::string SettingsText(const FontSettings& settings, const AdvanceRule& rule);
 
 }  // namespace tobrin::cli

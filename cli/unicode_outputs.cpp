@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli_support.h"
+#include "cli/info_text.h"
 #include "cli/printable_text.h"
 #include "export/export_font.h"
 #include "export/unicode_c_source_writer.h"
@@ -13,13 +14,6 @@
 #include "font/unicode_font_file.h"
 
 namespace tobrin::cli {
-namespace {
-
-std::string Setting(int value, bool stored) {
-  return std::to_string(value) + (stored ? "" : " (default)");
-}
-
-}  // namespace
 
 std::string CharacterRuns(const UnicodeFont& font) {
   std::string text;
@@ -38,7 +32,6 @@ std::string CharacterRuns(const UnicodeFont& font) {
 std::string UnicodeInfoText(const UnicodeFont& font) {
   const FontParams& p = font.Params;
   const std::string runs = CharacterRuns(font);
-  const FontSettings stored = ValidSettings(font.Settings);
   const AdvanceRule rule = AdvanceRuleOf(font.Settings, font.CellColumns());
   const UnicodeRomCost rom = UnicodeExportRomCost(ExportFontOf(font));
   std::ostringstream text;
@@ -52,17 +45,9 @@ std::string UnicodeInfoText(const UnicodeFont& font) {
        << "Runs: " << std::count(runs.begin(), runs.end(), '\n') << '\n';
   std::istringstream lines(runs);
   for (std::string line; std::getline(lines, line);) text << "  " << line << '\n';
-  text << "Baseline row: "
-       << (stored.BaselineRow ? std::to_string(*stored.BaselineRow) : std::string("not set"))
-       << '\n'
-       << "Pitch: " << (rule.Pitch == Spacing::Fixed ? "fixed" : "proportional")
-       << (stored.Pitch ? "" : " (default)") << '\n'
-       << "Fixed advance: " << Setting(rule.FixedAdvance, stored.FixedAdvance.has_value()) << '\n'
-       << "Gap: " << Setting(rule.Gap, stored.Gap.has_value()) << '\n'
-       << "Space advance: " << Setting(rule.SpaceAdvance, stored.SpaceAdvance.has_value()) << '\n'
-       << "ROM: " << rom.Total() << " bytes (tables " << rom.Tables << ", character info "
-       << rom.CharInfo << ", bitmaps " << rom.Bitmaps << ") in " << rom.TableCount
-       << (rom.TableCount == 1 ? " table\n" : " tables\n");
+  text << SettingsText(font.Settings, rule) << "ROM: " << rom.Total() << " bytes (tables "
+       << rom.Tables << ", character info " << rom.CharInfo << ", bitmaps " << rom.Bitmaps
+       << ") in " << rom.TableCount << (rom.TableCount == 1 ? " table\n" : " tables\n");
   return text.str();
 }
 

@@ -17,18 +17,6 @@ struct GfxGlyph {
   int Offset = 0, Width = 0, Height = 0, Advance = 0, XOffset = 0, YOffset = 0;
 };
 
-// The ink box's pixels, one bit each, the first in the top bit, continuing across rows.
-void PackBits(const GlyphBits& glyph, const InkBox& box, std::vector<std::uint8_t>& bitmap) {
-  int bit = 0;
-  for (int y = box.Top; y < box.Top + box.Height; ++y) {
-    for (int x = box.Left; x < box.Left + box.Width; ++x) {
-      if (bit % 8 == 0) bitmap.push_back(0);
-      if (glyph.IsInk(x, y)) bitmap.back() |= static_cast<std::uint8_t>(0x80u >> (bit % 8));
-      ++bit;
-    }
-  }
-}
-
 std::string Hex(char32_t code) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(code));
@@ -71,7 +59,7 @@ ExportResult BuildGfxFont(const ExportFont& font, std::string_view outputName,
     if (!box.Empty()) {
       glyph.XOffset = box.Left;
       glyph.YOffset = box.Top - font.Ascent;
-      PackBits(byCode[i]->Glyph, box, bitmap);
+      PackInkRows(byCode[i]->Glyph, box, bitmap);
     }
     if (glyph.Offset > 0xFFFF) {
       return Refused("the bitmap outgrows the 16-bit offsets of Adafruit GFX at " +

@@ -20,4 +20,15 @@ InkBox InkBoxOf(const GlyphBits& glyph) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+void PackInkRows(const GlyphBits& glyph, const InkBox& box, std::vector<std::uint8_t>& bitmap) {
+  int bit = 0;
+  for (int y = box.Top; y < box.Top + box.Height; ++y) {
+    for (int x = box.Left; x < box.Left + box.Width; ++x) {
+      if (bit % 8 == 0) bitmap.push_back(0);
+      if (glyph.IsInk(x, y)) bitmap.back() |= static_cast<std::uint8_t>(0x80u >> (bit % 8));
+      ++bit;
+    }
+  }
+}
+
 }  // namespace tobrin

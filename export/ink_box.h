@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "font/glyph_bits.h"
 
 // The smallest box around a glyph's ink, the part of a glyph that the libraries' formats store.
@@ -15,5 +18,10 @@ struct InkBox {
 };
 
 InkBox InkBoxOf(const GlyphBits& glyph);
+
+// Appends the box's pixels to `bitmap`, one bit each, the first in the top bit, row after row
+// without padding between rows, the glyph starting on a new byte: the bitmaps of Adafruit GFX
+// and of LVGL at 1 bit per pixel.
+void PackInkRows(const GlyphBits& glyph, const InkBox& box, std::vector<std::uint8_t>& bitmap);
 
 }  // namespace tobrin

@@ -13,18 +13,6 @@ namespace {
 
 constexpr char32_t kMaxSpan = 0xFFFF;  // range_length and the list's offsets are 16-bit
 
-// Ink box pixels, one bit each, the first in the top bit, continuing across rows.
-void PackBits(const GlyphBits& glyph, const InkBox& box, std::vector<std::uint8_t>& bitmap) {
-  int bit = 0;
-  for (int y = box.Top; y < box.Top + box.Height; ++y) {
-    for (int x = box.Left; x < box.Left + box.Width; ++x) {
-      if (bit % 8 == 0) bitmap.push_back(0);
-      if (glyph.IsInk(x, y)) bitmap.back() |= static_cast<std::uint8_t>(0x80u >> (bit % 8));
-      ++bit;
-    }
-  }
-}
-
 struct Run {
   std::size_t First = 0;  // index into the codes
   std::size_t Count = 0;
@@ -112,7 +100,7 @@ ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view
         ".ofs_y = %d} /* ",
         bitmap.size(), c.Advance * 16, box.Width, box.Height, box.Left, ofsY);
     dsc += line + CharComment(c.Code, true) + " */";
-    PackBits(c.Glyph, box, bitmap);
+    PackInkRows(c.Glyph, box, bitmap);
     codes.push_back(c.Code);
   }
   const std::vector<LvglCmap> maps = LvglCmaps(codes);
