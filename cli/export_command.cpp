@@ -119,25 +119,6 @@ struct FontExport {
   std::vector<int> privateUseCodes;  // a BDF's codes without a character, at U+F000 + code
 };
 
-std::string Hex(int value, int digits) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += kDigits[(value >> shift) & 15];
-  return text;
-}
-
-// What a BDF export says of the glyphs it put in the private-use block.
-std::string PrivateUseNote(const std::vector<int>& codes) {
-  std::string bytes;
-  std::string characters;
-  for (int code : codes) {
-    bytes += (bytes.empty() ? "0x" : ", 0x") + Hex(code, 2);
-    characters += (characters.empty() ? "U+" : ", U+") + Hex(0xF000 + code, 4);
-  }
-  return "Note: " + std::string(codes.size() == 1 ? "code " : "codes ") + bytes +
-         " stand for no character of the code page; written at " + characters + ".";
-}
-
 // One to eight hex digits, with or without "0x".
 std::optional<std::uint32_t> ParseTag(std::string_view text) {
   if (text.starts_with("0x") || text.starts_with("0X")) text.remove_prefix(2);
@@ -362,7 +343,7 @@ int WriteToStandardOutput(const std::string& source) {
 }
 
 int WriteOut(const FontExport& font) {
-  if (!font.privateUseCodes.empty()) std::cerr << PrivateUseNote(font.privateUseCodes) << '\n';
+  if (!font.privateUseCodes.empty()) std::cerr << BdfPrivateUseNote(font.privateUseCodes) << '\n';
   if (font.outPath == kStandardOutput) return WriteToStandardOutput(font.source);
   const WriteResult written = WriteFileSafely(
       font.outPath, std::as_bytes(std::span(font.source.data(), font.source.size())));

@@ -15,6 +15,7 @@
 #include "cli/unicode_outputs.h"
 #include "cli/unicode_support.h"
 #include "export/file_formats.h"
+#include "export/rom_table.h"
 #include "font/unicode_font_file.h"
 
 namespace tobrin::cli {
@@ -36,37 +37,6 @@ constexpr std::string_view kHelp =
     "  -V, --version  show the version and exit\n";
 
 constexpr OptionRow kOptions[] = {{"rom", 0, false}, {"chars", 0, true, "character ranges"}};
-
-// One line a format: its id, its name and its bytes, or why it cannot take this font.
-std::string RomTable(const FontDocument& doc, const FormatOptions& options,
-                     const UnicodeFont* unicode) {
-  std::string table;
-  const std::vector<FormatCost> costs = FormatCosts(doc, options, unicode);
-  const FormatCost* smallest = nullptr;
-  for (const FormatCost& cost : costs) {
-    char line[160];
-    const std::string name(cost.Format->Name);
-    if (!cost.Result.Ok()) {
-      std::snprintf(line, sizeof line, "%-5s %-20s refused: ", std::string(cost.Format->Id).c_str(),
-                    name.c_str());
-      table += line + cost.Result.Refusal + "\n";
-      continue;
-    }
-    if (cost.Result.RomBytes < 0) {
-      std::snprintf(line, sizeof line, "%-5s %-20s not for firmware (a file for other tools)\n",
-                    std::string(cost.Format->Id).c_str(), name.c_str());
-      table += line;
-      continue;
-    }
-    std::snprintf(line, sizeof line, "%-5s %-20s %8lld bytes\n",
-                  std::string(cost.Format->Id).c_str(), name.c_str(),
-                  static_cast<long long>(cost.Result.RomBytes));
-    table += line;
-    if (smallest == nullptr || cost.Result.RomBytes < smallest->Result.RomBytes) smallest = &cost;
-  }
-  if (smallest != nullptr) table += "Smallest: " + std::string(smallest->Format->Name) + "\n";
-  return table;
-}
 
 }  // namespace
 
@@ -97,7 +67,7 @@ int RunInfoCommand(int argc, char** argv) {
   }
   if (!options.Chars.empty() && !rom) return UsageError("--chars goes with --rom");
   if (rom) {
-    std::cout << RomTable(*doc, options, unicode.get());
+    std::cout << RomTableText(FormatCosts(*doc, options, unicode.get()));
     return kExitOk;
   }
   std::cout << (unicode ? UnicodeInfoText(*unicode) : InfoText(*doc));

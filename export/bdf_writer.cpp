@@ -223,6 +223,26 @@ std::vector<int> BdfPrivateUseCodes(const FontDocument& doc) {
   return codes;
 }
 
+std::string BdfPrivateUseNote(const std::vector<int>& codes) {
+  if (codes.empty()) return {};
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const auto hex = [](unsigned value, int digits) {
+    std::string text;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+      text += kDigits[(value >> shift) & 15];
+    return text;
+  };
+  std::string bytes;
+  std::string characters;
+  for (int code : codes) {
+    bytes += (bytes.empty() ? "0x" : ", 0x") + hex(static_cast<unsigned>(code), 2);
+    characters += (characters.empty() ? "U+" : ", U+") +
+                  hex(static_cast<unsigned>(kPrivateUseBase) + static_cast<unsigned>(code), 4);
+  }
+  return "Note: " + std::string(codes.size() == 1 ? "code " : "codes ") + bytes +
+         " stand for no character of the code page; written at " + characters + ".";
+}
+
 int BdfAscent(const FontDocument& doc) {
   return ValidSettings(doc.Settings).BaselineRow.value_or(doc.CellRows());
 }

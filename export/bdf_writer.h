@@ -49,6 +49,9 @@ std::optional<char32_t> BdfEncodingOf(int charset, int code, bool hasInk);
 // The codes whose glyphs go out at U+F000 + code, ascending: the ones with ink the code page
 // gives no character. An export names them.
 std::vector<int> BdfPrivateUseCodes(const FontDocument& doc);
+// What an export tells of those codes: "Note: codes 0x7F, 0x81 stand for no character of the
+// code page; written at U+F07F, U+F081." Empty when there are none.
+std::string BdfPrivateUseNote(const std::vector<int>& codes);
 
 // The rows above the baseline: the stored baseline row, or the cell height without one.
 int BdfAscent(const FontDocument& doc);

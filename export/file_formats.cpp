@@ -86,18 +86,20 @@ constexpr std::string_view kBmpExtensions[] = {".bmp"};
 constexpr std::string_view kHeaderExtensions[] = {".h"};
 
 const FileFormat kFormats[] = {
-    {"c", "C source", kCExtensions, "C source (*.c);;All files (*.*)", true, true, WriteC},
-    {"bdf", "BDF font", kBdfExtensions, "BDF font (*.bdf);;All files (*.*)", true, false, WriteBdf},
+    {"c", "C source", kCExtensions, "C source (*.c);;All files (*.*)", true, true, WriteC, false,
+     "Export to C-file..."},
+    {"bdf", "BDF font", kBdfExtensions, "BDF font (*.bdf);;All files (*.*)", true, false, WriteBdf,
+     false, "Export BDF file..."},
     {"bmp", "BMP glyph sheet", kBmpExtensions, "Bitmap image (*.bmp);;All files (*.*)", true, false,
-     WriteBmp},
+     WriteBmp, false, "Export to BMP..."},
     {"gfx", "Adafruit GFX font", kHeaderExtensions, "Adafruit GFX font (*.h);;All files (*.*)",
-     false, false, WriteGfx, true},
+     false, false, WriteGfx, true, "Export for Adafruit GFX..."},
     {"u8g2", "u8g2 font", kCExtensions, "u8g2 font (*.c);;All files (*.*)", false, false, WriteU8g2,
-     true},
+     true, "Export for u8g2..."},
     {"lvgl", "LVGL font", kCExtensions, "LVGL font (*.c);;All files (*.*)", false, false, WriteLvgl,
-     true},
+     true, "Export for LVGL..."},
     {"raw", "Raw glyph bitmaps", kHeaderExtensions, "C header (*.h);;All files (*.*)", false, false,
-     WriteRaw, true},
+     WriteRaw, true, "Export raw bitmaps..."},
 };
 
 bool EndsWithIgnoringCase(std::string_view path, std::string_view extension) {

@@ -38,6 +38,7 @@ struct FileFormat {
   bool RenamesOutput = false;      // the export's file name becomes the document's output name
   FormatWriter Write = nullptr;
   bool ChoosesChars = false;  // takes FormatOptions::Chars; the others hold every code
+  std::string_view MenuText;  // the window's Export menu entry
 };
 
 // All rows: the C source first (the default), then BDF and the BMP sheet, then the others.

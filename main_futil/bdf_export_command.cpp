@@ -25,9 +25,13 @@ void TMainForm::ExportBdfFile1Click(QObject*) {
                      [](const FontDocument& doc, const std::filesystem::path& path,
                         const std::string&) { return WriteBdfFile(doc, path); });
   if (!written) return;
-  ReportWrite(*written, *target,
-              QStringLiteral("Wrote %1, %2 bytes")
-                  .arg(NamePart(*target), CountText(QFileInfo(*target).size())));
+  // Glyphs of codes the code page gives no character go out in the private-use block; the
+  // message says which, as tobrin-cli does.
+  QString done = QStringLiteral("Wrote %1, %2 bytes")
+                     .arg(NamePart(*target), CountText(QFileInfo(*target).size()));
+  const std::string note = BdfPrivateUseNote(BdfPrivateUseCodes(doc_));
+  if (!note.empty()) done += QStringLiteral(". ") + QStringFromUtf8(note);
+  ReportWrite(*written, *target, done);
 }
 
 }  // namespace tobrin

@@ -18,6 +18,8 @@
 #include "about_unit/about_box.h"
 #include "artwork/artwork.h"
 #include "component_control_lib/component_control.h"
+#include "export/file_formats.h"
+#include "main_futil/qt_file_names.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
 #include "session/file_commands.h"
@@ -168,7 +170,15 @@ void TMainForm::BuildMenu() {
                                              QStringLiteral("Export to C-file...")),
                          "ExporttoCfile1");
   ExporttoCfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  ExportBdfFile2 = Named(Convert1->addAction(ExportBdfFile1->text()), "ExportBdfFile2");
   ExporttoBMP1 = Named(Convert1->addAction(QStringLiteral("Export to BMP...")), "ExporttoBMP1");
+  // Every further format of the table gets an entry of its own, in the table's order.
+  for (const FileFormat& format : FileFormats()) {
+    if (format.Id == "c" || format.Id == "bdf" || format.Id == "bmp") continue;
+    QAction* entry = Convert1->addAction(QStringFromUtf8(format.MenuText));
+    entry->setObjectName(QStringLiteral("Export_") + QStringFromUtf8(format.Id));
+    FormatExportEntries.push_back({entry, &format});
+  }
 
   BuildFontMenu();
 
@@ -386,6 +396,14 @@ void TMainForm::ConnectHandlers() {
   connect(
       ExporttoBMP1, &QAction::triggered, this, [this] { ExporttoBMP1Click(ExporttoBMP1); },
       Qt::QueuedConnection);
+  connect(
+      ExportBdfFile2, &QAction::triggered, this, [this] { ExportBdfFile1Click(ExportBdfFile2); },
+      Qt::QueuedConnection);
+  for (const auto& [entry, format] : FormatExportEntries) {
+    connect(
+        entry, &QAction::triggered, this, [this, format = format] { ExportFormatClick(*format); },
+        Qt::QueuedConnection);
+  }
   onTrigger(About1, &TMainForm::About1Click);
 
   onClick(sbUndo, &TMainForm::btnUndoClick);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class QToolButton;
 
 namespace tobrin {
 
+struct FileFormat;
 class ImageView;
 class PaintBox;
 class PreviewWindow;
@@ -256,6 +258,23 @@ class TMainForm : public QMainWindow {
   void ExportBdfFile1Click(QObject* Sender = nullptr);
   // The file name the BDF save dialog last returned in this run.
   QString dlgSaveBdfFileName;
+  // "Export BDF file..." in the Export menu, beside the one in the File menu.
+  QAction* ExportBdfFile2 = nullptr;
+
+  // --- the further rows of the table of file formats (format_export_command.cpp) ---
+  // The Export menu's entries of the formats after the C source, BDF file and BMP sheet, in
+  // the table's order.
+  struct FormatExportEntry {
+    QAction* entry;
+    const FileFormat* format;
+  };
+  std::vector<FormatExportEntry> FormatExportEntries;
+  // Asks for the target, writes the font in `format` and tells what came of it.
+  void ExportFormatClick(const FileFormat& format);
+  // The time stamp of the file's opening comment; empty uses the local time. Tests fix it.
+  std::function<std::string()> ExportTimeStampSource;
+  // The file name each format's save dialog last returned in this run, by the format's id.
+  std::map<std::string, QString, std::less<>> dlgSaveFormatFileNames;
 
   // --- font file import (font_file_import_command.cpp) ---
   void ImportFontFile1Click(QObject* Sender = nullptr);

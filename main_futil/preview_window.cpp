@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,8 +19,11 @@
 #include <algorithm>
 
 #include "export/c_source_writer.h"
+#include "export/file_formats.h"
+#include "export/rom_table.h"
 #include "font/advance_rule.h"
 #include "font/code_page_encoding.h"
+#include "font/font_file.h"
 #include "platform/widgets/palette_bitmap.h"
 
 namespace tobrin {
@@ -131,6 +135,9 @@ void PreviewWindow::BuildControls() {
   lMissing = new QLabel(this);
   lMissing->setWordWrap(true);
   lRomCost = new QLabel(this);
+  lFormatCosts = new QLabel(this);
+  lFormatCosts->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  lFormatCosts->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   cbPitch = new QComboBox(this);
   cbPitch->addItem(QStringLiteral("Proportional"));
@@ -174,6 +181,7 @@ void PreviewWindow::BuildControls() {
   layout->addWidget(lOverflow);
   layout->addWidget(lMissing);
   layout->addWidget(lRomCost);
+  layout->addWidget(lFormatCosts);
   layout->addWidget(spacingBox);
 
   connect(edtText, &QPlainTextEdit::textChanged, this, [this] {
@@ -300,7 +308,18 @@ void PreviewWindow::Refresh() {
           .arg(cost.Total())
           .arg(cost.Bitmaps)
           .arg(cost.CharInfo));
+  ShowFormatCosts();
   ShowSpacing();
+}
+
+void PreviewWindow::ShowFormatCosts() {
+  std::vector<std::byte> image = SerializeFontFile(doc_);
+  if (image == costsOf_ && !lFormatCosts->text().isEmpty()) return;
+  const std::string table = RomTableText(FormatCosts(doc_));
+  costsOf_ = std::move(image);
+  QString text = QStringLiteral("ROM of each export format:\n") + QString::fromStdString(table);
+  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  lFormatCosts->setText(text);
 }
 
 void PreviewWindow::ShowSpacing() {

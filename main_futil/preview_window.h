@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "draw/text_line.h"
 #include "font/code_page_encoding.h"
@@ -87,6 +88,8 @@ class PreviewWindow : public QWidget {
   QLabel* lOverflow = nullptr;
   QLabel* lMissing = nullptr;
   QLabel* lRomCost = nullptr;
+  // What each export format's data takes, one line a format, and the smallest.
+  QLabel* lFormatCosts = nullptr;
   QComboBox* cbPitch = nullptr;
   QSpinBox* seFixedAdvance = nullptr;
   QSpinBox* seGap = nullptr;
@@ -101,6 +104,9 @@ class PreviewWindow : public QWidget {
   // Puts the sample line of `charset`'s script into the text field.
   void ShowSample(int charset);
   void ShowSpacing();
+  // Works out the formats' costs again when the font differs from the one they were worked
+  // out for: a change of the sample text or the zoom costs no export.
+  void ShowFormatCosts();
   void SpacingEdited();
   draw::PreviewOptions Options() const;
 
@@ -117,6 +123,7 @@ class PreviewWindow : public QWidget {
   bool showingSpacing_ = false;
   bool showingSample_ = false;
   int refreshes_ = 0;
+  std::vector<std::byte> costsOf_;  // the font file image the shown costs were worked out for
   QScrollArea* scroll_ = nullptr;
 };
 

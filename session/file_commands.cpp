@@ -1,7 +1,9 @@
 #include "session/file_commands.h"
 
 #include <algorithm>
+#include <span>
 
+#include "export/file_formats.h"
 #include "session/edit_session.h"
 
 namespace tobrin {
@@ -91,6 +93,30 @@ std::optional<WriteResult> ExportDocument(EditSession& session, const std::files
                                           const ExportWriter& writer) {
   if (!CanExport(session) || target.filename().empty()) return std::nullopt;
   return writer(session.Document(), target, session.OutputName());
+}
+
+std::optional<FormatExportOutcome> ExportDocumentAs(EditSession& session, const FileFormat& format,
+                                                    const std::filesystem::path& target,
+                                                    const FormatOptions& options,
+                                                    const std::string& timeStamp) {
+  FormatExportOutcome outcome;
+  const std::optional<WriteResult> written = ExportDocument(
+      session, target,
+      [&](const FontDocument& doc, const std::filesystem::path& path, const std::string&) {
+        ExportJob job;
+        job.Doc = &doc;
+        job.OutputName = path.filename().string();
+        job.TimeStamp = timeStamp;
+        job.Options = options;
+        outcome.Result = format.Write(job);
+        if (!outcome.Result.Ok()) return WriteResult::Written;  // nothing to write
+        const std::string bytes = std::move(outcome.Result.Bytes);
+        outcome.Result.Bytes.clear();
+        return WriteFileSafely(path, std::as_bytes(std::span(bytes)));
+      });
+  if (!written) return std::nullopt;
+  outcome.Write = *written;
+  return outcome;
 }
 
 }  // namespace tobrin

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "export/export_options.h"
+#include "export/export_result.h"
 #include "font/font_file.h"
 #include "font/safe_file_writer.h"
 
@@ -15,6 +17,7 @@
 namespace tobrin {
 
 class EditSession;
+struct FileFormat;
 
 // Save and the exports: usable while a font is loaded.
 bool CanSave(const EditSession& session);
@@ -61,5 +64,19 @@ bool TakeOutputNameFrom(EditSession& session, const std::filesystem::path& targe
 // Writes the loaded font to `target` through `writer`.
 std::optional<WriteResult> ExportDocument(EditSession& session, const std::filesystem::path& target,
                                           const ExportWriter& writer);
+
+// What an export through the table of file formats came to: the writer's answer (its bytes
+// dropped), and how the write went when the format took the font.
+struct FormatExportOutcome {
+  ExportResult Result;
+  WriteResult Write = WriteResult::Written;
+};
+// Writes the loaded font to `target` in `format`, named after the target's file name, with
+// the document's own settings. A format that refuses the font writes nothing; its reason is
+// the outcome's Refusal. Nothing when there is no font or the target has no file name.
+std::optional<FormatExportOutcome> ExportDocumentAs(EditSession& session, const FileFormat& format,
+                                                    const std::filesystem::path& target,
+                                                    const FormatOptions& options,
+                                                    const std::string& timeStamp);
 
 }  // namespace tobrin

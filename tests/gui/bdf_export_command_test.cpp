@@ -3,6 +3,8 @@
 // messages, and the menu item enabled only while a font is loaded.
 #include <QAction>
 #include <QLineEdit>
+#include <QLocale>
+#include <QStatusBar>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,6 +71,21 @@ TEST_F(BdfExportTest, WritesTheDocumentAsBdf) {
   EXPECT_TRUE(written.starts_with("STARTFONT 2.1\n"));
   EXPECT_NE(written.find("\nFONT_ASCENT 9\nFONT_DESCENT 3\n"), std::string::npos);
   EXPECT_NE(written.find("\nENCODING 1040\n"), std::string::npos);  // 0xC0 in Windows-1251
+}
+
+// Windows-1251 has no character at 0x7F and 0x98; their glyphs have ink, so they go out in
+// the private-use block and the status bar names them as tobrin-cli does. (A font without
+// such glyphs gets the plain message: see the status feedback test.)
+TEST_F(BdfExportTest, NamesTheGlyphsWrittenInThePrivateUseBlock) {
+  dialogs.saveAnswers = {PathOf("font.bdf")};
+  ChooseExportBdf();
+  const std::string written = ReadWholeFile(dir / "font.bdf");
+  ASSERT_NE(written.find("\nENCODING 61567\n"), std::string::npos);  // U+F07F
+  ASSERT_NE(written.find("\nENCODING 61592\n"), std::string::npos);  // U+F098
+  EXPECT_EQ(window->StatusBar1->currentMessage(),
+            QStringLiteral("Wrote font.bdf, %1 bytes. Note: codes 0x7F, 0x98 stand for no "
+                           "character of the code page; written at U+F07F, U+F098.")
+                .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(written.size()))));
 }
 
 struct BdfCase {

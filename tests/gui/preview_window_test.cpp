@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <vector>
 
 #include "draw/text_line.h"
 #include "export/c_source_writer.h"
+#include "export/file_formats.h"
 #include "font/code_page_encoding.h"
 #include "font/font_file.h"
 #include "main_futil/preview_window.h"
@@ -97,6 +99,59 @@ TEST_F(PreviewWindowTest, FollowsAnEditorClickOnceTheEventIsHandled) {
   window->btnUndoClick();
   QCoreApplication::processEvents();
   EXPECT_EQ(DevicePixel(preview, 5 + 2, 3, options), kInk);
+}
+
+// The line of `format` in the preview's cost table, or an empty string.
+QString CostLine(const PreviewWindow& preview, const FileFormat& format) {
+  for (const QString& line : preview.lFormatCosts->text().split(QLatin1Char('\n'))) {
+    if (line.startsWith(QString::fromUtf8(format.Id.data(), format.Id.size()) + QLatin1Char(' ')))
+      return line;
+  }
+  return {};
+}
+
+// The cost table: a line a format with the bytes its writer counts (the BDF file and the BMP
+// sheet are no firmware data), the smallest named; an edit of the font updates it once the
+// event is handled.
+TEST_F(PreviewWindowTest, ShowsWhatEachFormatCostsAndTheSmallest) {
+  PreviewWindow& preview = Open();
+  auto expectCosts = [&] {
+    const std::vector<FormatCost> costs = FormatCosts(*doc);
+    ASSERT_EQ(costs.size(), FileFormats().size());
+    const FormatCost* smallest = nullptr;
+    for (const FormatCost& cost : costs) {
+      const QString line = CostLine(preview, *cost.Format);
+      ASSERT_FALSE(line.isEmpty()) << cost.Format->Id;
+      EXPECT_TRUE(
+          line.contains(QString::fromUtf8(cost.Format->Name.data(), cost.Format->Name.size())))
+          << line.toStdString();
+      if (cost.Result.RomBytes < 0) {
+        EXPECT_TRUE(line.endsWith(QStringLiteral("not for firmware (a file for other tools)")))
+            << line.toStdString();
+        continue;
+      }
+      EXPECT_TRUE(line.endsWith(QStringLiteral(" %1 bytes").arg(cost.Result.RomBytes)))
+          << line.toStdString();
+      if (smallest == nullptr || cost.Result.RomBytes < smallest->Result.RomBytes) smallest = &cost;
+    }
+    ASSERT_NE(smallest, nullptr);
+    EXPECT_TRUE(preview.lFormatCosts->text().endsWith(
+        QStringLiteral("\nSmallest: ") +
+        QString::fromUtf8(smallest->Format->Name.data(), smallest->Format->Name.size())));
+  };
+  EXPECT_TRUE(CostLine(preview, *FindFileFormat("bdf"))
+                  .endsWith(QStringLiteral("(a file for other tools)")));
+  expectCosts();
+  const QString before = CostLine(preview, *FindFileFormat("gfx"));
+
+  // 'B' loses its ink: the formats that crop to the ink take less.
+  window->SelectCell(2, 4);
+  QCoreApplication::processEvents();
+  window->sbClear->click();
+  ASSERT_EQ(doc->Glyph('B').Pixel(0, 0), kPaper);
+  QCoreApplication::processEvents();
+  EXPECT_NE(CostLine(preview, *FindFileFormat("gfx")), before);
+  expectCosts();
 }
 
 TEST_F(PreviewWindowTest, ASpacingChangeIsStoredMarkedAndSaved) {
