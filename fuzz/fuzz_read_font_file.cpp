@@ -109,12 +109,13 @@ void CheckCSource(const FontDocument& doc) {
 void CheckInfoText(const FontDocument& doc) {
   const std::string info = tobrin::cli::InfoText(doc);
   Require(IsSafeForATerminal(info));
-  // Line after line of "Label: value", the last one ended too.
+  // Line after line of "Label: value", the last one ended too. A value may be empty: a font
+  // need not have an output name.
   Require(info.ends_with('\n'));
   for (std::size_t start = 0; start < info.size();) {
     const std::size_t end = info.find('\n', start);
     const std::size_t colon = info.find(": ", start);
-    Require(colon != std::string::npos && colon > start && colon + 2 < end);
+    Require(colon != std::string::npos && colon > start && colon + 2 <= end);
     start = end + 1;
   }
 }
