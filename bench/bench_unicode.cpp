@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "font/char_spec.h"
+#include "font/char_list.h"
 #include "font/unicode_font_file.h"
 #include "main_futil/import_core/unicode_import.h"
 

@@ -1,4 +1,4 @@
-// tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N] --size POINTS --chars SPEC
+// tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N] --size POINTS --chars LIST
 //                [--chars-from FILE] [--replace] [-o OUT.tbrn]
 
 #include <iostream>
@@ -18,14 +18,14 @@ namespace {
 
 constexpr std::string_view kHelp =
     "usage: tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N] --size POINTS\n"
-    "                      --chars SPEC [--chars-from FILE] [--replace] [-o OUT.tbrn]\n"
+    "                      --chars LIST [--chars-from FILE] [--replace] [-o OUT.tbrn]\n"
     "\n"
     "Draws the chosen characters of a second face (an icon or symbol font, a face of another\n"
     "script) into the Unicode font FONT.tbrn at its cell size, the face's baseline on the\n"
     "font's. Ink beyond the cell is cut off. Characters the font has stay as they are unless\n"
     "--replace is given; characters the face lacks are listed.\n"
     "\n"
-    "      --chars SPEC, --chars-from FILE, --family, --file, --face, --size, --bold, --italic\n"
+    "      --chars LIST, --chars-from FILE, --family, --file, --face, --size, --bold, --italic\n"
     "                       as for import\n"
     "      --replace        draw the characters the font already has again\n"
     "  -o, --output FILE    write the font there instead of over FONT.tbrn\n"

@@ -29,12 +29,12 @@ int RunInfoCommand(int argc, char** argv);
 //                   [--strikeout] [--charset N] -o FONT.tbrn
 int RunImportCommand(int argc, char** argv);
 
-// tobrin-cli import ... --chars SPEC [--chars-from FILE] -o FONT.tbrn: a Unicode font.
+// tobrin-cli import ... --chars LIST [--chars-from FILE] -o FONT.tbrn: a Unicode font.
 // AsksForUnicodeImport tells the import command to hand over.
 bool AsksForUnicodeImport(int argc, char** argv);
 int RunUnicodeImportCommand(int argc, char** argv);
 
-// tobrin-cli add FONT.tbrn --family F|--file P --size N --chars SPEC [--replace] [-o OUT]
+// tobrin-cli add FONT.tbrn --family F|--file P --size N --chars LIST [--replace] [-o OUT]
 int RunAddCommand(int argc, char** argv);
 
 // tobrin-cli convert --unicode FONT.tbrn -o OUT.tbrn

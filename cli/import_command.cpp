@@ -33,7 +33,7 @@ constexpr std::string_view kHelp =
     "Draws an installed font, or a face of a font file, into the 256 glyphs and saves them as\n"
     "FONT.tbrn, the file that Import font... (Import font file...) and Save file... in the\n"
     "window write for the same choice.\n"
-    "With --chars SPEC or --chars-from FILE it draws those Unicode characters into a Unicode\n"
+    "With --chars LIST or --chars-from FILE it draws those Unicode characters into a Unicode\n"
     "font instead ('tobrin-cli import --chars - --help' tells more).\n"
     "\n"
     "      --family NAME    the installed family, in any case (fc-list shows them)\n"

@@ -1,5 +1,5 @@
 // tobrin-cli import --family NAME|--file PATH [--face N] --size POINTS [--bold] [--italic]
-//                   --chars SPEC [--chars-from FILE] -o FONT.tbrn
+//                   --chars LIST [--chars-from FILE] -o FONT.tbrn
 // The import of chosen Unicode characters; import_command.cpp hands over when --chars or
 // --chars-from is given.
 
@@ -19,13 +19,13 @@ namespace {
 
 constexpr std::string_view kHelp =
     "usage: tobrin-cli import --family NAME|--file PATH [--face N] --size POINTS [--bold]\n"
-    "                         [--italic] --chars SPEC [--chars-from FILE] -o FONT.tbrn\n"
+    "                         [--italic] --chars LIST [--chars-from FILE] -o FONT.tbrn\n"
     "\n"
     "Draws the chosen Unicode characters of an installed font, or of a face of a font file,\n"
     "into a Unicode font and saves it as FONT.tbrn. Characters the face lacks are left out and\n"
     "listed in a warning.\n"
     "\n"
-    "      --chars SPEC     characters separated by commas: U+XXXX, ranges U+XXXX-U+YYYY,\n"
+    "      --chars LIST     characters separated by commas: U+XXXX, ranges U+XXXX-U+YYYY,\n"
     "                       Unicode block names (\"Basic Latin,Cyrillic\") and code pages\n"
     "                       (cp1252, cp1251, ...)\n"
     "      --chars-from FILE  the characters of a UTF-8 text file (with --chars, both)\n"

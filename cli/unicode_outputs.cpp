@@ -9,7 +9,7 @@
 #include "cli/printable_text.h"
 #include "export/export_font.h"
 #include "export/unicode_c_source_writer.h"
-#include "font/char_spec.h"
+#include "font/char_list.h"
 #include "font/exported_codes.h"
 #include "font/unicode_font_file.h"
 

@@ -7,7 +7,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "font/char_spec.h"
+#include "font/char_list.h"
 #include "font/unicode_font_file.h"
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/font_matcher.h"
@@ -26,7 +26,7 @@ std::optional<int> ReadChosenCharacters(const CommandLine& line, std::vector<cha
   for (const GivenOption& option : line.options) {
     std::string error;
     if (option.name == "chars") {
-      const std::optional<CharSet> set = ParseCharSpec(option.value, UnicodeBlocks(), &error);
+      const std::optional<CharSet> set = ParseCharList(option.value, UnicodeBlocks(), &error);
       if (!set) return UsageError("--chars: " + error);
       chosen.Add(*set);
       given = true;

@@ -9,7 +9,7 @@
 
 #include "export/export_font.h"
 #include "export/unicode_c_source_writer.h"
-#include "font/char_spec.h"
+#include "font/char_list.h"
 #include "font/unicode_font_file.h"
 #include "main_futil/import_core/font_import.h"
 #include "main_futil/import_core/unicode_import.h"
@@ -27,9 +27,9 @@ FontChoice Choice(const char* family, int points) {
   return choice;
 }
 
-std::vector<char32_t> Chosen(const char* spec) {
+std::vector<char32_t> Chosen(const char* list) {
   std::string error;
-  const std::optional<CharSet> set = ParseCharSpec(spec, UnicodeBlocks(), &error);
+  const std::optional<CharSet> set = ParseCharList(list, UnicodeBlocks(), &error);
   EXPECT_TRUE(set) << error;
   return set ? set->Codes() : std::vector<char32_t>{};
 }

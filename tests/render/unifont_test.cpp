@@ -12,7 +12,7 @@
 #include "export/bdf_writer.h"
 #include "export/export_font.h"
 #include "export/unicode_c_source_writer.h"
-#include "font/char_spec.h"
+#include "font/char_list.h"
 #include "font/unicode_font_file.h"
 #include "main_futil/import_core/unicode_import.h"
 #include "tests/support/render_test_support.h"

@@ -1,4 +1,4 @@
-#include "font/char_spec.h"
+#include "font/char_list.h"
 
 #include <algorithm>
 #include <cctype>
@@ -182,19 +182,19 @@ int WindowsCodePageOf(int charset) {
   return 0;
 }
 
-std::optional<CharSet> ParseCharSpec(std::string_view spec, std::span<const UnicodeBlock> blocks,
+std::optional<CharSet> ParseCharList(std::string_view list, std::span<const UnicodeBlock> blocks,
                                      std::string* error) {
   CharSet set;
   bool any = false;
   while (true) {
-    const std::size_t comma = spec.find(',');
-    const std::string_view item = Trim(spec.substr(0, comma));
+    const std::size_t comma = list.find(',');
+    const std::string_view item = Trim(list.substr(0, comma));
     if (!item.empty()) {
       if (!AddItem(item, blocks, set, error)) return std::nullopt;
       any = true;
     }
     if (comma == std::string_view::npos) break;
-    spec.remove_prefix(comma + 1);
+    list.remove_prefix(comma + 1);
   }
   if (!any) {
     Fail(error, "no characters chosen");

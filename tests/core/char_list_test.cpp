@@ -1,4 +1,4 @@
-#include "font/char_spec.h"
+#include "font/char_list.h"
 
 #include <gtest/gtest.h>
 
@@ -51,17 +51,17 @@ TEST(UnicodeBlocks, AreReadFromTheDatabaseFileWithinThePlane) {
 
 struct SpecCase {
   const char* name;
-  const char* spec;
+  const char* list;
   std::size_t count;
   std::vector<char32_t> holds;
   std::vector<char32_t> lacks;
 };
 
-class CharSpec : public ::testing::TestWithParam<SpecCase> {};
+class CharList : public ::testing::TestWithParam<SpecCase> {};
 
-TEST_P(CharSpec, ChoosesTheseCharacters) {
+TEST_P(CharList, ChoosesTheseCharacters) {
   std::string error;
-  const std::optional<CharSet> set = ParseCharSpec(GetParam().spec, FixtureBlocks(), &error);
+  const std::optional<CharSet> set = ParseCharList(GetParam().list, FixtureBlocks(), &error);
   ASSERT_TRUE(set) << error;
   EXPECT_EQ(set->Count(), GetParam().count);
   for (char32_t c : GetParam().holds) EXPECT_TRUE(set->Contains(c)) << CodePointName(c);
@@ -69,7 +69,7 @@ TEST_P(CharSpec, ChoosesTheseCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CharSpec,
+    Table, CharList,
     ::testing::Values(
         SpecCase{"RangesAndSingles",
                  "U+0020-U+007E,U+00B0,U+20AC",
@@ -95,20 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadSpec {
   const char* name;
-  const char* spec;
+  const char* list;
   const char* error;
 };
 
-class BadCharSpec : public ::testing::TestWithParam<BadSpec> {};
+class BadCharList : public ::testing::TestWithParam<BadSpec> {};
 
-TEST_P(BadCharSpec, IsRefusedNamingTheItem) {
+TEST_P(BadCharList, IsRefusedNamingTheItem) {
   std::string error;
-  EXPECT_FALSE(ParseCharSpec(GetParam().spec, FixtureBlocks(), &error));
+  EXPECT_FALSE(ParseCharList(GetParam().list, FixtureBlocks(), &error));
   EXPECT_EQ(error, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, BadCharSpec,
+    Table, BadCharList,
     ::testing::Values(
         BadSpec{"UnknownName", "Basic Latin,Klingon",
                 "'Klingon' is no U+XXXX range, code page (cp1252) or Unicode block name"},

@@ -74,7 +74,7 @@ int WindowsCodePageOf(int charset);
 //                       cp1255, cp1256, cp1257, cp1258, cp874, cp437
 // Spaces around an item are ignored. Nothing, with the reason in *error, for an item that is
 // none of these, a range beyond U+FFFF or one that runs backwards.
-std::optional<CharSet> ParseCharSpec(std::string_view spec, std::span<const UnicodeBlock> blocks,
+std::optional<CharSet> ParseCharList(std::string_view list, std::span<const UnicodeBlock> blocks,
                                      std::string* error);
 
 // The characters of a UTF-8 text (line ends and other control characters left out); nothing,
