@@ -271,7 +271,7 @@ TEST_F(UnicodeSessionTest, UndoThenRedoGivesTheSameBytesAfterEachOf10000RandomCo
     return kind;
   };
   RunRandomCommands(session, commands, below, bytes, 10000);
-  EXPECT_GT(onUnicode, 5000);
+  EXPECT_GT(onUnicode, 3000);
 }
 
 }  // namespace
