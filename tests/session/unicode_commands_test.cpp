@@ -346,6 +346,40 @@ TEST_F(UnicodeSessionTest, OnlyAUnicodeFontOffersAddAndGoToAndOnlyACodePageFontC
   }
 }
 
+TEST(TypedCharacter, TakesOneCharacterOrItsCodePoint) {
+  struct Case {
+    const char* typed;
+    std::optional<char32_t> code;
+  };
+  const Case cases[] = {
+      {"U+0416", 0x0416},
+      {"u+20ac", 0x20AC},
+      {" U+41 ", 0x41},
+      {"\xD0\x96", 0x0416},
+      {"\xE2\x82\xAC", 0x20AC},
+      {"A", 0x41},
+      {"U", 0x55},
+      {"U+", std::nullopt},
+      {"U+12G4", std::nullopt},
+      {"U+1234567", std::nullopt},
+      {"AB", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"\xD0", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TypedCharacter(c.typed), c.code) << c.typed;
+}
+
+TEST_F(UnicodeSessionTest, GoToCharacterSelectsOnlyACharacterTheFontHolds) {
+  EXPECT_TRUE(GoToCharacter(session, "\xE2\x82\xAC"));
+  EXPECT_EQ(session.SelectedChar(), 0x20ACu);
+  EXPECT_TRUE(GoToCharacter(session, "u+3a9"));
+  EXPECT_EQ(session.SelectedChar(), 0x03A9u);
+  EXPECT_FALSE(GoToCharacter(session, "U+0042"));
+  EXPECT_FALSE(GoToCharacter(session, "nonsense"));
+  EXPECT_EQ(session.SelectedChar(), 0x03A9u);
+}
+
 // A Unicode font of no character at all (every character missing) has no glyph to edit.
 TEST_F(UnicodeSessionTest, AFontWithoutCharactersHasNoGlyphToEdit) {
   UnicodeFont empty = PatternUnicodeFont(3, kWidth, kHeight);
