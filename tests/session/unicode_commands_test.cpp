@@ -17,6 +17,7 @@
 #include "session/font_commands.h"
 #include "session/glyph_commands.h"
 #include "session/history_commands.h"
+#include "session/import_commands.h"
 #include "tests/session/unicode_session_fixture.h"
 #include "tests/support/render_test_support.h"
 
@@ -323,6 +324,20 @@ TEST_F(UnicodeSessionTest, NewGoesBackToAnEmptyCodePageDocument) {
   EXPECT_FALSE(session.HoldsUnicode());
   EXPECT_FALSE(session.FontLoaded());
   EXPECT_EQ(session.Unicode().Size(), 0u);
+}
+
+// A sheet holds 256 glyphs: it makes a code-page font of a Unicode one, not to be saved over
+// the Unicode font's file.
+TEST_F(UnicodeSessionTest, ASheetMakesACodePageFontWithoutTheUnicodeFile) {
+  InkPicture picture(16 * (6 + 1) + 1, 16 * (8 + 1) + 1);
+  picture.SetInk(1 * (6 + 1) + 1 + 2, 4 * (8 + 1) + 1 + 3, true);  // glyph 0x41, pixel (2, 3)
+  ASSERT_EQ(ImportSheet(session, picture, "sheet.bmp"), std::nullopt);
+  EXPECT_TRUE(OnlyChange().Has(Changed::FontKind));
+  EXPECT_FALSE(session.HoldsUnicode());
+  EXPECT_TRUE(session.FontLoaded());
+  EXPECT_TRUE(session.CurrentFile().empty());
+  EXPECT_TRUE(Doc().Glyph(0x41).IsInk(2, 3));
+  EXPECT_EQ(session.SelectedCode(), 0);
 }
 
 // The rules of the three commands in each state: none loaded, a code-page font, a Unicode one.
