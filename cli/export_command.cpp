@@ -292,8 +292,6 @@ std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
     font.unicode = std::make_unique<UnicodeFont>();
     if (auto failed = ReadUnicodeFontOrReport(*font.unicode, font.fontPath)) return failed;
     font.storedName = TextOf(font.unicode->OutFileName);
-    // The writers read a Unicode font's output name from the document.
-    font.font.Scratch().OutFileName = font.unicode->OutFileName;
   } else if (auto failed = ReadFontOrReport(font.font.Session(), font.fontPath)) {
     return failed;
   } else {

@@ -16,8 +16,8 @@ class FontSession {
 
   EditSession& Session() { return *session_; }
   const FontDocument& Document() const { return *doc_; }
-  // The document itself, for a command that fills it other than through the session (a
-  // Unicode font's line font, its output name).
+  // The document itself, for a command that fills it other than through the session (render's
+  // line font of a Unicode font).
   FontDocument& Scratch() { return *doc_; }
 
  private:
