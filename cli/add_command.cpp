@@ -8,6 +8,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/font_session.h"
 #include "cli/unicode_support.h"
 #include "font/font_file.h"
 #include "font/unicode_font_file.h"
@@ -60,8 +61,8 @@ int RunAddCommand(int argc, char** argv) {
 
   UnicodeFont font;
   if (!IsUnicodeFontFile(fontPath)) {
-    auto doc = std::make_unique<FontDocument>();
-    if (auto failed = ReadFontOrReport(*doc, fontPath)) return *failed;
+    FontSession codePageFont;
+    if (auto failed = ReadFontOrReport(codePageFont.Session(), fontPath)) return *failed;
     return Failure(fontPath,
                    "a font of one code page takes no other characters; make it a "
                    "Unicode font first with 'tobrin-cli convert --unicode'");

@@ -10,6 +10,8 @@
 
 #include "cli/commands.h"
 #include "cli/printable_text.h"
+#include "session/file_commands.h"
+#include "session/stream_commands.h"
 
 namespace tobrin::cli {
 
@@ -81,22 +83,30 @@ std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view
   return std::nullopt;
 }
 
-std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path) {
+std::optional<int> ReadFontOrReport(EditSession& session, const std::string& path) {
   if (path == kStandardStream) {
+    constexpr std::string_view kName = "standard input";
     std::vector<std::byte> bytes;
     char chunk[65536];
     while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin)) {
       const auto* first = reinterpret_cast<const std::byte*>(chunk);
       bytes.insert(bytes.end(), first, first + got);
     }
-    if (std::ferror(stdin)) return Failure("standard input", ResultMessage(ReadResult::CannotOpen));
-    const ReadResult result = ReadFontBytes(doc, bytes);
+    if (std::ferror(stdin)) return Failure(kName, ResultMessage(ReadResult::CannotOpen));
+    const ReadResult result = OpenDocumentBytes(session, bytes, std::string(kName));
     if (result == ReadResult::Read) return std::nullopt;
-    return Failure("standard input", ResultMessage(result));
+    return Failure(kName, ResultMessage(result));
   }
-  const ReadResult result = ReadFontFile(doc, path);
+  const ReadResult result = OpenDocument(session, path);
   if (result == ReadResult::Read) return std::nullopt;
   return Failure(PrintableText(path), ResultMessage(result));
+}
+
+std::optional<int> SaveFontOrReport(EditSession& session, const std::string& path) {
+  if (path == kStandardStream) return WriteOutputOrReport(path, SaveDocumentBytes(session));
+  const WriteResult written = SaveDocumentAs(session, path);
+  if (written == WriteResult::Written) return std::nullopt;
+  return Failure(PrintableText(path), ResultMessage(written));
 }
 
 std::optional<int> WriteOutputOrReport(const std::string& path, std::span<const std::byte> bytes) {

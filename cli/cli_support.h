@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "font/font_file.h"
 #include "font/safe_file_writer.h"
+#include "session/edit_session.h"
 
 // What every command of tobrin-cli shares: the usage text and the way errors are reported.
 namespace tobrin::cli {
@@ -40,6 +41,10 @@ int Failure(std::string_view path, std::string_view message);
 // the command goes on.
 std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view help);
 
+// --chars RANGES of export and info --rom (ParseCharRanges) went wrong.
+inline constexpr std::string_view kCharRangesUsage =
+    "--chars takes ranges such as 0x20-0x7E,0xA0-0xFF (numbers up to 0x10FFFF)";
+
 // A whole decimal number and nothing else ("12", "-3"; not "", " 12" or "12pt"), or nothing.
 std::optional<int> ParseInt(std::string_view text);
 
@@ -51,9 +56,13 @@ std::optional<std::string> FontInTheWay(const std::string& path);
 // "-" in place of a file: standard input for a font read, standard output for a file written.
 inline constexpr std::string_view kStandardStream = "-";
 
-// Reads FONT.tbrn into doc ("-": from standard input); on failure prints the error and returns
-// the exit code.
-std::optional<int> ReadFontOrReport(FontDocument& doc, const std::string& path);
+// Opens FONT.tbrn in the session ("-": from standard input) as the window's Open does; on
+// failure prints the error and returns the exit code.
+std::optional<int> ReadFontOrReport(EditSession& session, const std::string& path);
+
+// Saves the session's font to `path` as the window's Save as does, or to standard output for
+// "-"; on failure prints the error and returns the exit code.
+std::optional<int> SaveFontOrReport(EditSession& session, const std::string& path);
 
 // Writes bytes to `path` through WriteFileSafely, or to standard output for "-"; on failure
 // prints the error and returns the exit code.

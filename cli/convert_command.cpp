@@ -7,6 +7,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/font_session.h"
 #include "font/font_file.h"
 #include "font/unicode_font_file.h"
 #include "main_futil/import_core/unicode_import.h"
@@ -44,10 +45,10 @@ int RunConvertCommand(int argc, char** argv) {
   if (outPath.empty()) return UsageError("convert needs -o OUT.tbrn");
 
   const std::string& fontPath = line.operands[0];
-  auto doc = std::make_unique<FontDocument>();
-  if (auto failed = ReadFontOrReport(*doc, fontPath)) return *failed;
+  FontSession codePageFont;
+  if (auto failed = ReadFontOrReport(codePageFont.Session(), fontPath)) return *failed;
   UnicodeFont font;
-  ConvertToUnicodeFont(*doc, font);
+  ConvertToUnicodeFont(codePageFont.Document(), font);
   const WriteResult written = WriteUnicodeFontFile(font, outPath, TextOf(font.OutFileName));
   if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
   std::cout << "Converted " << font.Size() << " characters\n";

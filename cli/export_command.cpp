@@ -17,19 +17,21 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/char_ranges.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/export_clashes.h"
+#include "cli/font_session.h"
 #include "cli/printable_text.h"
 #include "cli/unicode_support.h"
 #include "export/bdf_writer.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "export/file_formats.h"
+#include "font/char_list.h"
 #include "font/file_names.h"
 #include "font/unicode_font_file.h"
+#include "session/stream_commands.h"
 
 namespace tobrin::cli {
 namespace {
@@ -110,8 +112,9 @@ struct ExportRequest {
 // One font on its way out.
 struct FontExport {
   std::string fontPath;
-  std::unique_ptr<FontDocument> doc = std::make_unique<FontDocument>();
-  std::unique_ptr<UnicodeFont> unicode;  // instead of doc's glyphs for a Unicode font
+  FontSession font;                      // opened as the window opens it
+  std::unique_ptr<UnicodeFont> unicode;  // instead of the session's font for a Unicode font
+  std::string storedName;                // the output name stored in the font
   std::string outPath;
   std::string outputName;
   const FileFormat* format = nullptr;
@@ -246,11 +249,8 @@ std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
       request.format = FindFileFormat(option.value);
       if (!request.format) return UsageError("--format takes one of " + FileFormatIdList());
     } else if (option.name == "chars") {
-      std::optional<std::vector<CharRange>> ranges = ParseCharRanges(option.value);
-      if (!ranges) {
-        return UsageError(
-            "--chars takes ranges such as 0x20-0x7E,0xA0-0xFF (numbers up to 0x10FFFF)");
-      }
+      std::optional<std::vector<CharRange>> ranges = ParseCharRanges(option.value, nullptr);
+      if (!ranges) return UsageError(kCharRangesUsage);
       request.options.Chars = std::move(*ranges);
     } else if (auto badValue = ReadFormatOption(option, request.options)) {
       return badValue;
@@ -275,7 +275,7 @@ std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
 std::optional<int> TakeStoredName(FontExport& font, bool mustBeWritable) {
   // A stored output name is only ever a file name in the current folder: a Windows folder
   // counts as a folder too, so a name from a crafted file cannot point elsewhere.
-  font.outputName = NameWithoutFolder(TextOf(font.doc->OutFileName), kAnyFolderSeparators);
+  font.outputName = NameWithoutFolder(font.storedName, kAnyFolderSeparators);
   if (font.outputName.empty()) return Failure(font.fontPath, "no output name stored; give OUT.c");
   // Nor may it replace anything but a C file the user can see: not "Makefile", ".profile".
   if (mustBeWritable && !IsStoredNameWritable(font.outputName)) {
@@ -291,9 +291,11 @@ std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
   if (IsUnicodeFontFile(font.fontPath)) {
     font.unicode = std::make_unique<UnicodeFont>();
     if (auto failed = ReadUnicodeFontOrReport(*font.unicode, font.fontPath)) return failed;
-    font.doc->OutFileName = font.unicode->OutFileName;  // where TakeStoredName reads it
-  } else if (auto failed = ReadFontOrReport(*font.doc, font.fontPath)) {
+    font.storedName = TextOf(font.unicode->OutFileName);
+  } else if (auto failed = ReadFontOrReport(font.font.Session(), font.fontPath)) {
     return failed;
+  } else {
+    font.storedName = font.font.Session().OutputName();
   }
   font.format = request.format ? request.format
                 : request.out  ? &FileFormatOfPath(*request.out)
@@ -327,7 +329,7 @@ std::string TagFor(const TagRule& rule, const FontExport& font, std::uint32_t cl
     case TagRule::Kind::FromContents:
       return FormatExportTag(
           ContentTag(font.outputName, font.unicode ? SerializeUnicodeFontFile(*font.unicode)
-                                                   : SerializeFontFile(*font.doc)));
+                                                   : SerializeFontFile(font.font.Document())));
     case TagRule::Kind::FromClock:
       return FormatExportTag(clockTag);
   }
@@ -369,14 +371,16 @@ int RunExportCommand(int argc, char** argv) {
     if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
-    ExportJob job{font.doc.get(),    font.outputName, tag,
-                  request.timeStamp, request.spacing, request.options};
+    ExportJob job{&font.font.Document(), font.outputName, tag,
+                  request.timeStamp,     request.spacing, request.options};
     job.Unicode = font.unicode.get();
-    ExportResult result = font.format->Write(job);
+    ExportResult result = font.unicode
+                              ? font.format->Write(job)
+                              : *ExportDocumentBytes(font.font.Session(), *font.format, job);
     if (!result.Ok()) return Failure(PrintableText(font.fontPath), result.Refusal);
     font.source = std::move(result.Bytes);
     if (!font.unicode && font.format->Id == "bdf")
-      font.privateUseCodes = BdfPrivateUseCodes(*font.doc);
+      font.privateUseCodes = BdfPrivateUseCodes(font.font.Document());
   }
   std::vector<PlannedOutput> planned;
   for (const FontExport& font : fonts) planned.push_back({font.outPath, font.source});

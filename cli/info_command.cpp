@@ -7,15 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "cli/char_ranges.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/font_session.h"
 #include "cli/info_text.h"
 #include "cli/unicode_outputs.h"
 #include "cli/unicode_support.h"
 #include "export/file_formats.h"
 #include "export/rom_table.h"
+#include "font/char_list.h"
 #include "font/unicode_font_file.h"
 
 namespace tobrin::cli {
@@ -47,12 +48,12 @@ int RunInfoCommand(int argc, char** argv) {
   if (line.operands.empty()) return UsageError("info needs a font file");
   if (line.operands.size() > 1) return UsageError("info takes one font file");
 
-  auto doc = std::make_unique<FontDocument>();
+  FontSession font;
   std::unique_ptr<UnicodeFont> unicode;
   if (IsUnicodeFontFile(line.operands[0])) {
     unicode = std::make_unique<UnicodeFont>();
     if (auto failed = ReadUnicodeFontOrReport(*unicode, line.operands[0])) return *failed;
-  } else if (auto failed = ReadFontOrReport(*doc, line.operands[0])) {
+  } else if (auto failed = ReadFontOrReport(font.Session(), line.operands[0])) {
     return *failed;
   }
   bool rom = false;
@@ -60,17 +61,17 @@ int RunInfoCommand(int argc, char** argv) {
   for (const GivenOption& option : line.options) {
     if (option.name == "rom") rom = true;
     if (option.name == "chars") {
-      std::optional<std::vector<CharRange>> ranges = ParseCharRanges(option.value);
+      std::optional<std::vector<CharRange>> ranges = ParseCharRanges(option.value, nullptr);
       if (!ranges) return UsageError(kCharRangesUsage);
       options.Chars = std::move(*ranges);
     }
   }
   if (!options.Chars.empty() && !rom) return UsageError("--chars goes with --rom");
   if (rom) {
-    std::cout << RomTableText(FormatCosts(*doc, options, unicode.get()));
+    std::cout << RomTableText(FormatCosts(font.Document(), options, unicode.get()));
     return kExitOk;
   }
-  std::cout << (unicode ? UnicodeInfoText(*unicode) : InfoText(*doc));
+  std::cout << (unicode ? UnicodeInfoText(*unicode) : InfoText(font.Document()));
   return kExitOk;
 }
 

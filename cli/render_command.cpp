@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/font_session.h"
 #include "cli/png_file.h"
 #include "cli/printable_text.h"
 #include "cli/unicode_outputs.h"
@@ -180,7 +180,7 @@ int RunRenderCommand(int argc, char** argv) {
   }
 
   const std::string& fontPath = line.operands[0];
-  auto doc = std::make_unique<FontDocument>();
+  FontSession font;
   std::string typed;
   if (textFile) {
     std::string reason;
@@ -193,19 +193,21 @@ int RunRenderCommand(int argc, char** argv) {
   EncodedText text;
   const bool unicode = IsUnicodeFontFile(fontPath);
   if (unicode) {
-    if (auto failed = LineFontOfUnicodeFont(fontPath, typed, *doc, text)) return *failed;
+    // The characters of the text, drawn from the Unicode font into a code-page line font.
+    if (auto failed = LineFontOfUnicodeFont(fontPath, typed, font.Scratch(), text)) return *failed;
   } else {
-    if (auto failed = ReadFontOrReport(*doc, fontPath)) return *failed;
-    text = EncodeText(doc->Params.Charset, typed);
+    if (auto failed = ReadFontOrReport(font.Session(), fontPath)) return *failed;
+    text = EncodeText(font.Document().Params.Charset, typed);
   }
-  const draw::TextLayout layout = draw::LayOutText(*doc, text.Codes, AdvanceRuleOf(*doc));
+  const FontDocument& doc = font.Document();
+  const draw::TextLayout layout = draw::LayOutText(doc, text.Codes, AdvanceRuleOf(doc));
   const std::int64_t columns = std::max(options.DisplayWidth, layout.Width);
   const std::int64_t rows = std::max(options.DisplayHeight, layout.Height);
   if (columns * rows * options.Zoom * options.Zoom > kMaxPicturePixels) {
     return RefusedRequest("the text is too long to draw: its picture would be " +
                           std::to_string(columns * options.Zoom) + " pixels wide");
   }
-  const draw::Surface picture = draw::DrawTextPreview(*doc, layout, options);
+  const draw::Surface picture = draw::DrawTextPreview(doc, layout, options);
 
   std::string error;
   const std::optional<std::vector<std::byte>> png = EncodePng(picture, &error);

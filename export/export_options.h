@@ -3,16 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "font/char_range.h"
+
 // The choices an export takes besides the font: which characters go out and how each format
 // lays them down.
 namespace tobrin {
-
-// One run of output numbers, both ends included.
-struct CharRange {
-  char32_t First = 0;
-  char32_t Last = 0;
-  bool operator==(const CharRange&) const = default;
-};
 
 // How the raw-bitmap export walks a glyph's pixels.
 enum class RawScan {

@@ -10,6 +10,8 @@
 namespace tobrin {
 namespace {
 
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
     text.remove_prefix(1);
@@ -27,16 +29,71 @@ std::string LooseName(std::string_view name) {
   return loose;
 }
 
-// "U+20AC" (1 to 6 hex digits); nothing for anything else.
-std::optional<char32_t> ParseCodePoint(std::string_view text) {
+// How the items of a list may write a number.
+enum class Notation {
+  UnicodeOnly,  // "U+20AC"
+  AnyBase,      // also "0x20AC" and "8364"
+};
+
+// One number: "U+20AC" (1 to 6 hex digits), and with AnyBase "0x20AC" or "8364" as well;
+// nothing for anything else.
+std::optional<char32_t> ParseNumber(std::string_view text, Notation notation) {
   text = Trim(text);
-  if (text.size() < 3 || (text[0] != 'U' && text[0] != 'u') || text[1] != '+') return std::nullopt;
-  text.remove_prefix(2);
-  if (text.size() > 6) return std::nullopt;
+  int base = 16;
+  std::size_t maxDigits = std::string_view::npos;
+  if (text.size() >= 2 && (text[0] == 'U' || text[0] == 'u') && text[1] == '+') {
+    text.remove_prefix(2);
+    maxDigits = 6;
+  } else if (notation == Notation::UnicodeOnly) {
+    return std::nullopt;
+  } else if (text.starts_with("0x") || text.starts_with("0X")) {
+    text.remove_prefix(2);
+  } else {
+    base = 10;
+  }
+  if (text.empty() || text.size() > maxDigits) return std::nullopt;
   std::uint32_t value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, base);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::optional<char32_t> ParseCodePoint(std::string_view text) {
+  return ParseNumber(text, Notation::UnicodeOnly);
+}
+
+// The ends of "FIRST-LAST", "FIRST..LAST" or one number (both ends the same); an end that is no
+// number is nothing.
+struct RangeEnds {
+  std::optional<char32_t> first;
+  std::optional<char32_t> last;
+};
+RangeEnds ParseRangeItem(std::string_view item, Notation notation) {
+  std::size_t dash = item.find("..");
+  std::size_t dashSize = 2;
+  if (dash == std::string_view::npos) {
+    dash = item.find('-', 1);
+    dashSize = 1;
+  }
+  RangeEnds ends;
+  ends.first = ParseNumber(item.substr(0, dash), notation);
+  ends.last = dash == std::string_view::npos ? ends.first
+                                             : ParseNumber(item.substr(dash + dashSize), notation);
+  return ends;
+}
+
+// The items of a comma-separated list, each without the spaces around it; empty items are
+// left out.
+std::vector<std::string_view> ListItems(std::string_view list) {
+  std::vector<std::string_view> items;
+  while (true) {
+    const std::size_t comma = list.find(',');
+    const std::string_view item = Trim(list.substr(0, comma));
+    if (!item.empty()) items.push_back(item);
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return items;
 }
 
 struct CodePageName {
@@ -66,22 +123,14 @@ bool Fail(std::string* error, const std::string& message) {
 bool AddItem(std::string_view item, std::span<const UnicodeBlock> blocks, CharSet& set,
              std::string* error) {
   const std::string quoted = "'" + std::string(item) + "'";
-  std::size_t dash = item.find("..");
-  std::size_t dashSize = 2;
-  if (dash == std::string_view::npos) {
-    dash = item.find('-', 1);
-    dashSize = 1;
-  }
   if (item.size() > 2 && (item[0] == 'U' || item[0] == 'u') && item[1] == '+') {
-    const std::optional<char32_t> first = ParseCodePoint(item.substr(0, dash));
-    const std::optional<char32_t> last =
-        dash == std::string_view::npos ? first : ParseCodePoint(item.substr(dash + dashSize));
-    if (!first || !last) {
+    const RangeEnds ends = ParseRangeItem(item, Notation::UnicodeOnly);
+    if (!ends.first || !ends.last) {
       return Fail(error, quoted + " is not a character U+XXXX or a range U+XXXX-U+YYYY");
     }
-    if (*last > 0xFFFF) return Fail(error, quoted + " reaches beyond U+FFFF");
-    if (*first > *last) return Fail(error, quoted + " runs backwards");
-    set.AddRange(*first, *last);
+    if (*ends.last > 0xFFFF) return Fail(error, quoted + " reaches beyond U+FFFF");
+    if (*ends.first > *ends.last) return Fail(error, quoted + " runs backwards");
+    set.AddRange(*ends.first, *ends.last);
     return true;
   }
   if (const std::optional<int> charset = CharsetOfCodePageName(item)) {
@@ -184,23 +233,43 @@ int WindowsCodePageOf(int charset) {
 
 std::optional<CharSet> ParseCharList(std::string_view list, std::span<const UnicodeBlock> blocks,
                                      std::string* error) {
-  CharSet set;
-  bool any = false;
-  while (true) {
-    const std::size_t comma = list.find(',');
-    const std::string_view item = Trim(list.substr(0, comma));
-    if (!item.empty()) {
-      if (!AddItem(item, blocks, set, error)) return std::nullopt;
-      any = true;
-    }
-    if (comma == std::string_view::npos) break;
-    list.remove_prefix(comma + 1);
-  }
-  if (!any) {
+  const std::vector<std::string_view> items = ListItems(list);
+  if (items.empty()) {
     Fail(error, "no characters chosen");
     return std::nullopt;
   }
+  CharSet set;
+  for (const std::string_view item : items) {
+    if (!AddItem(item, blocks, set, error)) return std::nullopt;
+  }
   return set;
+}
+
+std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view list, std::string* error) {
+  const std::vector<std::string_view> items = ListItems(list);
+  if (items.empty()) {
+    Fail(error, "no characters chosen");
+    return std::nullopt;
+  }
+  std::vector<CharRange> ranges;
+  for (const std::string_view item : items) {
+    const std::string quoted = "'" + std::string(item) + "'";
+    const RangeEnds ends = ParseRangeItem(item, Notation::AnyBase);
+    if (!ends.first || !ends.last) {
+      Fail(error, quoted + " is not a number or a range FIRST-LAST");
+      return std::nullopt;
+    }
+    if (*ends.last > kLastCodePoint) {
+      Fail(error, quoted + " reaches beyond U+10FFFF");
+      return std::nullopt;
+    }
+    if (*ends.first > *ends.last) {
+      Fail(error, quoted + " runs backwards");
+      return std::nullopt;
+    }
+    ranges.push_back({*ends.first, *ends.last});
+  }
+  return ranges;
 }
 
 std::optional<std::u32string> DecodeUtf8(std::string_view utf8, std::size_t* badOffset) {

@@ -8,10 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "font/char_range.h"
+
 // Choosing the characters of a Unicode font: named Unicode blocks, the code pages as sets,
 // ranges and single characters typed as "U+0020-U+007E,U+00B0,U+20AC", and the characters of
-// a UTF-8 text. No set ever holds a control character (U+0000..U+001F, U+007F..U+009F), which
-// no display draws, or a surrogate (U+D800..U+DFFF), which is no character.
+// a UTF-8 text. The same list syntax, with plain numbers, chooses what an export writes. No set
+// ever holds a control character (U+0000..U+001F, U+007F..U+009F), which no display draws, or a
+// surrogate (U+D800..U+DFFF), which is no character.
 namespace tobrin {
 
 // A set of characters of the Basic Multilingual Plane.
@@ -76,6 +79,15 @@ int WindowsCodePageOf(int charset);
 // none of these, a range beyond U+FFFF or one that runs backwards.
 std::optional<CharSet> ParseCharList(std::string_view list, std::span<const UnicodeBlock> blocks,
                                      std::string* error);
+
+// A list of numbers as an export chooses the characters it writes, by their number in its
+// output: items separated by commas, each one number or a range FIRST-LAST (or FIRST..LAST),
+// each number U+XXXX (1 to 6 hex digits), 0xXX (hex) or decimal, up to 0x10FFFF; control
+// characters and the planes beyond the first are numbers like any other. Spaces around an item
+// are ignored. The ranges as given, in order; nothing, with the reason in *error, for an item
+// that is no number or range, a number beyond 0x10FFFF, a range that runs backwards or a list
+// without items.
+std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view list, std::string* error);
 
 // The characters of a UTF-8 text (line ends and other control characters left out); nothing,
 // with the byte offset in *error, for text that is not UTF-8.

@@ -1,6 +1,7 @@
 #include "session/import_commands.h"
 
 #include <memory>
+#include <utility>
 
 #include "main_futil/import_core/font_import.h"
 #include "session/edit_session.h"
@@ -42,19 +43,15 @@ ImportOutcome ImportDrawnFont(EditSession& session, const FontChoice& chosen,
   SessionCommand command(session);
   FontDocument& doc = session.MutableDocument();
   const CellSize shown = session.ShownCell();
-  const DerivedCellSize derived = RenderGlyphTable(doc, renderer);
-  ApplySpinEditLimits(doc, derived, ShownCellSize{shown.Width(), shown.Height()});
+  DrawnImport drawn =
+      DrawImport(doc, chosen, renderer, ShownCellSize{shown.Width(), shown.Height()});
 
   ImportOutcome outcome;
   outcome.imported = true;
-  outcome.drawn = chosen;  // a bitmap font records the size of the strike it drew
-  outcome.drawn.PointSize = DrawnPointSize(chosen, renderer);
-  StoreFontIdentity(doc, outcome.drawn);
-  outcome.notes = ImportNotes(chosen, renderer);
-
-  const std::string outputName = ComposeOutFileName(doc);
-  session.SetOutputNameValue(outputName);
-  session.SetDocumentName(ImportDocumentName(outputName));
+  outcome.drawn = drawn.Drawn;
+  outcome.notes = std::move(drawn.Notes);
+  session.SetOutputNameValue(drawn.OutputName);
+  session.SetDocumentName(ImportDocumentName(drawn.OutputName));
   session.SetCurrentFile({});
   EnterImportedFont(session);
   return outcome;

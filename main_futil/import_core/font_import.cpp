@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace tobrin {
 
@@ -89,15 +90,24 @@ std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRender
   return notes;
 }
 
+DrawnImport DrawImport(FontDocument& doc, const FontChoice& chosen, GlyphRenderer& renderer,
+                       ShownCellSize shown) {
+  const DerivedCellSize derived = RenderGlyphTable(doc, renderer);
+  ApplySpinEditLimits(doc, derived, shown);
+  DrawnImport result;
+  result.Drawn = chosen;  // a bitmap font records the size of the strike it drew
+  result.Drawn.PointSize = DrawnPointSize(chosen, renderer);
+  StoreFontIdentity(doc, result.Drawn);
+  result.Notes = ImportNotes(chosen, renderer);
+  result.OutputName = ComposeOutFileName(doc);
+  return result;
+}
+
 std::string ImportDrawnFont(FontDocument& doc, const FontChoice& choice, GlyphRenderer& renderer,
                             std::vector<std::string>* notes) {
-  const DerivedCellSize derived = RenderGlyphTable(doc, renderer);
-  ApplySpinEditLimits(doc, derived, ShownCellSize{});
-  FontChoice drawn = choice;  // a bitmap font records the size of the strike it drew
-  drawn.PointSize = DrawnPointSize(choice, renderer);
-  StoreFontIdentity(doc, drawn);
-  if (notes != nullptr) *notes = ImportNotes(choice, renderer);
-  return ComposeOutFileName(doc);
+  DrawnImport drawn = DrawImport(doc, choice, renderer, ShownCellSize{});
+  if (notes != nullptr) *notes = std::move(drawn.Notes);
+  return drawn.OutputName;
 }
 
 std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choice,
@@ -114,9 +124,8 @@ std::optional<std::string> ImportFontFile(FontDocument& doc, const FontFileChoic
   return ImportDrawnFont(doc, choice.Font, *renderer, notes);
 }
 
-std::optional<std::string> ImportFaceOfFile(FontDocument& doc, const std::string& path,
-                                            int faceIndex, const FontChoice& request,
-                                            std::string* error, std::vector<std::string>* notes) {
+std::optional<FontFileChoice> ChooseFaceOfFile(const std::string& path, int faceIndex,
+                                               const FontChoice& request, std::string* error) {
   const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, error);
   if (!faces) return std::nullopt;
   const auto face = std::find_if(faces->begin(), faces->end(),
@@ -130,7 +139,15 @@ std::optional<std::string> ImportFaceOfFile(FontDocument& doc, const std::string
                             ChoiceOfFace(*face, request.PointSize, request.Charset)};
   fileChoice.Font.Underline = request.Underline;
   fileChoice.Font.StrikeOut = request.StrikeOut;
-  return ImportFontFile(doc, fileChoice, error, notes);
+  return fileChoice;
+}
+
+std::optional<std::string> ImportFaceOfFile(FontDocument& doc, const std::string& path,
+                                            int faceIndex, const FontChoice& request,
+                                            std::string* error, std::vector<std::string>* notes) {
+  const std::optional<FontFileChoice> choice = ChooseFaceOfFile(path, faceIndex, request, error);
+  if (!choice) return std::nullopt;
+  return ImportFontFile(doc, *choice, error, notes);
 }
 
 }  // namespace tobrin

@@ -60,10 +60,22 @@ ShownCellSize ApplySpinEditLimits(FontDocument& doc, DerivedCellSize derived, Sh
 // the 32 x 32 limit or no ink at all (LimitWarning). Empty when all is as chosen.
 std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRenderer& renderer);
 
-// What every import does once its renderer is open, as a new window runs it (spin edits
-// showing 32): draw the table, settle the cell size, record the identity of `choice` with the
-// size drawn (DrawnPointSize). Returns the composed output name; with `notes`, fills it with
-// ImportNotes.
+// What an import put into the document besides the glyphs.
+struct DrawnImport {
+  FontChoice Drawn;                // the choice with the point size actually drawn
+  std::string OutputName;          // ComposeOutFileName
+  std::vector<std::string> Notes;  // ImportNotes
+};
+
+// The one sequence of every import once its renderer is open: draw the table, settle the cell
+// size as the cell-size fields showing `shown` settle it (ApplySpinEditLimits), record the
+// identity of `chosen` with the size drawn (DrawnPointSize), compose the output name. The edit
+// session runs it with the fields it shows; the functions below as a new window would.
+DrawnImport DrawImport(FontDocument& doc, const FontChoice& chosen, GlyphRenderer& renderer,
+                       ShownCellSize shown);
+
+// DrawImport with the fields showing 32 x 32, as a new window runs it. Returns the composed
+// output name; with `notes`, fills it with ImportNotes.
 std::string ImportDrawnFont(FontDocument& doc, const FontChoice& choice, GlyphRenderer& renderer,
                             std::vector<std::string>* notes = nullptr);
 
@@ -82,6 +94,12 @@ std::optional<std::string> ImportFont(FontDocument& doc, const FontChoice& choic
 std::optional<std::string> ImportFontFile(FontDocument& doc, const FontFileChoice& choice,
                                           std::string* error,
                                           std::vector<std::string>* notes = nullptr);
+
+// Face `faceIndex` of the file at `path`, as an import draws it: its own family and style, the
+// size, underline, strike-out and script of `request`. Nothing (message in *error) when the
+// file cannot be read or has no such face.
+std::optional<FontFileChoice> ChooseFaceOfFile(const std::string& path, int faceIndex,
+                                               const FontChoice& request, std::string* error);
 
 // The import of a font file by path as tobrin-cli import --file and the window's Import font
 // file... run it: face `faceIndex` of the file, with its own family and style, the size,

@@ -134,5 +134,53 @@ TEST(CharactersOfText, AreExactlyTheTextsCharactersWithoutLineEnds) {
   EXPECT_EQ(error, "the text is not UTF-8 (byte 0)");
 }
 
+// The export's list of output numbers: the same items, with hex and decimal numbers as well,
+// control characters and planes beyond the first kept, the ranges in the order given.
+struct RangesCase {
+  const char* name;
+  const char* list;
+  std::vector<CharRange> ranges;
+};
+
+class CharRanges : public ::testing::TestWithParam<RangesCase> {};
+
+TEST_P(CharRanges, AreTheNumbersAsGiven) {
+  std::string error;
+  const std::optional<std::vector<CharRange>> ranges = ParseCharRanges(GetParam().list, &error);
+  ASSERT_TRUE(ranges) << error;
+  EXPECT_EQ(*ranges, GetParam().ranges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CharRanges,
+    ::testing::Values(RangesCase{"HexDecimalAndUnicode",
+                                 "0x20-0x7E,160,U+410-u+44F",
+                                 {{0x20, 0x7E}, {160, 160}, {0x410, 0x44F}}},
+                      RangesCase{"InTheOrderGivenWithControlsAndOtherPlanes",
+                                 "0x1F600, 0x00-0x1F ,0X10FFFF",
+                                 {{0x1F600, 0x1F600}, {0x00, 0x1F}, {0x10FFFF, 0x10FFFF}}},
+                      RangesCase{"DotsAndEmptyItems", ",0x41..0x43,,", {{0x41, 0x43}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+class BadCharRanges : public ::testing::TestWithParam<BadSpec> {};
+
+TEST_P(BadCharRanges, AreRefusedNamingTheItem) {
+  std::string error;
+  EXPECT_FALSE(ParseCharRanges(GetParam().list, &error));
+  EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCharRanges,
+    ::testing::Values(
+        BadSpec{"OpenEnd", "0x20-", "'0x20-' is not a number or a range FIRST-LAST"},
+        BadSpec{"BlockName", "Basic Latin", "'Basic Latin' is not a number or a range FIRST-LAST"},
+        BadSpec{"Negative", "-5", "'-5' is not a number or a range FIRST-LAST"},
+        BadSpec{"SevenHexDigits", "U+0000041", "'U+0000041' is not a number or a range FIRST-LAST"},
+        BadSpec{"BeyondUnicode", "0x20,0x110000", "'0x110000' reaches beyond U+10FFFF"},
+        BadSpec{"Backwards", "0x7E-0x20", "'0x7E-0x20' runs backwards"},
+        BadSpec{"Nothing", "", "no characters chosen"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace tobrin
