@@ -1,10 +1,15 @@
-// The C export: asks where to write the C source, settles the output name, guards against
-// overwriting and hands the work to the C source writer.
+// Every export of the font, one path for all rows of the table of file formats: the target
+// from the format's own save dialog, the output name settled for the format that renames it
+// (the C source), the overwrite question, the format's writer, and what came of it in the
+// status bar. What differs between formats is the offered name and the report, below.
 #include <QFileInfo>
 #include <filesystem>
 
+#include "export/bdf_writer.h"
+#include "export/bmp_sheet_layout.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
+#include "export/file_formats.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
 #include "main_futil/side_export.h"
@@ -13,39 +18,99 @@
 
 namespace tobrin {
 
-void TMainForm::Convert1Click(QObject*) {
-  // The dialog opens on the output name, in the folder of the previous export of this run;
-  // before any export, in the folder of the file last opened or saved.
-  const QString exportFolder = FolderPartOf(dlgSaveOutFileName);
-  dlgSaveOutFileName =
-      exportFolder.isEmpty() ? InLastFileFolder(OutputNameText()) : exportFolder + OutputNameText();
-  const std::optional<QString> chosen =
-      dialogs_.GetSaveFileName(this, dlgSaveOutFileName, DialogFilterOf("c"));
-  if (!chosen) return;
-  dlgSaveOutFileName = *chosen;
+namespace {
 
-  // The output takes the new name before any check, so it keeps it when the export stops. A
-  // new name is what the next save writes, so it is an unsaved change.
-  const std::filesystem::path target(chosen->toStdString());
-  if (!TakeOutputNameFrom(session_, target)) return;
+// What an export wrote, for its report.
+struct WrittenExport {
+  const FontDocument& doc;
+  const QString& target;
+  const ExportResult& result;
+};
 
-  const QFileInfo file(*chosen);
-  if (file.exists() && !file.isDir() &&
-      dialogs_.AskWarning(this, QStringLiteral("File exist. Rewrite?"), false) !=
-          WindowDialogs::Answer::Yes) {
+// The formats whose data a firmware holds: the bytes it takes in flash.
+QString FontDataReport(const WrittenExport& done) {
+  return QStringLiteral("Wrote %1, %2 bytes of font data")
+      .arg(NamePart(done.target), CountText(done.result.RomBytes));
+}
+
+// Glyphs of codes the code page gives no character go out in the private-use block; the
+// message says which, as tobrin-cli does.
+QString BdfReport(const WrittenExport& done) {
+  QString text = QStringLiteral("Wrote %1, %2 bytes")
+                     .arg(NamePart(done.target), CountText(QFileInfo(done.target).size()));
+  const std::string note = BdfPrivateUseNote(BdfPrivateUseCodes(done.doc));
+  if (!note.empty()) text += QStringLiteral(". ") + QStringFromUtf8(note);
+  return text;
+}
+
+QString SheetReport(const WrittenExport& done) {
+  return QStringLiteral("Wrote %1, %2 x %3 pixels")
+      .arg(NamePart(done.target))
+      .arg(SheetWidth(done.doc.CellColumns()))
+      .arg(SheetHeight(done.doc.CellRows()));
+}
+
+// The name the dialog offers: the output name as the format names it ("font.h",
+// "font_u8g2.c"; the C source's as it is).
+QString StoredName(const FileFormat& format, const QString& outputName) {
+  if (outputName.isEmpty()) return outputName;
+  return QStringFromUtf8(StoredNameFor(format, outputName.toStdString()));
+}
+
+// The BDF file and the BMP sheet offer the output name with their extension in place of its
+// own, as they did before the other formats came.
+QString WithOwnExtension(const FileFormat& format, const QString& outputName) {
+  return WithExtension(outputName, QStringFromUtf8(format.Extensions.front()));
+}
+
+struct ExportView {
+  std::string_view id;
+  QString (*offered)(const FileFormat&, const QString& outputName);
+  QString (*report)(const WrittenExport&);
+};
+
+constexpr ExportView kOwnViews[] = {
+    {"bdf", WithOwnExtension, BdfReport},
+    {"bmp", WithOwnExtension, SheetReport},
+};
+constexpr ExportView kUsualView = {{}, StoredName, FontDataReport};
+
+const ExportView& ViewOf(const FileFormat& format) {
+  for (const ExportView& view : kOwnViews)
+    if (view.id == format.Id) return view;
+  return kUsualView;
+}
+
+}  // namespace
+
+// A format that renames the output takes the chosen file name before any check, so it keeps
+// it when the export stops; a new name is what the next save writes, so it is an unsaved
+// change. The other formats leave the output name alone: their files are not the one the
+// firmware builds from the output name.
+void TMainForm::ExportFormatClick(const FileFormat& format) {
+  const ExportView& view = ViewOf(format);
+  const std::optional<QString> target = AskExportTarget(
+      this, dialogs_, dialogMemory_, format, view.offered(format, OutputNameText()),
+      [this, &format](const QString& chosen) {
+        return !format.RenamesOutput ||
+               TakeOutputNameFrom(session_, std::filesystem::path(chosen.toStdString()));
+      });
+  if (!target) return;
+  const std::string tag =
+      FormatExportTag(ExportTickSource ? ExportTickSource() : ExportTickCount());
+  const std::string timeStamp = ExportTimeStampSource ? ExportTimeStampSource() : LocalTimeStamp();
+  const std::optional<FormatExportOutcome> outcome =
+      ExportDocumentAs(session_, format, target->toStdString(), {}, timeStamp, tag);
+  if (!outcome) return;
+  if (!outcome->Result.Ok()) {
+    dialogs_.ShowMessage(
+        this, QStringLiteral("Can't export %1: %2")
+                  .arg(QStringFromUtf8(format.Name), QStringFromUtf8(outcome->Result.Refusal)));
     return;
   }
-
-  const std::uint32_t ticks = ExportTickSource ? ExportTickSource() : ExportTickCount();
-  const std::optional<WriteResult> written = ExportDocument(
-      session_, target,
-      [ticks](const FontDocument& doc, const std::filesystem::path& path, const std::string& name) {
-        return WriteCSource(doc, path, name, ticks);
-      });
-  if (!written) return;
-  ReportWrite(*written, *chosen,
-              QStringLiteral("Wrote %1, %2 bytes of font data")
-                  .arg(OutputNameText(), CountText(ExportRomCost(doc_).Total())));
+  ReportWrite(outcome->Write, *target, view.report({doc_, *target, outcome->Result}));
 }
+
+void TMainForm::Convert1Click(QObject*) { ExportFormatClick(*FindFileFormat("c")); }
 
 }  // namespace tobrin

@@ -1,6 +1,5 @@
 // Open, Save and the prompt on closing the window.
 #include <QAction>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
@@ -9,6 +8,7 @@
 #include "font/font_file.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
+#include "main_futil/side_export.h"
 #include "main_futil/status_texts.h"
 #include "platform/widgets/spin_edit.h"
 #include "session/file_commands.h"
@@ -25,12 +25,6 @@ std::filesystem::path ToPath(const QString& path) { return path.toStdString(); }
 bool HasExtension(const QString& path) { return NamePart(path).contains(QLatin1Char('.')); }
 
 QString SavedText(const QString& path) { return QStringLiteral("Saved %1").arg(NamePart(path)); }
-
-// A folder of that name is no file to replace: the write then reports that it cannot open it.
-bool FileExists(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() && !info.isDir();
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ QString TMainForm::CurrentFilePath() const {
 }
 
 void TMainForm::RememberFile(const QString& path) {
-  lastFileFolder_ = FolderPartOf(path);
+  dialogMemory_.RememberFile(path);
   recentFiles_.Add(path);
   RebuildRecentFilesMenu();
 }
@@ -97,16 +91,13 @@ void TMainForm::Save1Click(QObject*) {
 // replaces that file.
 bool TMainForm::SaveDocument() {
   const std::optional<QString> chosen =
-      dialogs_.GetSaveFileName(this, InLastFileFolder(DocumentName), kFontFileFilter);
+      dialogs_.GetSaveFileName(this, dialogMemory_.InLastFileFolder(DocumentName), kFontFileFilter);
   if (!chosen) return false;
 
   QString path = *chosen;
   if (!HasExtension(path)) path += QStringLiteral(".tbrn");
 
-  if (FileExists(path) && dialogs_.AskWarning(this, QStringLiteral("File exist. Rewrite?"),
-                                              false) != WindowDialogs::Answer::Yes) {
-    return false;
-  }
+  if (!AllowOverwrite(this, dialogs_, path)) return false;
 
   if (!ReportWrite(SaveDocumentAs(session_, ToPath(path)), path, SavedText(path))) return false;
   RememberFile(path);
@@ -115,17 +106,16 @@ bool TMainForm::SaveDocument() {
 
 void TMainForm::RebuildRecentFilesMenu() {
   Recentfiles1->clear();
-  for (const QString& path : recentFiles_.Paths()) {
+  const QStringList paths = recentFiles_.Paths();
+  for (const QString& path : paths) {
     // An "&" in a menu text marks the key of the entry; doubled it shows as itself.
     QString text = path;
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction* entry = Recentfiles1->addAction(text);
     connect(entry, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
   }
-  Recentfiles1->setEnabled(!Recentfiles1->isEmpty());
+  Recentfiles1->setEnabled(!paths.isEmpty());
 }
-
-QString TMainForm::InLastFileFolder(const QString& name) const { return lastFileFolder_ + name; }
 
 // Runs on every way of closing the window. The window closes after No, and after Yes once
 // the file was written; a cancelled or failed save keeps it open with its changes.

@@ -46,11 +46,6 @@ void TMainForm::ShiftFont(ShiftDirection direction) {
   ShowStatus(done);
 }
 
-void TMainForm::ShiftAllUp1Click(QObject*) { ShiftFont(ShiftDirection::Up); }
-void TMainForm::ShiftAllDown1Click(QObject*) { ShiftFont(ShiftDirection::Down); }
-void TMainForm::ShiftAllLeft1Click(QObject*) { ShiftFont(ShiftDirection::Left); }
-void TMainForm::ShiftAllRight1Click(QObject*) { ShiftFont(ShiftDirection::Right); }
-
 // The rows empty in every glyph go from the top (the glyphs move up) and from the bottom, and
 // H shrinks to what is left (PlanTrim): one step of Undo.
 void TMainForm::TrimEmptyRows1Click(QObject*) {

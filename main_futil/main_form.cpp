@@ -1,6 +1,5 @@
 #include "main_futil/main_form.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
@@ -8,18 +7,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
-#include <algorithm>
 
-#include "about_unit/about_box.h"
 #include "artwork/artwork.h"
 #include "component_control_lib/component_control.h"
-#include "export/file_formats.h"
-#include "main_futil/qt_file_names.h"
+#include "main_futil/action_table.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
 #include "session/file_commands.h"
@@ -46,16 +40,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow) {
   panel->setFrameStyle(QFrame::Panel | shadow);
   panel->setLineWidth(1);
   return panel;
-}
-
-QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const char* icon,
-                             const QString& hint, const QRect& geometry) {
-  auto* button = Named(new QToolButton(parent), name);
-  button->setIcon(ArtworkIcon(QString::fromLatin1(icon)));
-  button->setToolTip(hint);
-  button->setGeometry(geometry);
-  button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
-  return button;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
@@ -131,131 +115,6 @@ void TMainForm::BuildControls() {
   StatusBar1->setGeometry(0, kLeastClientHeight - 19, kClientWidth, 19);
 }
 
-void TMainForm::BuildMenu() {
-  menuMain = Named(new QMenuBar(this), "menuMain");
-  setMenuBar(menuMain);
-
-  File1 = Named(menuMain->addMenu(QStringLiteral("File")), "File1");
-  New1 = Named(File1->addAction(ArtworkIcon(QStringLiteral("new")), QStringLiteral("New")), "New1");
-  New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  Loadfromfile1 =
-      Named(File1->addAction(ArtworkIcon(QStringLiteral("open")), QStringLiteral("Open file...")),
-            "Loadfromfile1");
-  Loadfromfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  Recentfiles1 = Named(File1->addMenu(QStringLiteral("Recent files")), "Recentfiles1");
-  Recentfiles1->menuAction()->setObjectName(QStringLiteral("Recentfiles1"));
-  Save1 = Named(File1->addAction(QStringLiteral("Save")), "Save1");
-  Save1->setShortcut(QKeySequence::Save);
-  Savetofile1 =
-      Named(File1->addAction(ArtworkIcon(QStringLiteral("save")), QStringLiteral("Save file...")),
-            "Savetofile1");
-  Savetofile1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  Loadfont1 = Named(
-      File1->addAction(ArtworkIcon(QStringLiteral("import")), QStringLiteral("Import font...")),
-      "Loadfont1");
-  Loadfont1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-  ImportFontFile1 =
-      Named(File1->addAction(QStringLiteral("Import font file...")), "ImportFontFile1");
-  ImportBmpSheet1 =
-      Named(File1->addAction(QStringLiteral("Import BMP sheet...")), "ImportBmpSheet1");
-  ExportBdfFile1 = Named(File1->addAction(QStringLiteral("Export BDF file...")), "ExportBdfFile1");
-  N1 = Named(File1->addSeparator(), "N1");
-  Exit1 = Named(File1->addAction(QStringLiteral("Exit")), "Exit1");
-
-  BuildEditMenu();
-
-  Convert1 = Named(menuMain->addMenu(QStringLiteral("Export")), "Convert1");
-  Convert1->menuAction()->setObjectName(QStringLiteral("Convert1"));
-  ExporttoCfile1 = Named(Convert1->addAction(ArtworkIcon(QStringLiteral("export")),
-                                             QStringLiteral("Export to C-file...")),
-                         "ExporttoCfile1");
-  ExporttoCfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  ExportBdfFile2 = Named(Convert1->addAction(ExportBdfFile1->text()), "ExportBdfFile2");
-  ExporttoBMP1 = Named(Convert1->addAction(QStringLiteral("Export to BMP...")), "ExporttoBMP1");
-  // Every further format of the table gets an entry of its own, in the table's order.
-  for (const FileFormat& format : FileFormats()) {
-    if (format.Id == "c" || format.Id == "bdf" || format.Id == "bmp") continue;
-    QAction* entry = Convert1->addAction(QStringFromUtf8(format.MenuText));
-    entry->setObjectName(QStringLiteral("Export_") + QStringFromUtf8(format.Id));
-    FormatExportEntries.push_back({entry, &format});
-  }
-
-  BuildFontMenu();
-
-  About1 = Named(menuMain->addAction(QStringLiteral("About")), "About1");
-
-  // The tag sits on the menu bar entry, which is what enabling and disabling acts on.
-  SetTag(Savetofile1, FontGroupTag);
-  SetTag(Save1, FontGroupTag);
-  SetTag(ExportBdfFile1, FontGroupTag);
-  SetTag(Convert1->menuAction(), FontGroupTag);
-  SetTag(Font1->menuAction(), FontGroupTag);
-  RebuildRecentFilesMenu();
-}
-
-void TMainForm::BuildEditMenu() {
-  Edit1 = Named(menuMain->addMenu(QStringLiteral("Edit")), "Edit1");
-  Edit1->menuAction()->setObjectName(QStringLiteral("Edit1"));
-  Undo1 =
-      Named(Edit1->addAction(ArtworkIcon(QStringLiteral("undo")), QStringLiteral("Undo")), "Undo1");
-  Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Redo1 = Named(Edit1->addAction(QStringLiteral("Redo")), "Redo1");
-  Redo1->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  Undo1->setEnabled(false);
-  Redo1->setEnabled(false);
-  Edit1->addSeparator();
-  // The glyph's clipboard commands and Clear, as the buttons beside the editor. A text field
-  // with the focus keeps these keys for its own text.
-  auto addGlyphCommand = [this](const char* name, const char* icon, const QString& text,
-                                const QKeySequence& keys) {
-    QAction* action = Named(Edit1->addAction(ArtworkIcon(QString::fromLatin1(icon)), text), name);
-    action->setShortcut(keys);
-    SetTag(action, FontGroupTag);
-    return action;
-  };
-  Cut1 = addGlyphCommand("Cut1", "cut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
-  Copy1 =
-      addGlyphCommand("Copy1", "copy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-  Paste1 = addGlyphCommand("Paste1", "paste", QStringLiteral("Paste"),
-                           QKeySequence(Qt::CTRL | Qt::Key_V));
-  Clear1 =
-      addGlyphCommand("Clear1", "clear", QStringLiteral("Clear"), QKeySequence(Qt::Key_Delete));
-  // The buttons beside the editor and the one beside W and H; like them, without keys (the
-  // arrows move the selection).
-  Edit1->addSeparator();
-  InvertChar1 = addGlyphCommand("InvertChar1", "invert", QStringLiteral("Invert"), {});
-  ShiftUp1 = addGlyphCommand("ShiftUp1", "up", QStringLiteral("Shift up"), {});
-  ShiftDown1 = addGlyphCommand("ShiftDown1", "down", QStringLiteral("Shift down"), {});
-  ShiftLeft1 = addGlyphCommand("ShiftLeft1", "left", QStringLiteral("Shift left"), {});
-  ShiftRight1 = addGlyphCommand("ShiftRight1", "right", QStringLiteral("Shift right"), {});
-  Edit1->addSeparator();
-  InvertAll1 = addGlyphCommand("InvertAll1", "invert", QStringLiteral("Invert all"), {});
-}
-
-void TMainForm::BuildFontMenu() {
-  Font1 = Named(menuMain->addMenu(QStringLiteral("Font")), "Font1");
-  Font1->menuAction()->setObjectName(QStringLiteral("Font1"));
-  ShiftAllUp1 =
-      Named(Font1->addAction(ArtworkIcon(QStringLiteral("up")), QStringLiteral("Shift all up")),
-            "ShiftAllUp1");
-  ShiftAllDown1 =
-      Named(Font1->addAction(ArtworkIcon(QStringLiteral("down")), QStringLiteral("Shift all down")),
-            "ShiftAllDown1");
-  ShiftAllLeft1 =
-      Named(Font1->addAction(ArtworkIcon(QStringLiteral("left")), QStringLiteral("Shift all left")),
-            "ShiftAllLeft1");
-  ShiftAllRight1 = Named(
-      Font1->addAction(ArtworkIcon(QStringLiteral("right")), QStringLiteral("Shift all right")),
-      "ShiftAllRight1");
-  Font1->addSeparator();
-  TrimEmptyRows1 = Named(Font1->addAction(QStringLiteral("Trim empty rows")), "TrimEmptyRows1");
-  Font1->addSeparator();
-  PreviewAndSpacing1 =
-      Named(Font1->addAction(QStringLiteral("Preview and spacing...")), "PreviewAndSpacing1");
-  PreviewAndSpacing1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-}
-
 void TMainForm::BuildToolBar() {
   CoolBar1 = Named(new QWidget(client_), "CoolBar1");
   ToolBar1 = Named(new QToolBar(CoolBar1), "ToolBar1");
@@ -264,26 +123,7 @@ void TMainForm::BuildToolBar() {
   ToolBar1->setFloatable(false);
   ToolBar1->setGeometry(0, 2, 400, 29);
 
-  auto addButton = [this](const char* name, const char* icon, const QString& hint) {
-    auto* button = Named(new QToolButton(ToolBar1), name);
-    button->setIcon(ArtworkIcon(QString::fromLatin1(icon)));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    ToolBar1->addWidget(button);
-    return button;
-  };
-  tbNew = addButton("tbNew", "new", QStringLiteral("New file"));
-  tbOpenFile = addButton("tbOpenFile", "open", QStringLiteral("Open file"));
-  tbSaveFile = addButton("tbSaveFile", "save", QStringLiteral("Save file"));
-  ToolButton3 = Named(new QWidget(ToolBar1), "ToolButton3");
-  ToolButton3->setFixedWidth(20);
-  ToolBar1->addWidget(ToolButton3);
-  tbImportFont = addButton("tbImportFont", "import", QStringLiteral("Import font"));
-  tbExportToC = addButton("tbExportToC", "export", QStringLiteral("Export to C-file"));
-
-  SetTag(tbSaveFile, FontGroupTag);
-  SetTag(tbExportToC, FontGroupTag);
+  BuildButtons(ButtonPlace::ToolBar, ToolBar1);
 }
 
 void TMainForm::BuildCharCtrlPanel() {
@@ -295,28 +135,7 @@ void TMainForm::BuildCharCtrlPanel() {
   imgCharX1 = Named(new ImageView(Panel1), "imgCharX1");
   imgCharX1->move(5, 4);
 
-  QWidget* p = panelCharCtrl;
-  sbUndo = MakeSpeedButton(p, "sbUndo", "undo", QStringLiteral("Undo"), QRect(8, 80, 65, 30));
-  sbClear =
-      MakeSpeedButton(p, "sbClear", "clear", QStringLiteral("Clear char"), QRect(8, 112, 65, 30));
-  sbCut = MakeSpeedButton(p, "sbCut", "cut", QStringLiteral("Cut"), QRect(8, 144, 65, 30));
-  sbCopy = MakeSpeedButton(p, "sbCopy", "copy", QStringLiteral("Copy"), QRect(8, 176, 65, 30));
-  sbPaste = MakeSpeedButton(p, "sbPaste", "paste", QStringLiteral("Paste"), QRect(8, 208, 65, 30));
-  sbInvertChar =
-      MakeSpeedButton(p, "sbInvertChar", "invert", QStringLiteral("Invert"), QRect(8, 240, 65, 30));
-  sbUp = MakeSpeedButton(p, "sbUp", "up", QString(), QRect(29, 435, 23, 22));
-  sbLeft = MakeSpeedButton(p, "sbLeft", "left", QString(), QRect(5, 459, 23, 22));
-  sbRight = MakeSpeedButton(p, "sbRight", "right", QString(), QRect(53, 459, 23, 22));
-  sbDown = MakeSpeedButton(p, "sbDown", "down", QString(), QRect(29, 483, 23, 22));
-  sbUndo->setEnabled(false);  // until the first undoable edit
-
-  for (QWidget* tagged :
-       {static_cast<QWidget*>(sbClear), static_cast<QWidget*>(sbCut), static_cast<QWidget*>(sbCopy),
-        static_cast<QWidget*>(sbPaste), static_cast<QWidget*>(sbInvertChar),
-        static_cast<QWidget*>(sbUp), static_cast<QWidget*>(sbLeft), static_cast<QWidget*>(sbRight),
-        static_cast<QWidget*>(sbDown)}) {
-    SetTag(tagged, FontGroupTag);
-  }
+  BuildButtons(ButtonPlace::CharPanel, panelCharCtrl);
 }
 
 void TMainForm::BuildPropertyBoxes() {
@@ -349,93 +168,18 @@ void TMainForm::BuildPropertyBoxes() {
   Label5->adjustSize();
   seH = Named(new TCSpinEdit(gbFontProp), "seH");
   seH->setGeometry(368, 16, 44, 22);
-  sbInvertABC = MakeSpeedButton(gbFontProp, "sbInvertABC", "invert", QStringLiteral("Invert"),
-                                QRect(472, 11, 33, 30));
-  sbInvertABC->setEnabled(false);
+  BuildButtons(ButtonPlace::FontBox, gbFontProp);
 
-  for (QObject* tagged :
-       {static_cast<QObject*>(gbCharInfo), static_cast<QObject*>(lSymSX),
-        static_cast<QObject*>(lSymSY), static_cast<QObject*>(lCharCode),
-        static_cast<QObject*>(Label3), static_cast<QObject*>(Label4), static_cast<QObject*>(Label5),
-        static_cast<QObject*>(edtOutFont), static_cast<QObject*>(seW), static_cast<QObject*>(seH),
-        static_cast<QObject*>(sbInvertABC)}) {
+  for (QObject* tagged : {static_cast<QObject*>(gbCharInfo), static_cast<QObject*>(lSymSX),
+                          static_cast<QObject*>(lSymSY), static_cast<QObject*>(lCharCode),
+                          static_cast<QObject*>(Label3), static_cast<QObject*>(Label4),
+                          static_cast<QObject*>(Label5), static_cast<QObject*>(edtOutFont),
+                          static_cast<QObject*>(seW), static_cast<QObject*>(seH)}) {
     SetTag(tagged, FontGroupTag);
   }
 }
 
 void TMainForm::ConnectHandlers() {
-  auto onClick = [this](QToolButton* button, void (TMainForm::*handler)(QObject*)) {
-    connect(button, &QToolButton::clicked, this,
-            [this, button, handler] { (this->*handler)(button); });
-  };
-  auto onTrigger = [this](QAction* action, void (TMainForm::*handler)(QObject*)) {
-    connect(action, &QAction::triggered, this,
-            [this, action, handler] { (this->*handler)(action); });
-  };
-
-  onClick(tbNew, &TMainForm::tbNewClick);
-  onClick(tbOpenFile, &TMainForm::tbOpenFileClick);
-  onClick(tbSaveFile, &TMainForm::tbSaveFileClick);
-  onClick(tbImportFont, &TMainForm::btnFontImportClick);
-  onClick(tbExportToC, &TMainForm::Convert1Click);
-
-  onTrigger(New1, &TMainForm::tbNewClick);
-  onTrigger(Loadfromfile1, &TMainForm::tbOpenFileClick);
-  onTrigger(Savetofile1, &TMainForm::tbSaveFileClick);
-  onTrigger(Save1, &TMainForm::Save1Click);
-  onTrigger(Loadfont1, &TMainForm::btnFontImportClick);
-  onTrigger(ImportFontFile1, &TMainForm::ImportFontFile1Click);
-  onTrigger(ImportBmpSheet1, &TMainForm::ImportBmpSheet1Click);
-  onTrigger(ExportBdfFile1, &TMainForm::ExportBdfFile1Click);
-  onTrigger(Exit1, &TMainForm::Exit1Click);
-  // Chosen from the drop-down, the export waits until the menu's handling of the choice is
-  // over: a modal dialog run inside it leaves the menu bar's state dangling.
-  connect(
-      ExporttoCfile1, &QAction::triggered, this, [this] { Convert1Click(ExporttoCfile1); },
-      Qt::QueuedConnection);
-  connect(
-      ExporttoBMP1, &QAction::triggered, this, [this] { ExporttoBMP1Click(ExporttoBMP1); },
-      Qt::QueuedConnection);
-  connect(
-      ExportBdfFile2, &QAction::triggered, this, [this] { ExportBdfFile1Click(ExportBdfFile2); },
-      Qt::QueuedConnection);
-  for (const auto& [entry, format] : FormatExportEntries) {
-    connect(
-        entry, &QAction::triggered, this, [this, format = format] { ExportFormatClick(*format); },
-        Qt::QueuedConnection);
-  }
-  onTrigger(About1, &TMainForm::About1Click);
-
-  onClick(sbUndo, &TMainForm::btnUndoClick);
-  onTrigger(Undo1, &TMainForm::btnUndoClick);
-  onTrigger(Redo1, &TMainForm::Redo1Click);
-  onTrigger(ShiftAllUp1, &TMainForm::ShiftAllUp1Click);
-  onTrigger(ShiftAllDown1, &TMainForm::ShiftAllDown1Click);
-  onTrigger(ShiftAllLeft1, &TMainForm::ShiftAllLeft1Click);
-  onTrigger(ShiftAllRight1, &TMainForm::ShiftAllRight1Click);
-  onTrigger(TrimEmptyRows1, &TMainForm::TrimEmptyRows1Click);
-  onTrigger(PreviewAndSpacing1, &TMainForm::PreviewAndSpacing1Click);
-  onTrigger(Cut1, &TMainForm::sbCutClick);
-  onTrigger(Copy1, &TMainForm::btnCopyClick);
-  onTrigger(Paste1, &TMainForm::btnPasteClick);
-  onTrigger(Clear1, &TMainForm::btnClearClick);
-  onTrigger(InvertChar1, &TMainForm::sbInvertCharClick);
-  onTrigger(ShiftUp1, &TMainForm::sbUpClick);
-  onTrigger(ShiftDown1, &TMainForm::sbDownClick);
-  onTrigger(ShiftLeft1, &TMainForm::sbLeftClick);
-  onTrigger(ShiftRight1, &TMainForm::sbRightClick);
-  onTrigger(InvertAll1, &TMainForm::sbInvertABCClick);
-  onClick(sbClear, &TMainForm::btnClearClick);
-  onClick(sbCut, &TMainForm::sbCutClick);
-  onClick(sbCopy, &TMainForm::btnCopyClick);
-  onClick(sbPaste, &TMainForm::btnPasteClick);
-  onClick(sbInvertChar, &TMainForm::sbInvertCharClick);
-  onClick(sbUp, &TMainForm::sbUpClick);
-  onClick(sbLeft, &TMainForm::sbLeftClick);
-  onClick(sbRight, &TMainForm::sbRightClick);
-  onClick(sbDown, &TMainForm::sbDownClick);
-  onClick(sbInvertABC, &TMainForm::sbInvertABCClick);
-
   edtOutFont->installEventFilter(this);
   // The session holds the output name as it is typed; the field shows what the session holds.
   connect(edtOutFont, &QLineEdit::textChanged, this,
@@ -471,12 +215,6 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 
 void TMainForm::FormKeyDown(QObject*, int) {
   // The window has no keyboard commands.
-}
-
-void TMainForm::Exit1Click(QObject*) { close(); }
-
-void TMainForm::About1Click(QObject*) {
-  if (FormAbout != nullptr) FormAbout->ShowModal(this);
 }
 
 int TMainForm::CellW() const { return session_.Cell().Width(); }

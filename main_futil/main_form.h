@@ -4,7 +4,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "font/font_document.h"
 #include "font/font_moves.h"
 #include "font/safe_file_writer.h"
+#include "main_futil/dialog_memory.h"
 #include "main_futil/recent_files.h"
 #include "main_futil/window_dialogs.h"
 #include "platform/widgets/palette_bitmap.h"
@@ -38,6 +38,7 @@ class ImageView;
 class PaintBox;
 class PreviewWindow;
 class TCSpinEdit;
+enum class ButtonPlace;
 
 inline const QString kApplicationTitle = QStringLiteral("Tobrin v.1.0");
 
@@ -167,8 +168,6 @@ class TMainForm : public QMainWindow {
   void SetModified(bool flag);
   void ArrangePanels();
   void FormKeyDown(QObject* Sender, int key);
-  void Exit1Click(QObject* Sender = nullptr);
-  void About1Click(QObject* Sender = nullptr);
 
   // --- document state (document_state.cpp) ---
   void FormCreate(QObject* Sender = nullptr);
@@ -202,25 +201,15 @@ class TMainForm : public QMainWindow {
   void pbCharDrag(QPoint at);
   void pbCharDragEnd();
 
-  // --- glyph editing commands (edit_commands.cpp) ---
+  // --- glyph editing commands (edit_commands.cpp; the others run on the session straight
+  // from the table of actions) ---
   void btnUndoClick(QObject* Sender = nullptr);
-  void btnClearClick(QObject* Sender = nullptr);
-  void sbCutClick(QObject* Sender = nullptr);
-  void btnCopyClick(QObject* Sender = nullptr);
   void btnPasteClick(QObject* Sender = nullptr);
-  void sbInvertCharClick(QObject* Sender = nullptr);
-  void sbUpClick(QObject* Sender = nullptr);
-  void sbLeftClick(QObject* Sender = nullptr);
-  void sbRightClick(QObject* Sender = nullptr);
-  void sbDownClick(QObject* Sender = nullptr);
   void sbInvertABCClick(QObject* Sender = nullptr);
-  void Redo1Click(QObject* Sender = nullptr);
 
   // --- font-wide moves (font_commands.cpp) ---
-  void ShiftAllUp1Click(QObject* Sender = nullptr);
-  void ShiftAllDown1Click(QObject* Sender = nullptr);
-  void ShiftAllLeft1Click(QObject* Sender = nullptr);
-  void ShiftAllRight1Click(QObject* Sender = nullptr);
+  // Every glyph one pixel over, as one step of Undo, once the user accepts any loss of ink.
+  void ShiftFont(ShiftDirection direction);
   void TrimEmptyRows1Click(QObject* Sender = nullptr);
 
   // --- open, save and close (file_commands.cpp) ---
@@ -241,27 +230,13 @@ class TMainForm : public QMainWindow {
   // written.
   bool OfferToSaveChanges();
 
-  // --- C export (export_command.cpp) ---
+  // --- exports, every row of the table of file formats (export_command.cpp) ---
+  // Asks for the target, writes the font in `format` and tells what came of it.
+  void ExportFormatClick(const FileFormat& format);
+  // The C export, as the tool button runs it.
   void Convert1Click(QObject* Sender = nullptr);
-  // The file name dlgSaveOut holds: the last it was opened on or returned, for the whole run.
-  QString dlgSaveOutFileName;
-  // The tick count that tags the export's identifiers; empty uses the system's tick counter.
-  // Tests fix it.
-  std::function<std::uint32_t()> ExportTickSource;
-
-  // --- BMP export (bmp_export_command.cpp) ---
-  void ExporttoBMP1Click(QObject* Sender = nullptr);
-  // The file name the sheet's save dialog last returned in this run.
-  QString dlgSaveBmpFileName;
-
-  // --- BDF export (bdf_export_command.cpp) ---
-  void ExportBdfFile1Click(QObject* Sender = nullptr);
-  // The file name the BDF save dialog last returned in this run.
-  QString dlgSaveBdfFileName;
   // "Export BDF file..." in the Export menu, beside the one in the File menu.
   QAction* ExportBdfFile2 = nullptr;
-
-  // --- the further rows of the table of file formats (format_export_command.cpp) ---
   // The Export menu's entries of the formats after the C source, BDF file and BMP sheet, in
   // the table's order.
   struct FormatExportEntry {
@@ -269,12 +244,11 @@ class TMainForm : public QMainWindow {
     const FileFormat* format;
   };
   std::vector<FormatExportEntry> FormatExportEntries;
-  // Asks for the target, writes the font in `format` and tells what came of it.
-  void ExportFormatClick(const FileFormat& format);
+  // The tick count that tags the C source's identifiers; empty uses the system's tick
+  // counter. Tests fix it.
+  std::function<std::uint32_t()> ExportTickSource;
   // The time stamp of the file's opening comment; empty uses the local time. Tests fix it.
   std::function<std::string()> ExportTimeStampSource;
-  // The file name each format's save dialog last returned in this run, by the format's id.
-  std::map<std::string, QString, std::less<>> dlgSaveFormatFileNames;
 
   // --- font file import (font_file_import_command.cpp) ---
   void ImportFontFile1Click(QObject* Sender = nullptr);
@@ -307,11 +281,10 @@ class TMainForm : public QMainWindow {
 
  private:
   void BuildControls();
+  // The menu bar and the menus, from the table of actions (window_actions.cpp).
   void BuildMenu();
-  void BuildEditMenu();
-  void BuildFontMenu();
-  // Every glyph one pixel over, as one step of Undo, once the user accepts any loss of ink.
-  void ShiftFont(ShiftDirection direction);
+  // The buttons of the table of actions that sit at `place`, on `parent`.
+  void BuildButtons(ButtonPlace place, QWidget* parent);
   // Asks whether to go on when `glyphs` glyphs would lose ink; true without a loss.
   bool AcceptInkLoss(int glyphs, const QString& command);
   void BuildToolBar();
@@ -346,8 +319,6 @@ class TMainForm : public QMainWindow {
   bool OpenDocument(const QString& path);
   // What follows every successful open or save of `path`.
   void RememberFile(const QString& path);
-  // A file dialog's starting path for `name`: in the folder of the file last opened or saved.
-  QString InLastFileFolder(const QString& name) const;
   // Takes the focus off a control that New is about to disable without running the
   // control's leave handling.
   void KeepFocusOffFontGroup();
@@ -368,7 +339,7 @@ class TMainForm : public QMainWindow {
   draw::Surface editorSurface_{draw::kEditorSurfaceSide, draw::kEditorSurfaceSide};
   draw::Surface previewSurface_{draw::kPreviewSide, draw::kPreviewSide};
   QWidget* client_ = nullptr;  // everything below the menu bar
-  QString lastFileFolder_;     // of the file last opened or saved; empty until then
+  DialogMemory dialogMemory_;  // where the save and export dialogs open
   RecentFiles recentFiles_;
   PreviewWindow* previewWindow_ = nullptr;  // a top-level child of the window, made on demand
 };

@@ -314,7 +314,7 @@ void PreviewWindow::Refresh() {
 
 void PreviewWindow::ShowFormatCosts() {
   std::vector<std::byte> image = SerializeFontFile(doc_);
-  if (image == costsOf_ && !lFormatCosts->text().isEmpty()) return;
+  if (image == costsOf_) return;  // empty until the first showing; a font image never is
   const std::string table = RomTableText(FormatCosts(doc_));
   costsOf_ = std::move(image);
   QString text = QStringLiteral("ROM of each export format:\n") + QString::fromStdString(table);

@@ -1,7 +1,6 @@
 #include "main_futil/qt_window_dialogs.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include "main_futil/font_dialog/font_dialog.h"
@@ -10,11 +9,10 @@
 namespace tobrin {
 
 std::optional<QString> QtWindowDialogs::GetOpenFileName(QWidget* parent, const QString& filter) {
-  const QString start = lastOpenPaths_.value(filter, lastOpenFolder_);
+  const QString start = memory_.OpenStart(filter);
   const QString path = QFileDialog::getOpenFileName(parent, QString(), start, filter);
   if (path.isEmpty()) return std::nullopt;
-  lastOpenPaths_.insert(filter, path);
-  lastOpenFolder_ = QFileInfo(path).absolutePath();
+  memory_.RememberOpened(filter, path);
   return path;
 }
 

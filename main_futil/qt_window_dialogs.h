@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QHash>
-
+#include "main_futil/dialog_memory.h"
 #include "main_futil/window_dialogs.h"
 
 namespace tobrin {
@@ -17,11 +16,7 @@ class QtWindowDialogs : public WindowDialogs {
   std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) override;
 
  private:
-  // Each kind of file (each filter) remembers the last one opened for the rest of the run, so
-  // a dialog never proposes a file of another kind; a kind not opened yet starts without a
-  // file, in the folder of the last file opened.
-  QHash<QString, QString> lastOpenPaths_;
-  QString lastOpenFolder_;
+  DialogMemory memory_;  // the open dialog's part: each kind of file's last one
 };
 
 }  // namespace tobrin

@@ -1,15 +1,10 @@
-// The window as a view of its edit session: what a command changed is drawn once, and every
-// command's button and menu item follows its rule in the session.
-#include <QAction>
+// The window as a view of its edit session: what a command changed is drawn once (every
+// command's button and menu item follows its rule in window_actions.cpp).
 #include <QLineEdit>
-#include <QToolButton>
-#include <utility>
-#include <vector>
 
 #include "main_futil/main_form.h"
 #include "main_futil/preview_window.h"
 #include "main_futil/surface_widgets.h"
-#include "session/command_rules.h"
 
 namespace tobrin {
 
@@ -54,43 +49,5 @@ void TMainForm::RefreshPreviewSettings() {
 }
 
 QString TMainForm::OutputNameText() const { return QString::fromStdString(session_.OutputName()); }
-
-// Controls without a rule of their own (the font group's fields and labels) follow the font
-// through their tag.
-void TMainForm::ShowCommandState() {
-  const std::vector<std::pair<QObject*, CommandId>> rules{
-      {sbUndo, CommandId::Undo},
-      {Undo1, CommandId::Undo},
-      {Redo1, CommandId::Redo},
-      {sbInvertABC, CommandId::InvertAll},
-      {sbCut, CommandId::Cut},
-      {Cut1, CommandId::Cut},
-      {sbCopy, CommandId::Copy},
-      {Copy1, CommandId::Copy},
-      {sbPaste, CommandId::Paste},
-      {Paste1, CommandId::Paste},
-      {sbClear, CommandId::Clear},
-      {Clear1, CommandId::Clear},
-      {sbInvertChar, CommandId::InvertGlyph},
-      {InvertChar1, CommandId::InvertGlyph},
-      {sbUp, CommandId::ShiftGlyph},
-      {ShiftUp1, CommandId::ShiftGlyph},
-      {sbDown, CommandId::ShiftGlyph},
-      {ShiftDown1, CommandId::ShiftGlyph},
-      {sbLeft, CommandId::ShiftGlyph},
-      {ShiftLeft1, CommandId::ShiftGlyph},
-      {sbRight, CommandId::ShiftGlyph},
-      {ShiftRight1, CommandId::ShiftGlyph},
-      {InvertAll1, CommandId::InvertAll},
-  };
-  for (const auto& [control, id] : rules) {
-    const bool enabled = IsEnabled(session_, id);
-    if (auto* action = qobject_cast<QAction*>(control)) {
-      action->setEnabled(enabled);
-    } else {
-      static_cast<QWidget*>(control)->setEnabled(enabled);
-    }
-  }
-}
 
 }  // namespace tobrin

@@ -7,13 +7,6 @@
 
 namespace tobrin {
 
-QString DialogFilterOf(std::string_view id) {
-  const FileFormat* format = FindFileFormat(id);
-  return format != nullptr ? QString::fromUtf8(format->DialogFilter.data(),
-                                               static_cast<qsizetype>(format->DialogFilter.size()))
-                           : QString();
-}
-
 QString WithExtension(const QString& outputName, QStringView extension) {
   if (outputName.isEmpty()) return outputName;
   const qsizetype dot = outputName.lastIndexOf(QLatin1Char('.'));
@@ -21,22 +14,25 @@ QString WithExtension(const QString& outputName, QStringView extension) {
   return stem + extension.toString();
 }
 
-std::optional<QString> AskExportTarget(QWidget* parent, WindowDialogs& dialogs,
-                                       const QString& offeredName, const QString& firstPath,
-                                       const QString& filter, QString& lastChosen) {
-  const QString lastFolder = FolderPartOf(lastChosen);
-  const QString initialPath = lastFolder.isEmpty() ? firstPath : lastFolder + offeredName;
-  const std::optional<QString> chosen = dialogs.GetSaveFileName(parent, initialPath, filter);
-  if (!chosen) return std::nullopt;
-  lastChosen = *chosen;
-  if (NamePart(*chosen).isEmpty()) return std::nullopt;
+// A folder of that name is no file to replace: the write then reports that it cannot open it.
+bool AllowOverwrite(QWidget* parent, WindowDialogs& dialogs, const QString& path) {
+  const QFileInfo target(path);
+  return !target.exists() || target.isDir() ||
+         dialogs.AskWarning(parent, QStringLiteral("File exist. Rewrite?"), false) ==
+             WindowDialogs::Answer::Yes;
+}
 
-  const QFileInfo target(*chosen);
-  if (target.exists() && !target.isDir() &&
-      dialogs.AskWarning(parent, QStringLiteral("File exist. Rewrite?"), false) !=
-          WindowDialogs::Answer::Yes) {
-    return std::nullopt;
-  }
+std::optional<QString> AskExportTarget(QWidget* parent, WindowDialogs& dialogs,
+                                       DialogMemory& memory, const FileFormat& format,
+                                       const QString& offeredName,
+                                       const std::function<bool(const QString&)>& takeChosen) {
+  const std::optional<QString> chosen = dialogs.GetSaveFileName(
+      parent, memory.ExportStart(format.Id, offeredName), QStringFromUtf8(format.DialogFilter));
+  if (!chosen) return std::nullopt;
+  memory.RememberExport(format.Id, *chosen);
+  if (takeChosen && !takeChosen(*chosen)) return std::nullopt;
+  if (NamePart(*chosen).isEmpty()) return std::nullopt;
+  if (!AllowOverwrite(parent, dialogs, *chosen)) return std::nullopt;
   return chosen;
 }
 

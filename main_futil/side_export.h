@@ -2,30 +2,36 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
-#include <string_view>
 
+#include "main_futil/dialog_memory.h"
 #include "main_futil/window_dialogs.h"
 
 class QWidget;
 
-// The exports beside the C file (the BMP sheet, the BDF file) ask for their target the same
-// way: a save dialog of their own offering the output name with their extension, then the
-// overwrite question.
+// How every export asks for its target, and the one overwrite question of every file the user
+// chose to write.
 namespace tobrin {
 
-// The save dialog's filter of the export format `id`, from the table of file formats.
-QString DialogFilterOf(std::string_view id);
+struct FileFormat;
 
 // The output name with `extension` (".bmp") in place of its own: "GUI_Font.c" gives
 // "GUI_Font.bmp". A leading dot starts no extension; an empty name stays empty.
 QString WithExtension(const QString& outputName, QStringView extension);
 
-// Shows the save dialog on `offeredName`: in the folder of `lastChosen`, this run's previous
-// answer, or before any at `firstPath`. Remembers the answer in `lastChosen`. Returns the path
-// to write, or nothing when the user cancels, gives no file name or keeps an existing file.
+// "File exist. Rewrite?" when a file (not a folder) is at `path`; true when there is none or
+// the user answers Yes.
+bool AllowOverwrite(QWidget* parent, WindowDialogs& dialogs, const QString& path);
+
+// Shows the save dialog of `format` on `offeredName`, where `memory` says this format's
+// dialog opens, and remembers the answer there. `takeChosen` then sees the answer before any
+// check (false stops the export); then a path without a file name stops, and an existing file
+// is replaced only after the overwrite question. Returns the path to write, or nothing when
+// the user cancels or something stopped the export.
 std::optional<QString> AskExportTarget(QWidget* parent, WindowDialogs& dialogs,
-                                       const QString& offeredName, const QString& firstPath,
-                                       const QString& filter, QString& lastChosen);
+                                       DialogMemory& memory, const FileFormat& format,
+                                       const QString& offeredName,
+                                       const std::function<bool(const QString&)>& takeChosen);
 
 }  // namespace tobrin

@@ -142,7 +142,8 @@ std::optional<WriteResult> ExportDocument(EditSession& session, const std::files
 std::optional<FormatExportOutcome> ExportDocumentAs(EditSession& session, const FileFormat& format,
                                                     const std::filesystem::path& target,
                                                     const FormatOptions& options,
-                                                    const std::string& timeStamp) {
+                                                    const std::string& timeStamp,
+                                                    const std::string& tag) {
   FormatExportOutcome outcome;
   const std::optional<WriteResult> written = ExportDocument(
       session, target,
@@ -150,6 +151,7 @@ std::optional<FormatExportOutcome> ExportDocumentAs(EditSession& session, const 
         ExportJob job;
         job.Doc = &doc;
         job.OutputName = path.filename().string();
+        job.Tag = tag;
         job.TimeStamp = timeStamp;
         job.Options = options;
         if (session.HoldsUnicode()) job.Unicode = &session.Unicode();

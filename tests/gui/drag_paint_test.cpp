@@ -17,7 +17,7 @@ constexpr int kW = 24;
 constexpr int kH = 22;
 constexpr int kCode = 'S';  // cell (3, 5)
 
-QPoint Centre(int x, int y) { return {15 * x + 7, 15 * y + 7}; }
+QPoint Centre(int x, int y) { return EditorSquareCentre(x, y); }
 
 void Blank(FontDocument& doc) {
   for (GlyphRecord& glyph : doc.Glyphs) glyph.Pixels.fill(kPaper);
@@ -58,8 +58,10 @@ class DragPaintTest : public WindowTest {
 // the same square and none lands on every square: the diagonal is still whole.
 TEST_F(DragPaintTest, AFastDiagonalDragLeavesNoGap) {
   QTest::mousePress(Editor(), Qt::LeftButton, {}, QPoint(2, 2));
-  for (int d = 7; d <= 15 * 20 + 7; d += 5) QTest::mouseMove(Editor(), QPoint(d, d));
-  QTest::mouseRelease(Editor(), Qt::LeftButton, {}, QPoint(15 * 20 + 7, 15 * 20 + 7));
+  for (int d = Centre(0, 0).x(); d <= Centre(20, 20).x(); d += 5) {
+    QTest::mouseMove(Editor(), QPoint(d, d));
+  }
+  QTest::mouseRelease(Editor(), Qt::LeftButton, {}, EditorSquareCentre(20, 20));
 
   std::set<std::pair<int, int>> expected;
   for (int i = 0; i <= 20; ++i) expected.insert({i, i});
@@ -111,11 +113,13 @@ TEST_F(DragPaintTest, MapAndPreviewFollowDuringTheStroke) {
 TEST_F(DragPaintTest, NothingIsPaintedOutsideTheCell) {
   const GlyphRecord next = doc->Glyph(kCode + 1);
   QTest::mousePress(Editor(), Qt::LeftButton, {}, Centre(kW - 2, kH - 2));
-  QTest::mouseMove(Editor(), QPoint(15 * kW, 15 * kH));  // the corner of the closing lines
-  QTest::mouseMove(Editor(), QPoint(15 * kW + 200, 15 * kH + 200));
-  QTest::mouseMove(Editor(), QPoint(15 * kW + 80, 15 * (kH - 2) + 7));  // right, outside
-  QTest::mouseMove(Editor(), QPoint(-40, 15 * (kH - 2) + 7));           // across to the left
-  QTest::mouseRelease(Editor(), Qt::LeftButton, {}, QPoint(-40, 15 * (kH - 2) + 7));
+  QTest::mouseMove(Editor(), QPoint(draw::kEditorZoom * kW,
+                                    draw::kEditorZoom * kH));  // the corner of the closing lines
+  QTest::mouseMove(Editor(), QPoint(draw::kEditorZoom * kW + 200, draw::kEditorZoom * kH + 200));
+  QTest::mouseMove(Editor(),
+                   QPoint(draw::kEditorZoom * kW + 80, Centre(0, kH - 2).y()));  // right, outside
+  QTest::mouseMove(Editor(), QPoint(-40, Centre(0, kH - 2).y()));  // across to the left
+  QTest::mouseRelease(Editor(), Qt::LeftButton, {}, QPoint(-40, Centre(0, kH - 2).y()));
   for (const auto& [x, y] : InkOf(Glyph())) {
     EXPECT_LT(x, kW);
     EXPECT_LT(y, kH);
@@ -128,7 +132,7 @@ TEST_F(DragPaintTest, NothingIsPaintedOutsideTheCell) {
 // A press on the closing grid line is ignored as a click on it is: the drag that follows
 // paints nothing.
 TEST_F(DragPaintTest, APressOnTheClosingLineStartsNoStroke) {
-  QTest::mousePress(Editor(), Qt::LeftButton, {}, QPoint(15 * kW, 30));
+  QTest::mousePress(Editor(), Qt::LeftButton, {}, QPoint(draw::kEditorZoom * kW, 30));
   QTest::mouseMove(Editor(), Centre(3, 2));
   QTest::mouseRelease(Editor(), Qt::LeftButton, {}, Centre(3, 2));
   EXPECT_TRUE(InkOf(Glyph()).empty());

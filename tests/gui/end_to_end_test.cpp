@@ -57,7 +57,7 @@ class EndToEndTest : public CommandWindowTest {
     ASSERT_EQ(doc->CurrentCode(), code);
   }
   void ClickPixel(int x, int y) {
-    QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(15 * x + 7, 15 * y + 7));
+    QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, EditorSquareCentre(x, y));
   }
 };
 

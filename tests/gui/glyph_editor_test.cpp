@@ -192,14 +192,14 @@ TEST_F(WindowTest, PixelToggledBackToPaperShowsColourOneInTheMap) {
   const QPoint mapPixel = MapPixelAt(2, 1, 5, 6, 16, 16);
   ASSERT_EQ(window->imgABC->Picture().Pixel(mapPixel.x(), mapPixel.y()), kInk);
 
-  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(5 * 15 + 7, 6 * 15 + 7));
+  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, EditorSquareCentre(5, 6));
   EXPECT_EQ(glyph.Pixel(5, 6), 1);
   EXPECT_EQ(window->imgTmp.Pixel(5 * 15 + 7, 6 * 15 + 7), kPaper);
   EXPECT_EQ(window->imgCharX1->Picture().Pixel(10, 12), kPaper);
   EXPECT_EQ(window->imgABC->Picture().Pixel(mapPixel.x(), mapPixel.y()), 1);
   EXPECT_NE(PaletteBitmap::ColourOf(1) & 0xFFFFFF, 0xFFFFFFu);
 
-  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(5 * 15 + 7, 6 * 15 + 7));
+  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, EditorSquareCentre(5, 6));
   EXPECT_EQ(glyph.Pixel(5, 6), kInk);
   EXPECT_EQ(window->imgABC->Picture().Pixel(mapPixel.x(), mapPixel.y()), kInk);
 }

@@ -374,7 +374,7 @@ using NewCommandTest = WindowFixture<ScriptedDialogs>;
 TEST_F(NewCommandTest, NewDiscardsChangesAfterAskingAndKeepsTheSettings) {
   LoadFont(12, 16);
   doc->Glyph(0).Pixel(3, 3) = kInk;
-  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(15 * 3 + 7, 15 * 3 + 7));
+  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, EditorSquareCentre(3, 3));
   ASSERT_TRUE(window->Modified);
   const std::uint8_t width = doc->Glyph(0).Width;
   window->edtOutFont->setText(QStringLiteral("keep.c"));

@@ -89,7 +89,7 @@ TEST_F(PreviewWindowTest, FollowsAnEditorClickOnceTheEventIsHandled) {
 
   window->SelectCell(2, 4);  // 'B'
   QCoreApplication::processEvents();
-  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(2 * 15 + 7, 3 * 15 + 7));
+  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, testing::EditorSquareCentre(2, 3));
   ASSERT_NE(doc->Glyph('B').Pixel(2, 3), kInk);
   QCoreApplication::processEvents();
   EXPECT_EQ(DevicePixel(preview, 5 + 2, 3, options), kPaper);

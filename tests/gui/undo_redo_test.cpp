@@ -21,7 +21,7 @@ namespace {
 constexpr int kW = 10;
 constexpr int kH = 12;
 
-QPoint PixelCentre(int x, int y) { return {15 * x + 7, 15 * y + 7}; }
+QPoint PixelCentre(int x, int y) { return EditorSquareCentre(x, y); }
 
 class UndoRedoTest : public CommandWindowTest {
  protected:

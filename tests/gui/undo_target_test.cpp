@@ -40,7 +40,7 @@ TEST_P(UndoTargetTest, RestoresAndSelectsTheGlyphTheCopyWasTakenFrom) {
   Select(kEdited);
   const GlyphRecord editedBefore = doc->Glyph(kEdited);
   if (edit.button == nullptr) {
-    QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(15 * 2 + 7, 15 * 3 + 7));
+    QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, EditorSquareCentre(2, 3));
   } else {
     (window.get()->*edit.button)->click();
   }

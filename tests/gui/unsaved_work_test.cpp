@@ -119,7 +119,7 @@ TEST_P(UnsavedWorkTest, AsksFirstAndGoesOnOnlyWhenTheChangesAreSavedOrGivenUp) {
   }
   LoadFont(12, 14);
   // An edit leaves a step to undo, which belongs to this font only.
-  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, QPoint(15 * 2 + 7, 15 * 3 + 7));
+  QTest::mouseClick(window->pbChar, Qt::LeftButton, {}, EditorSquareCentre(2, 3));
   ASSERT_TRUE(window->sbUndo->isEnabled());
   window->edtOutFont->setText(QStringLiteral("work.c"));
   DocumentName = QStringLiteral("work.tbrn");

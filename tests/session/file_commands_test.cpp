@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 
+#include "export/c_source_writer.h"
+#include "export/file_formats.h"
 #include "session/command_rules.h"
 #include "session/glyph_commands.h"
 #include "session/history_commands.h"
@@ -115,6 +118,37 @@ TEST_F(SessionTest, ExportRunsTheWriterWithTheOutputName) {
   EXPECT_EQ(ExportDocument(session, dir / "", writer), std::nullopt);
   NewDocument(session);
   EXPECT_EQ(ExportDocument(session, dir / "x.c", writer), std::nullopt) << "no font to export";
+}
+
+// Every row of the table of file formats writes exactly its writer's bytes, the C source with
+// the tag it is given; none changes the output name.
+TEST_F(SessionTest, ExportAsWritesTheFormatsBytesWithTheTag) {
+  const std::string stamp = "2026-12-17 12:00:00 UTC";
+  for (const FileFormat& format : FileFormats()) {
+    const std::string name =
+        "out_" + std::string(format.Id) + std::string(format.Extensions.front());
+    const std::optional<FormatExportOutcome> outcome =
+        ExportDocumentAs(session, format, dir / name, {}, stamp, "3F0A");
+    ASSERT_TRUE(outcome.has_value()) << format.Id;
+    ASSERT_TRUE(outcome->Result.Ok()) << format.Id << ": " << outcome->Result.Refusal;
+    EXPECT_EQ(outcome->Write, WriteResult::Written) << format.Id;
+    ExportJob job;
+    job.Doc = &Doc();
+    job.OutputName = name;
+    job.Tag = "3F0A";
+    job.TimeStamp = stamp;
+    std::ifstream file(dir / name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(bytes, format.Write(job).Bytes) << format.Id;
+  }
+  const std::string c = [&] {
+    std::ifstream file(dir / "out_c.c", std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  }();
+  EXPECT_EQ(c, BuildCSource(Doc(), "out_c.c", "3F0A", stamp));
+  EXPECT_NE(c.find("_3F0A_0041"), std::string::npos) << "the tag names the glyph arrays";
+  EXPECT_EQ(session.OutputName(), "GUI_FontPattern.c");
+  EXPECT_FALSE(session.Modified());
 }
 
 struct RuleCase {

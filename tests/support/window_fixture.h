@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "draw/geometry.h"
 #include "font/font_document.h"
 #include "main_futil/main_form.h"
 #include "main_futil/window_dialogs.h"
@@ -29,7 +30,13 @@ inline std::uint8_t PatternByte(int code, int x, int y) {
 // Where the map shows pixel (x, y) of the glyph in cell (col, row) of W x H cells: each cell
 // is W + 1 by H + 1 pixels, a grid line and then the glyph.
 inline QPoint MapPixelAt(int col, int row, int x, int y, int w, int h) {
-  return {col * (w + 1) + 1 + x, row * (h + 1) + 1 + y};
+  return {col * draw::MapPitch(w) + 1 + x, row * draw::MapPitch(h) + 1 + y};
+}
+
+// The middle of the editor's square of glyph pixel (x, y), where a click toggles that pixel.
+inline QPoint EditorSquareCentre(int x, int y) {
+  constexpr int kHalf = draw::kEditorZoom / 2;
+  return {draw::kEditorZoom * x + kHalf, draw::kEditorZoom * y + kHalf};
 }
 
 inline void FillPattern(FontDocument& doc) {
