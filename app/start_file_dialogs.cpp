@@ -41,4 +41,13 @@ std::optional<FontChoice> StartFileDialogs::ChooseFont(QWidget* parent, const Fo
   return dialogs_.ChooseFont(parent, initial);
 }
 
+std::optional<FontAndCharacters> StartFileDialogs::ChooseFontAndCharacters(
+    QWidget* parent, const FontAndCharacters& initial, bool required) {
+  return dialogs_.ChooseFontAndCharacters(parent, initial, required);
+}
+
+std::optional<QString> StartFileDialogs::AskCharacter(QWidget* parent, const QString& initial) {
+  return dialogs_.AskCharacter(parent, initial);
+}
+
 }  // namespace tobrin

@@ -26,6 +26,10 @@ class StartFileDialogs : public WindowDialogs {
   Answer AskWarning(QWidget* parent, const QString& text, bool withCancel) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
   std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) override;
+  std::optional<FontAndCharacters> ChooseFontAndCharacters(QWidget* parent,
+                                                           const FontAndCharacters& initial,
+                                                           bool required) override;
+  std::optional<QString> AskCharacter(QWidget* parent, const QString& initial) override;
 
  private:
   WindowDialogs& dialogs_;

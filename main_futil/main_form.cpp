@@ -129,6 +129,7 @@ void TMainForm::BuildControls() {
   setFixedSize(kClientWidth, menuHeight + kLeastClientHeight);
   CoolBar1->setGeometry(0, 0, kClientWidth, 33);
   StatusBar1->setGeometry(0, kLeastClientHeight - 19, kClientWidth, 19);
+  BuildUnicodeControls();
 }
 
 void TMainForm::BuildMenu() {
@@ -254,6 +255,7 @@ void TMainForm::BuildFontMenu() {
   PreviewAndSpacing1 =
       Named(Font1->addAction(QStringLiteral("Preview and spacing...")), "PreviewAndSpacing1");
   PreviewAndSpacing1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  AddUnicodeFontCommands();
 }
 
 void TMainForm::BuildToolBar() {

@@ -2,10 +2,12 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "main_futil/font_dialog/font_dialog.h"
 #include "main_futil/main_form.h"
+#include "main_futil/unicode_character_entry.h"
 
 namespace tobrin {
 
@@ -59,6 +61,27 @@ std::optional<FontFileChoice> WindowDialogs::ChooseFontFileFace(QWidget* parent,
 
 std::optional<FontChoice> QtWindowDialogs::ChooseFont(QWidget* parent, const FontChoice& initial) {
   return RunFontDialog(parent, initial);
+}
+
+std::optional<FontAndCharacters> WindowDialogs::ChooseFontAndCharacters(
+    QWidget* parent, const FontAndCharacters& initial, bool) {
+  const std::optional<FontChoice> font = ChooseFont(parent, initial.Font);
+  if (!font) return std::nullopt;
+  return FontAndCharacters{*font, {}};
+}
+
+std::optional<FontAndCharacters> QtWindowDialogs::ChooseFontAndCharacters(
+    QWidget* parent, const FontAndCharacters& initial, bool required) {
+  return RunFontAndCharactersDialog(parent, initial, required);
+}
+
+std::optional<QString> WindowDialogs::AskCharacter(QWidget* parent, const QString& initial) {
+  QInputDialog* box = NewGoToCharacterDialog(parent, initial);
+  const bool accepted = box->exec() == QDialog::Accepted;
+  const QString text = box->textValue();
+  delete box;
+  if (!accepted) return std::nullopt;
+  return text;
 }
 
 }  // namespace tobrin

@@ -15,6 +15,9 @@ class QtWindowDialogs : public WindowDialogs {
   Answer AskWarning(QWidget* parent, const QString& text, bool withCancel) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
   std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) override;
+  std::optional<FontAndCharacters> ChooseFontAndCharacters(QWidget* parent,
+                                                           const FontAndCharacters& initial,
+                                                           bool required) override;
 
  private:
   // Each kind of file (each filter) remembers the last one opened for the rest of the run, so

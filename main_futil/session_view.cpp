@@ -20,9 +20,10 @@ void TMainForm::SessionChanged(const SessionChange& change) {
     ShowFileState(change.Has(Changed::DocumentName));
   }
   if (change.Has(Changed::History) || change.Has(Changed::Clipboard) ||
-      change.Has(Changed::FontLoaded)) {
+      change.Has(Changed::FontLoaded) || change.Has(Changed::FontKind)) {
     ShowCommandState();
   }
+  if (change.Has(Changed::FontKind)) ArrangePanels();  // the other map, maybe wider
   if (change.Has(Changed::OutputName) && edtOutFont->text() != OutputNameText()) {
     edtOutFont->setText(OutputNameText());
   }
@@ -91,6 +92,7 @@ void TMainForm::ShowCommandState() {
       static_cast<QWidget*>(control)->setEnabled(enabled);
     }
   }
+  ShowUnicodeCommandState();
 }
 
 }  // namespace tobrin
