@@ -135,7 +135,7 @@ TEST(UnicodeMap, FullCellsDrawEveryRowAndColumn) {
   font.Set(U'\u00C0', full);
   Surface map(MapSide(32), MapSide(32));
   DrawUnicodeMapRows(map, font, UnicodeMapRows(font), 0, {32, 32}, std::nullopt);
-  EXPECT_EQ(PictureOf(map, 0, 0, 34, 35),
+  EXPECT_EQ(PictureOf(map, 0, 0, 34, 34),
             testing::Join({{std::string(34, '-')},
                            testing::Repeat("-" + std::string(32, '#') + "-", 32),
                            {std::string(34, '-')}}));
