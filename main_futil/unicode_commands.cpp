@@ -128,7 +128,7 @@ void TMainForm::AddCharacters1Click(QObject*) {
 
 void TMainForm::ConvertToUnicode1Click(QObject*) {
   if (!IsEnabled(session_, CommandId::ConvertToUnicode)) return;
-  ConvertToUnicode(session_);
+  if (!ConvertToUnicode(session_)) return;
   ShowStatus(QStringLiteral("Converted to a Unicode font of %1")
                  .arg(CharacterCount(session_.Unicode().Size())));
 }
@@ -140,15 +140,10 @@ bool TMainForm::ImportChosenCharacters(const FontAndCharacters& chosen) {
     dialogs_.ShowMessage(this, error);
     return false;
   }
-  std::string why;
-  const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(chosen.Font, &why);
-  if (!renderer) {
-    dialogs_.ShowMessage(this, QString::fromStdString(why));
-    return false;
-  }
   const std::vector<char32_t> codes = characters->Codes();
-  ShowImport(ImportUnicodeFont(session_, chosen.Font, *renderer, codes));
-  return true;
+  const UnicodeImportOutcome outcome = ImportUnicodeFamily(session_, chosen.Font, codes);
+  ShowImport({outcome.imported, outcome.error, outcome.notes, outcome.drawn});
+  return outcome.imported;
 }
 
 }  // namespace tobrin
