@@ -7,6 +7,7 @@
 #include "session/font_commands.h"
 #include "session/glyph_commands.h"
 #include "session/history_commands.h"
+#include "session/unicode_commands.h"
 
 namespace tobrin {
 
@@ -37,6 +38,9 @@ constexpr std::array kRules{
     CommandRule{CommandId::InvertAll, "invert-all", CanEditFont},
     CommandRule{CommandId::CellSize, "cell-size", CanEditFont},
     CommandRule{CommandId::Spacing, "spacing", CanEditFont},
+    CommandRule{CommandId::AddCharacters, "add-characters", CanAddCharacters},
+    CommandRule{CommandId::ConvertToUnicode, "convert-to-unicode", CanConvertToUnicode},
+    CommandRule{CommandId::GoToCharacter, "go-to-character", CanGoToCharacter},
 };
 
 constexpr bool RowsInOrder() {

@@ -33,6 +33,9 @@ enum class CommandId {
   InvertAll,
   CellSize,
   Spacing,
+  AddCharacters,
+  ConvertToUnicode,
+  GoToCharacter,
 };
 
 struct CommandRule {

@@ -1,12 +1,19 @@
 #include "session/edit_session.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "font/glyph_bits.h"
 
 namespace tobrin {
 
 EditSession::EditSession(FontDocument& doc) : doc_(doc) {}
 
 void EditSession::Select(int code) {
+  if (holdsUnicode_) {
+    if (code >= 0) SelectChar(static_cast<char32_t>(code));
+    return;
+  }
   if (code < 0 || code >= kGlyphCount) return;
   SessionCommand command(*this);
   stroke_.End();  // a stroke paints the glyph it began on only
@@ -15,15 +22,27 @@ void EditSession::Select(int code) {
   Tell(Changed::Selection);
 }
 
+void EditSession::SelectChar(char32_t code) {
+  if (!holdsUnicode_ || !unicode_.Contains(code)) return;
+  SessionCommand command(*this);
+  stroke_.End();
+  WriteBackUnicode();
+  selectedChar_ = code;
+  LoadSelectedChar();
+  MeasureSelected();
+  Tell(Changed::Selection);
+}
+
 void EditSession::Begin() { ++depth_; }
 
 void EditSession::Record(const TouchedParts& parts, std::optional<int> selects,
                          std::optional<int> redoSelects) {
-  UndoStep step = UndoStep::Of(doc_, parts);
+  if (holdsUnicode_) WriteBackUnicode();
+  UndoStep step = UndoStep::Of(Edited(), parts);
   step.undoSelects = selects;
   step.redoSelects = redoSelects ? redoSelects : selects;
   // The document's own one-level copy follows the newest step of one glyph.
-  if (step.codes.size() == 1) {
+  if (step.codes.size() == 1 && !holdsUnicode_) {
     doc_.UndoGlyph = step.records.front();
     doc_.UndoCode = step.codes.front();
   }
@@ -33,17 +52,18 @@ void EditSession::Record(const TouchedParts& parts, std::optional<int> selects,
 }
 
 void EditSession::Finish() {
+  if (depth_ == 1 && holdsUnicode_) WriteBackUnicode();
   if (--depth_ > 0 || pending_.Empty()) return;
   const SessionChange change = std::exchange(pending_, SessionChange{});
   for (const Observer& observer : observers_) observer(change);
 }
 
 void EditSession::MeasureSelected() {
-  const GlyphRecord before = *doc_.CurrentGlyph;
-  MeasureGlyph(doc_, *doc_.CurrentGlyph);
-  if (before.Width != doc_.CurrentGlyph->Width || before.Height != doc_.CurrentGlyph->Height) {
-    TellGlyph(doc_.CurrentCode());
-  }
+  GlyphRecord& selected = MutableSelectedGlyph();
+  const std::uint8_t width = selected.Width;
+  const std::uint8_t height = selected.Height;
+  MeasureGlyph(doc_, selected);
+  if (width != selected.Width || height != selected.Height) TellGlyph(SelectedCode());
 }
 
 void EditSession::SetModified(bool modified) {
@@ -88,35 +108,119 @@ void EditSession::StartNewHistory() {
   Tell(Changed::History);
 }
 
+void EditSession::TakeUnicodeFont(UnicodeFont font) {
+  SessionCommand command(*this);
+  stroke_.End();
+  doc_.Params = font.Params;
+  doc_.FontName = font.FontName;
+  doc_.OutFileName = font.OutFileName;
+  doc_.Settings = font.Settings;
+  unicode_ = std::move(font);
+  if (!holdsUnicode_) Tell(Changed::FontKind);
+  holdsUnicode_ = true;
+  selectedChar_ = unicode_.Size() == 0 ? 0 : unicode_.Chars().front().Code;
+  LoadSelectedChar();
+  MeasureSelected();
+  Tell(Changed::Glyphs);
+  Tell(Changed::CellSize);
+  Tell(Changed::Settings);
+  Tell(Changed::Selection);
+}
+
+void EditSession::LeaveUnicode() {
+  if (!holdsUnicode_) return;
+  SessionCommand command(*this);
+  stroke_.End();
+  holdsUnicode_ = false;
+  unicode_ = UnicodeFont{};
+  selectedChar_ = 0;
+  unicodeGlyph_ = GlyphRecord{};
+  Tell(Changed::FontKind);
+  Tell(Changed::Glyphs);
+  Tell(Changed::Selection);
+}
+
+void EditSession::ChangeUnicode(const std::function<void(UnicodeFont&)>& change) {
+  if (!holdsUnicode_) return;
+  SessionCommand command(*this);
+  WriteBackUnicode();
+  change(unicode_);
+  LoadSelectedChar();
+  Tell(Changed::Glyphs);
+}
+
 void EditSession::StepBack() {
   SessionCommand command(*this);
   stroke_.End();
-  Apply(history_.Undo(doc_), true);
+  if (holdsUnicode_) WriteBackUnicode();
+  Apply(history_.Undo(Edited()), true);
 }
 
 void EditSession::StepForward() {
   SessionCommand command(*this);
   stroke_.End();
-  Apply(history_.Redo(doc_), false);
+  if (holdsUnicode_) WriteBackUnicode();
+  Apply(history_.Redo(Edited()), false);
 }
 
 void EditSession::Apply(const UndoStep* step, bool undone) {
   if (step == nullptr) return;
   Tell(Changed::History);
-  if (step->codes.size() == 1) {
-    TellGlyph(step->codes.front());
+  if (const std::optional<int> only = step->OnlyGlyph()) {
+    TellGlyph(*only);
   } else if (step->TouchesGlyphs()) {
     Tell(Changed::Glyphs);
   }
   if (step->params) Tell(Changed::CellSize);
   if (step->settings) Tell(Changed::Settings);
+  if (step->kindFile) {
+    Tell(Changed::FontKind);
+    Tell(Changed::Glyphs);
+    Tell(Changed::FileState);
+    Tell(Changed::Selection);
+  }
   // The glyph is selected again even when it is selected: the user sees where the step was.
-  if (const std::optional<int> selects = undone ? step->undoSelects : step->redoSelects) {
+  const std::optional<int> selects = undone ? step->undoSelects : step->redoSelects;
+  if (holdsUnicode_) {
+    if (selects) {
+      selectedChar_ = static_cast<char32_t>(*selects);
+      Tell(Changed::Selection);
+    }
+    // The step may have taken the selected character away, or brought the whole font.
+    LoadSelectedChar();
+  } else if (selects) {
     doc_.SelectGlyph(*selects);
     Tell(Changed::Selection);
   }
   MeasureSelected();
   SetModified(true);
 }
+
+void EditSession::WriteBackUnicode() {
+  unicode_.Params = doc_.Params;
+  unicode_.FontName = doc_.FontName;
+  unicode_.OutFileName = doc_.OutFileName;
+  unicode_.Settings = doc_.Settings;
+  if (GlyphBits* glyph = unicode_.Find(selectedChar_)) *glyph = BitsOf(unicodeGlyph_);
+}
+
+void EditSession::LoadSelectedChar() {
+  const std::span<const UnicodeChar> chars = unicode_.Chars();
+  if (chars.empty()) {
+    if (selectedChar_ != 0) Tell(Changed::Selection);
+    selectedChar_ = 0;
+    unicodeGlyph_ = RecordOf(GlyphBits{});
+    return;
+  }
+  const auto at =
+      std::lower_bound(chars.begin(), chars.end(), selectedChar_,
+                       [](const UnicodeChar& c, char32_t code) { return c.Code < code; });
+  const char32_t held = at == chars.end() ? chars.back().Code : at->Code;
+  if (held != selectedChar_) Tell(Changed::Selection);
+  selectedChar_ = held;
+  unicodeGlyph_ = RecordOf(*unicode_.Find(selectedChar_));
+}
+
+EditedFont EditSession::Edited() { return {doc_, unicode_, holdsUnicode_, currentFile_}; }
 
 }  // namespace tobrin

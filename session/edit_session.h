@@ -10,6 +10,7 @@
 #include "draw/stroke.h"
 #include "font/cell_size.h"
 #include "font/font_document.h"
+#include "font/unicode_font.h"
 #include "session/session_change.h"
 #include "session/undo_steps.h"
 
@@ -18,6 +19,12 @@
 // commands (file_commands.h, import_commands.h, glyph_commands.h, font_commands.h) change it
 // through Begin/Record/Finish below, so every change of the font is one undo step, marks the
 // document modified and is told to the observers once.
+//
+// The session holds either a code-page font (the document's 256 glyphs) or a Unicode font.
+// For a Unicode font the document still holds the parameters, names and settings (the
+// commands on them run unchanged and the Unicode font takes them over at the end of each
+// command), and the selected character's glyph is a full record the editor and the glyph
+// commands work on, written back into the Unicode font after each edit.
 namespace tobrin {
 
 class EditSession {
@@ -33,8 +40,21 @@ class EditSession {
   // --- what the session holds ---
   const FontDocument& Document() const { return doc_; }
   bool FontLoaded() const { return fontLoaded_; }
-  int SelectedCode() const { return doc_.CurrentCode(); }
-  const GlyphRecord& SelectedGlyph() const { return *doc_.CurrentGlyph; }
+  // The selected glyph's code: 0..255, or the selected character's code point for a Unicode
+  // font (the code undo steps and Changed::Glyph carry).
+  int SelectedCode() const {
+    return holdsUnicode_ ? static_cast<int>(selectedChar_) : doc_.CurrentCode();
+  }
+  // Both kinds: the record the editor shows and the glyph commands edit.
+  const GlyphRecord& SelectedGlyph() const {
+    return holdsUnicode_ ? unicodeGlyph_ : *doc_.CurrentGlyph;
+  }
+  // The loaded font is a Unicode font.
+  bool HoldsUnicode() const { return holdsUnicode_; }
+  // The Unicode font as the last command left it (no characters when !HoldsUnicode()).
+  const UnicodeFont& Unicode() const { return unicode_; }
+  // Unicode: the selected character (0 while the font holds none).
+  char32_t SelectedChar() const { return selectedChar_; }
   // The cell size as drawing and clicks use it: never outside 1..32.
   CellSize Cell() const { return CellSize::Of(doc_.Params.CellWidth, doc_.Params.CellHeight); }
   // What the cell-size fields show: the cell within the user's limits.
@@ -62,8 +82,11 @@ class EditSession {
   void AddObserver(Observer observer) { observers_.push_back(std::move(observer)); }
 
   // --- selection (no step of Undo) ---
-  // Selects `code` (0..255) and measures it in the cell, as the editor shows it.
+  // Selects `code` (0..255) and measures it in the cell, as the editor shows it. For a
+  // Unicode font it is SelectChar(code).
   void Select(int code);
+  // Unicode: selects a character the font holds and measures it; any other does nothing.
+  void SelectChar(char32_t code);
 
   // --- the machinery the commands use ---
   // A command runs between Begin and Finish: the observers hear of it once, at the outermost
@@ -77,6 +100,15 @@ class EditSession {
   void Tell(Changed what) { pending_.Add(what); }
   void TellGlyph(int code) { pending_.AddGlyph(code); }
   FontDocument& MutableDocument() { return doc_; }
+  GlyphRecord& MutableSelectedGlyph() { return holdsUnicode_ ? unicodeGlyph_ : *doc_.CurrentGlyph; }
+  // The session holds `font` from now on: its parameters, names and settings go into the
+  // document, its first character is selected. The caller starts the new history.
+  void TakeUnicodeFont(UnicodeFont font);
+  // A code-page font again (Open and import of one, New): the Unicode font is emptied.
+  void LeaveUnicode();
+  // Runs a change of the Unicode font's characters (font-wide commands, Add characters):
+  // the selected glyph is written back before and shown anew after. Record the step first.
+  void ChangeUnicode(const std::function<void(UnicodeFont&)>& change);
   // Measures the selected glyph in the cell: what the editor shows is measured.
   void MeasureSelected();
   void SetModified(bool modified);
@@ -94,8 +126,19 @@ class EditSession {
 
  private:
   void Apply(const UndoStep* step, bool undone);
+  // The Unicode font takes the document's parameters, names and settings and the selected
+  // glyph's record.
+  void WriteBackUnicode();
+  // The selected character made one the font holds (the nearest after it, else the last),
+  // and its glyph loaded into the record the editor shows.
+  void LoadSelectedChar();
+  EditedFont Edited();
 
   FontDocument& doc_;
+  bool holdsUnicode_ = false;
+  UnicodeFont unicode_;
+  char32_t selectedChar_ = 0;
+  GlyphRecord unicodeGlyph_{};
   bool fontLoaded_ = false;
   bool modified_ = false;
   std::filesystem::path currentFile_;

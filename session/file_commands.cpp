@@ -4,9 +4,55 @@
 #include <span>
 
 #include "export/file_formats.h"
+#include "font/unicode_font_file.h"
 #include "session/edit_session.h"
 
 namespace tobrin {
+
+namespace {
+
+// What opening either kind of file does once its font is in the session.
+void EnterOpenedFile(EditSession& session, const std::filesystem::path& path) {
+  session.Tell(Changed::Glyphs);
+  session.Tell(Changed::CellSize);
+  session.Tell(Changed::Settings);
+  session.SetOutputNameValue(TextOf(session.Document().OutFileName));
+  session.SetFontLoaded(true);
+  session.StartNewHistory();
+  if (session.HoldsUnicode()) {
+    session.SelectChar(session.Unicode().Size() == 0 ? 0 : session.Unicode().Chars().front().Code);
+  } else {
+    session.Select(0);
+  }
+  session.SetCurrentFile(path);
+  session.SetDocumentName(path.filename().string());
+  session.SetModified(false);
+}
+
+ReadResult OpenUnicodeDocument(EditSession& session, const std::filesystem::path& path,
+                               std::string* reason) {
+  UnicodeFont font;
+  std::string error;
+  if (!ReadUnicodeFontFile(font, path, &error)) {
+    if (reason != nullptr) *reason = error;
+    return ReadResult::NotFontFile;
+  }
+  SessionCommand command(session);
+  session.TakeUnicodeFont(std::move(font));
+  EnterOpenedFile(session, path);
+  return ReadResult::Read;
+}
+
+// The Unicode font in its own layout; the document keeps the output name stored, as the
+// code-page writer leaves it.
+WriteResult WriteUnicodeDocument(EditSession& session, const std::filesystem::path& path) {
+  UnicodeFont font = session.Unicode();
+  const WriteResult written = WriteUnicodeFontFile(font, path, session.OutputName());
+  if (written == WriteResult::Written) session.MutableDocument().OutFileName = font.OutFileName;
+  return written;
+}
+
+}  // namespace
 
 bool CanSave(const EditSession& session) { return session.FontLoaded(); }
 bool CanExport(const EditSession& session) { return session.FontLoaded(); }
@@ -15,6 +61,7 @@ bool NeedsSaveQuestion(const EditSession& session) { return session.Modified(); 
 
 void TakeFilledDocument(EditSession& session) {
   SessionCommand command(session);
+  session.LeaveUnicode();
   session.Tell(Changed::Glyphs);
   session.Tell(Changed::CellSize);
   session.Tell(Changed::Settings);
@@ -25,6 +72,7 @@ void TakeFilledDocument(EditSession& session) {
 
 void NewDocument(EditSession& session) {
   SessionCommand command(session);
+  session.LeaveUnicode();
   ClearGlyphTable(session.MutableDocument());
   session.Tell(Changed::Glyphs);
   session.SetFontLoaded(false);
@@ -34,25 +82,21 @@ void NewDocument(EditSession& session) {
   session.SetModified(false);
 }
 
-ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path) {
+ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path,
+                        std::string* reason) {
   const ReadResult read = ReadFontFile(session.MutableDocument(), path);
+  if (read == ReadResult::UnicodeFontFile) return OpenUnicodeDocument(session, path, reason);
   if (read != ReadResult::Read) return read;
   SessionCommand command(session);
-  session.Tell(Changed::Glyphs);
-  session.Tell(Changed::CellSize);
-  session.Tell(Changed::Settings);
-  session.SetOutputNameValue(TextOf(session.Document().OutFileName));
-  session.SetFontLoaded(true);
-  session.StartNewHistory();
-  session.Select(0);
-  session.SetCurrentFile(path);
-  session.SetDocumentName(path.filename().string());
-  session.SetModified(false);
+  session.LeaveUnicode();
+  EnterOpenedFile(session, path);
   return read;
 }
 
 WriteResult SaveDocumentAs(EditSession& session, const std::filesystem::path& path) {
-  const WriteResult written = WriteFontFile(session.MutableDocument(), path, session.OutputName());
+  const WriteResult written =
+      session.HoldsUnicode() ? WriteUnicodeDocument(session, path)
+                             : WriteFontFile(session.MutableDocument(), path, session.OutputName());
   if (written != WriteResult::Written) return written;
   SessionCommand command(session);
   session.SetCurrentFile(path);
@@ -108,6 +152,7 @@ std::optional<FormatExportOutcome> ExportDocumentAs(EditSession& session, const 
         job.OutputName = path.filename().string();
         job.TimeStamp = timeStamp;
         job.Options = options;
+        if (session.HoldsUnicode()) job.Unicode = &session.Unicode();
         outcome.Result = format.Write(job);
         if (!outcome.Result.Ok()) return WriteResult::Written;  // nothing to write
         const std::string bytes = std::move(outcome.Result.Bytes);

@@ -35,14 +35,16 @@ void NewDocument(EditSession& session);
 // starts and glyph 0 is selected.
 void TakeFilledDocument(EditSession& session);
 
-// Reads the file into the document; on success it is the current file, its output name is the
-// session's, a new history starts, glyph 0 is selected and nothing is modified. A file that
-// cannot be read or is no font file changes nothing.
-ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path);
+// Reads the file, of either layout, into the session; on success it is the current file, its
+// output name is the session's, a new history starts, glyph 0 (a Unicode font's first
+// character) is selected and nothing is modified. A file that cannot be read or is no font
+// file changes nothing; for a malformed Unicode font file the reader's reason goes to *reason.
+ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path,
+                        std::string* reason = nullptr);
 
-// Writes the document with the session's output name to `path`, replacing any file there only
-// once all of it is on disk; once written it is the current file, its name the document's
-// and nothing is modified.
+// Writes the font with the session's output name to `path` (a Unicode font in its own layout),
+// replacing any file there only once all of it is on disk; once written it is the current file, its
+// name the document's and nothing is modified.
 WriteResult SaveDocumentAs(EditSession& session, const std::filesystem::path& path);
 // Save as into the current file.
 WriteResult SaveDocument(EditSession& session);
@@ -61,7 +63,8 @@ using ExportWriter = std::function<WriteResult(const FontDocument&, const std::f
 // becomes the output name, a change marked modified (the next save stores it). False when the
 // target has no file name and there is nothing to write.
 bool TakeOutputNameFrom(EditSession& session, const std::filesystem::path& target);
-// Writes the loaded font to `target` through `writer`.
+// Writes the loaded code-page document to `target` through `writer` (a Unicode font goes
+// through ExportDocumentAs).
 std::optional<WriteResult> ExportDocument(EditSession& session, const std::filesystem::path& target,
                                           const ExportWriter& writer);
 
@@ -71,7 +74,8 @@ struct FormatExportOutcome {
   ExportResult Result;
   WriteResult Write = WriteResult::Written;
 };
-// Writes the loaded font to `target` in `format`, named after the target's file name, with
+// Writes the loaded font (a Unicode font as ExportJob::Unicode) to `target` in `format`,
+// named after the target's file name, with
 // the document's own settings. A format that refuses the font writes nothing; its reason is
 // the outcome's Refusal. Nothing when there is no font or the target has no file name.
 std::optional<FormatExportOutcome> ExportDocumentAs(EditSession& session, const FileFormat& format,

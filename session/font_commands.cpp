@@ -5,6 +5,7 @@
 
 #include "font/cell_size.h"
 #include "font/glyph_edit.h"
+#include "font/unicode_font_moves.h"
 #include "session/edit_session.h"
 
 namespace tobrin {
@@ -44,19 +45,31 @@ void SetCellHeight(EditSession& session, int value) {
 }
 
 int GlyphsLosingInkOnShift(const EditSession& session, ShiftDirection direction) {
+  if (session.HoldsUnicode()) return GlyphsLosingInk(session.Unicode(), direction);
   return GlyphsLosingInk(session.Document(), direction);
+}
+
+int GlyphsCutByCellSize(const EditSession& session, int columns, int rows) {
+  if (session.HoldsUnicode()) return GlyphsCutByCell(session.Unicode(), columns, rows);
+  return GlyphsCutByCell(session.Document(), columns, rows);
 }
 
 void ShiftFont(EditSession& session, ShiftDirection direction) {
   if (!CanEditFont(session)) return;
   SessionCommand command(session);
   RecordFontWide(session, TouchedParts::AllGlyphs());
-  ShiftAllGlyphs(session.MutableDocument(), direction);
+  if (session.HoldsUnicode()) {
+    session.ChangeUnicode([direction](UnicodeFont& font) { ShiftAllGlyphs(font, direction); });
+  } else {
+    ShiftAllGlyphs(session.MutableDocument(), direction);
+  }
   session.MeasureSelected();
 }
 
 TrimPlan PlanTrim(const EditSession& session) {
-  const EmptyRows rows = FindEmptyRows(session.Document());
+  const bool unicode = session.HoldsUnicode();
+  const EmptyRows rows =
+      unicode ? FindEmptyRows(session.Unicode()) : FindEmptyRows(session.Document());
   TrimPlan plan{rows.top, rows.bottom, 0};
   const int height = session.Cell().Height();
   const int shortBy = kMinCellHeight - (height - plan.top - plan.bottom);
@@ -66,7 +79,9 @@ TrimPlan PlanTrim(const EditSession& session) {
     plan.top = std::max(plan.top - (shortBy - keptAtBottom), 0);
   }
   if (!plan.Empty()) {
-    plan.glyphsLosingInk = GlyphsLosingInk(session.Document(), ShiftDirection::Up, plan.top);
+    plan.glyphsLosingInk = unicode
+                               ? GlyphsLosingInk(session.Unicode(), ShiftDirection::Up, plan.top)
+                               : GlyphsLosingInk(session.Document(), ShiftDirection::Up, plan.top);
   }
   return plan;
 }
@@ -79,14 +94,24 @@ bool TrimEmptyRows(EditSession& session) {
   RecordFontWide(session, TouchedParts::AllGlyphs().WithParams().WithSettings());
   FontDocument& doc = session.MutableDocument();
   const int height = session.Cell().Height();
-  for (int i = 0; i < plan.top; ++i) ShiftAllGlyphs(doc, ShiftDirection::Up);
+  if (session.HoldsUnicode()) {
+    session.ChangeUnicode([&plan](UnicodeFont& font) {
+      for (int i = 0; i < plan.top; ++i) ShiftAllGlyphs(font, ShiftDirection::Up);
+    });
+  } else {
+    for (int i = 0; i < plan.top; ++i) ShiftAllGlyphs(doc, ShiftDirection::Up);
+  }
   // The baseline stays under the same ink: it moves up with the rows above it.
   if (std::optional<int>& baseline = doc.Settings.BaselineRow) {
     baseline = std::max(*baseline - plan.top, 0);
     session.Tell(Changed::Settings);
   }
   doc.Params.CellHeight = height - plan.top - plan.bottom;
-  for (GlyphRecord& glyph : doc.Glyphs) MeasureGlyph(doc, glyph);
+  if (session.HoldsUnicode()) {
+    session.ChangeUnicode(MeasureAllGlyphs);  // in the cell the document now holds
+  } else {
+    for (GlyphRecord& glyph : doc.Glyphs) MeasureGlyph(doc, glyph);
+  }
   session.Tell(Changed::CellSize);
   return true;
 }
@@ -94,6 +119,14 @@ bool TrimEmptyRows(EditSession& session) {
 void InvertAll(EditSession& session) {
   if (!CanEditFont(session)) return;
   SessionCommand command(session);
+  if (session.HoldsUnicode()) {
+    // A Unicode font has no glyph 0 to go to: the selected character stays, measured.
+    session.Stroke().End();
+    session.Record(TouchedParts::AllGlyphs(), session.SelectedCode());
+    session.ChangeUnicode([](UnicodeFont& font) { InvertAllGlyphs(font); });
+    session.MeasureSelected();
+    return;
+  }
   // Undo shows the glyph selected before, Redo glyph 0 as the command did.
   session.Stroke().End();
   session.Record(TouchedParts::AllGlyphs(), session.SelectedCode(), 0);

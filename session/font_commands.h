@@ -19,6 +19,9 @@ void SetCellHeight(EditSession& session, int value);
 
 // How many glyphs would lose ink if the whole font moved one pixel in `direction`.
 int GlyphsLosingInkOnShift(const EditSession& session, ShiftDirection direction);
+// The glyphs with ink inside the cell but outside a cell of `columns` x `rows`: what a
+// smaller W or H would cut.
+int GlyphsCutByCellSize(const EditSession& session, int columns, int rows);
 // Every glyph one pixel over, each measured again in the cell.
 void ShiftFont(EditSession& session, ShiftDirection direction);
 
@@ -36,7 +39,8 @@ TrimPlan PlanTrim(const EditSession& session);
 // every glyph is measured again. False (nothing changed) when there is nothing to trim.
 bool TrimEmptyRows(EditSession& session);
 
-// Every glyph inverted; glyph 0 selected and measured, the others keep their sizes.
+// Every glyph inverted; glyph 0 selected and measured, the others keep their sizes. A
+// Unicode font keeps its selected character, measured.
 void InvertAll(EditSession& session);
 
 // The spacing settings (baseline, pitch, advances) as one step; the same settings are no step.

@@ -19,7 +19,7 @@ void EditSelected(EditSession& session, Change change) {
   session.Stroke().End();
   const int code = session.SelectedCode();
   session.Record(TouchedParts::OneGlyph(code), code);
-  change(*session.MutableDocument().CurrentGlyph);
+  change(session.MutableSelectedGlyph());
   session.MeasureSelected();
   session.TellGlyph(code);
 }
@@ -43,7 +43,10 @@ void ShiftRecord(GlyphRecord& record, ShiftDirection direction) {
 
 }  // namespace
 
-bool CanEditGlyph(const EditSession& session) { return session.FontLoaded(); }
+// A Unicode font may hold no character at all: then there is no glyph to edit.
+bool CanEditGlyph(const EditSession& session) {
+  return session.FontLoaded() && (!session.HoldsUnicode() || session.Unicode().Size() > 0);
+}
 bool CanPaste(const EditSession& session) {
   return CanEditGlyph(session) && session.HasClipboard();
 }
@@ -54,7 +57,7 @@ bool BeginStroke(EditSession& session, draw::GlyphPixel pixel) {
   SessionCommand command(session);
   const int code = session.SelectedCode();
   session.Record(TouchedParts::OneGlyph(code), code);
-  session.Stroke().Begin(*session.MutableDocument().CurrentGlyph, DrawnCell(session), pixel);
+  session.Stroke().Begin(session.MutableSelectedGlyph(), DrawnCell(session), pixel);
   session.MeasureSelected();
   session.TellGlyph(code);
   return true;

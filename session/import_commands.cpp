@@ -11,6 +11,7 @@ namespace {
 
 // What every import does after it changed the glyph table.
 void EnterImportedFont(EditSession& session) {
+  session.LeaveUnicode();
   session.Tell(Changed::Glyphs);
   session.Tell(Changed::CellSize);
   session.Tell(Changed::Settings);
@@ -66,6 +67,8 @@ std::optional<std::string> ImportSheet(EditSession& session, const InkPicture& p
   }
   SessionCommand command(session);
   if (!session.FontLoaded()) session.SetDocumentName(sheetName);
+  // The sheet's 256 glyphs replace a Unicode font too; its file is then no place to save them.
+  if (session.HoldsUnicode()) session.SetCurrentFile({});
   EnterImportedFont(session);
   return std::nullopt;
 }

@@ -18,11 +18,12 @@ enum class Changed : std::uint16_t {
   FontLoaded = 1 << 8,     // a font came (Open, Import) or went (New)
   OutputName = 1 << 9,     // the name the font is exported as
   DocumentName = 1 << 10,  // the name in the title, given anew (New, Open, Save, Import)
+  FontKind = 1 << 11,      // the session went from a code-page font to a Unicode one or back
 };
 
 struct SessionChange {
   std::uint16_t flags = 0;
-  int glyph = -1;  // the glyph of Changed::Glyph
+  int glyph = -1;  // the glyph of Changed::Glyph: its code, or a Unicode font's code point
 
   bool Has(Changed what) const { return (flags & static_cast<std::uint16_t>(what)) != 0; }
   bool Empty() const { return flags == 0; }

@@ -4,6 +4,14 @@
 
 namespace tobrin {
 
+namespace {
+
+std::vector<UnicodeChar> CopyOfChars(const UnicodeFont& font) {
+  return {font.Chars().begin(), font.Chars().end()};
+}
+
+}  // namespace
+
 UndoStep UndoStep::Of(const FontDocument& doc, const TouchedParts& parts) {
   UndoStep step;
   if (parts.allGlyphs) {
@@ -19,14 +27,68 @@ UndoStep UndoStep::Of(const FontDocument& doc, const TouchedParts& parts) {
   return step;
 }
 
-void UndoStep::SwapWith(FontDocument& doc) {
+UndoStep UndoStep::Of(const EditedFont& font, const TouchedParts& parts) {
+  if (!font.holdsUnicode && !parts.kind) return Of(font.doc, parts);
+  TouchedParts rest = parts;
+  rest.glyphs.clear();
+  rest.allGlyphs = false;
+  UndoStep step = Of(font.doc, rest);
+  if (font.holdsUnicode) {
+    if (parts.charSet) {
+      step.charSet = CopyOfChars(font.unicode);
+    } else if (parts.allGlyphs) {
+      step.chars = CopyOfChars(font.unicode);
+    } else {
+      for (const int code : parts.glyphs) {
+        if (const GlyphBits* glyph = font.unicode.Find(static_cast<char32_t>(code))) {
+          step.chars.push_back({static_cast<char32_t>(code), *glyph});
+        }
+      }
+    }
+  } else {
+    // The step that makes a code-page font a Unicode one: the Unicode side holds nothing yet
+    // and the document's glyphs stay untouched while the Unicode font is edited.
+    if (!parts.glyphs.empty() || parts.allGlyphs) {
+      UndoStep glyphs = Of(font.doc, parts);
+      step.codes = std::move(glyphs.codes);
+      step.records = std::move(glyphs.records);
+    }
+    step.charSet = CopyOfChars(font.unicode);
+  }
+  if (parts.kind) step.kindFile = font.file;
+  return step;
+}
+
+void UndoStep::SwapWith(const EditedFont& font) {
+  FontDocument& doc = font.doc;
   for (std::size_t i = 0; i < codes.size(); ++i) std::swap(doc.Glyph(codes[i]), records[i]);
   if (params) std::swap(doc.Params, *params);
   if (settings) std::swap(doc.Settings, *settings);
+  for (UnicodeChar& kept : chars) {
+    if (GlyphBits* glyph = font.unicode.Find(kept.Code)) std::swap(*glyph, kept.Glyph);
+  }
+  if (charSet) {
+    std::vector<UnicodeChar> now = CopyOfChars(font.unicode);
+    font.unicode.Assign(std::move(*charSet));
+    charSet = std::move(now);
+  }
+  if (kindFile) {
+    font.holdsUnicode = !font.holdsUnicode;
+    std::swap(font.file, *kindFile);
+  }
+}
+
+std::optional<int> UndoStep::OnlyGlyph() const {
+  if (charSet) return std::nullopt;
+  if (codes.size() == 1 && chars.empty()) return codes.front();
+  if (chars.size() == 1 && codes.empty()) return static_cast<int>(chars.front().Code);
+  return std::nullopt;
 }
 
 std::size_t UndoStep::Bytes() const {
-  return sizeof(UndoStep) + records.size() * (sizeof(GlyphRecord) + sizeof(int));
+  const std::size_t charCount = chars.size() + (charSet ? charSet->size() : 0);
+  return sizeof(UndoStep) + records.size() * (sizeof(GlyphRecord) + sizeof(int)) +
+         charCount * sizeof(UnicodeChar);
 }
 
 void UndoSteps::Push(UndoStep step) {
@@ -38,20 +100,26 @@ void UndoSteps::Push(UndoStep step) {
   while (!undo_.empty() && (undo_.size() > stepLimit_ || bytes_ > byteLimit_)) DropOldest();
 }
 
-const UndoStep* UndoSteps::Undo(FontDocument& doc) {
+const UndoStep* UndoSteps::Undo(const EditedFont& font) {
   if (undo_.empty()) return nullptr;
   redo_.push_back(std::move(undo_.back()));
   undo_.pop_back();
-  redo_.back().SwapWith(doc);
-  return &redo_.back();
+  UndoStep& step = redo_.back();
+  bytes_ -= step.Bytes();
+  step.SwapWith(font);
+  bytes_ += step.Bytes();
+  return &step;
 }
 
-const UndoStep* UndoSteps::Redo(FontDocument& doc) {
+const UndoStep* UndoSteps::Redo(const EditedFont& font) {
   if (redo_.empty()) return nullptr;
   undo_.push_back(std::move(redo_.back()));
   redo_.pop_back();
-  undo_.back().SwapWith(doc);
-  return &undo_.back();
+  UndoStep& step = undo_.back();
+  bytes_ -= step.Bytes();
+  step.SwapWith(font);
+  bytes_ += step.Bytes();
+  return &step;
 }
 
 void UndoSteps::Clear() {

@@ -1,0 +1,91 @@
+#include "session/unicode_commands.h"
+
+#include <memory>
+#include <utility>
+
+#include "main_futil/import_core/font_import.h"
+#include "session/edit_session.h"
+
+namespace tobrin {
+
+UnicodeImportOutcome ImportUnicodeFamily(EditSession& session, const FontChoice& choice,
+                                         std::span<const char32_t> codes) {
+  UnicodeImportOutcome outcome;
+  const std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::Open(choice, &outcome.error);
+  if (!renderer) return outcome;
+  return ImportUnicodeFont(session, choice, *renderer, codes);
+}
+
+UnicodeImportOutcome ImportUnicodeFontFileFace(EditSession& session, const FontFileChoice& choice,
+                                               std::span<const char32_t> codes) {
+  UnicodeImportOutcome outcome;
+  const std::unique_ptr<GlyphRenderer> renderer = OpenFontFile(choice, &outcome.error);
+  if (!renderer) return outcome;
+  return ImportUnicodeFont(session, choice.Font, *renderer, codes);
+}
+
+UnicodeImportOutcome ImportUnicodeFont(EditSession& session, const FontChoice& choice,
+                                       GlyphRenderer& renderer, std::span<const char32_t> codes) {
+  UnicodeImportOutcome outcome;
+  UnicodeFont font;
+  const std::string outputName =
+      ImportDrawnUnicodeFont(font, choice, renderer, codes, &outcome.missing);
+  outcome.imported = true;
+  outcome.drawn = choice;
+  outcome.drawn.PointSize = DrawnPointSize(choice, renderer);
+  if (std::optional<std::string> note = SizeNote(choice, renderer)) outcome.notes.push_back(*note);
+  if (std::optional<std::string> warning = MissingCharactersWarning(outcome.missing)) {
+    outcome.notes.push_back(*warning);
+  }
+
+  SessionCommand command(session);
+  session.TakeUnicodeFont(std::move(font));
+  session.SetOutputNameValue(outputName);
+  session.SetDocumentName(ImportDocumentName(outputName));
+  session.SetCurrentFile({});
+  session.SetFontLoaded(true);
+  session.StartNewHistory();
+  session.SetModified(true);
+  return outcome;
+}
+
+bool CanAddCharacters(const EditSession& session) {
+  return session.FontLoaded() && session.HoldsUnicode();
+}
+
+AddedCharacters AddCharactersToFont(EditSession& session, GlyphRenderer& renderer,
+                                    std::span<const char32_t> codes, bool replace) {
+  AddedCharacters added;
+  if (!CanAddCharacters(session)) return added;
+  // Drawn on a copy first: a choice that adds and replaces nothing is no step.
+  UnicodeFont grown = session.Unicode();
+  added = AddCharacters(grown, renderer, codes, replace);
+  if (added.Added == 0 && added.Replaced == 0) return added;
+  SessionCommand command(session);
+  session.Stroke().End();
+  session.Record(TouchedParts::CharSet());
+  session.ChangeUnicode([&grown](UnicodeFont& font) { font = std::move(grown); });
+  return added;
+}
+
+bool CanConvertToUnicode(const EditSession& session) {
+  return session.FontLoaded() && !session.HoldsUnicode();
+}
+
+bool ConvertToUnicode(EditSession& session) {
+  if (!CanConvertToUnicode(session)) return false;
+  UnicodeFont font;
+  ConvertToUnicodeFont(session.Document(), font);
+  SessionCommand command(session);
+  session.Stroke().End();
+  session.Record(TouchedParts::CharSet().WithKind());
+  session.TakeUnicodeFont(std::move(font));
+  session.SetCurrentFile({});
+  return true;
+}
+
+bool CanGoToCharacter(const EditSession& session) {
+  return session.FontLoaded() && session.HoldsUnicode();
+}
+
+}  // namespace tobrin
