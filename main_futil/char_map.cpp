@@ -26,6 +26,10 @@ void TMainForm::RedrawCharMap() {
 // The session selects the glyph (a stroke paints the glyph it began on only) and tells the
 // window, which shows it.
 void TMainForm::SelectCell(int col, int row) {
+  if (session_.HoldsUnicode()) {
+    ShowSelection();  // the session chose a character of the font already
+    return;
+  }
   session_.Select(row * draw::kMapCellsPerSide + col);
 }
 

@@ -171,8 +171,8 @@ TEST_F(UnicodeWindowTest, GoToCharacterSelectsAndScrollsOrSaysWhy) {
   };
   for (const Case& c : cases) {
     dialogs.messages.clear();
-    dialogs.characterAnswers.push_back(c.typed == nullptr ? std::nullopt
-                                                          : std::optional(QString::fromUtf8(c.typed)));
+    dialogs.characterAnswers.push_back(
+        c.typed == nullptr ? std::nullopt : std::optional(QString::fromUtf8(c.typed)));
     window->GoToCharacter1->trigger();
     const char* what = c.typed == nullptr ? "(cancel)" : c.typed;
     EXPECT_EQ(window->Session().SelectedChar(), c.selected) << what;
@@ -193,10 +193,17 @@ TEST_F(UnicodeWindowTest, GoToCharacterSelectsAndScrollsOrSaysWhy) {
 
 TEST(ReadTypedCharacter, TakesOneCharacterOrACodePointOfThePlane) {
   const std::pair<const char*, std::optional<char32_t>> cases[] = {
-      {"A", U'A'},         {"\xE2\x82\xAC", U'\u20AC'}, {"U+20AC", U'\u20AC'},
-      {"u+41", U'A'},      {"  U+0416  ", U'\u0416'},   {"U+FFFF", U'\uFFFF'},
-      {"U+", std::nullopt}, {"U+12G4", std::nullopt},   {"U+10000", std::nullopt},
-      {"0416", std::nullopt}, {"\xF0\x9F\x98\x80", std::nullopt},  // beyond the plane
+      {"A", U'A'},
+      {"\xE2\x82\xAC", U'\u20AC'},
+      {"U+20AC", U'\u20AC'},
+      {"u+41", U'A'},
+      {"  U+0416  ", U'\u0416'},
+      {"U+FFFF", U'\uFFFF'},
+      {"U+", std::nullopt},
+      {"U+12G4", std::nullopt},
+      {"U+10000", std::nullopt},
+      {"0416", std::nullopt},
+      {"\xF0\x9F\x98\x80", std::nullopt},  // beyond the plane
       {"", std::nullopt},
   };
   for (const auto& [typed, expected] : cases) {
