@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "main_futil/preview_window.h"
 #include "main_futil/unicode_char_map.h"
 #include "tests/support/font_choices.h"
 #include "tests/support/unicode_window_fixture.h"
@@ -122,6 +123,36 @@ TEST_F(UnicodeWindowTest, ImportWithACharacterListMakesAUnicodeFontOfThem) {
   EXPECT_FALSE(window->Session().HoldsUnicode());
   EXPECT_FALSE(window->imgABC->isHidden());
   EXPECT_TRUE(window->unicodeMap->isHidden());
+}
+
+// The preview draws typed text with the Unicode font's glyphs, character by character, and a
+// character the font lacks as a box it lists.
+TEST_F(UnicodeWindowTest, PreviewDrawsTheTextWithTheUnicodeGlyphs) {
+  OpenUnicode(FontOf({U'A', U'B', U'\u0416'}, 8, 12));
+  window->PreviewAndSpacing1Click();
+  PreviewWindow* preview = window->Preview();
+  ASSERT_NE(preview, nullptr);
+  preview->edtText->setText(QString::fromUtf8("A\xD0\x96?"));
+  preview->Refresh();
+  const draw::TextLayout& layout = preview->LastPreview().Layout;
+  ASSERT_EQ(layout.Glyphs.size(), 3u);
+  EXPECT_EQ(preview->lMissing->text(), QStringLiteral("Not in the font, drawn as boxes: ?"));
+  EXPECT_TRUE(preview->lRomCost->isHidden());
+
+  // Editing Ж in the window shows in the preview: the pixel under its ink changes.
+  const draw::PlacedGlyph zhe = layout.Glyphs[1];
+  const QPoint ink = InkOf(U'\u0416');
+  const int zoom = preview->cbZoom->currentData().toInt();
+  auto shown = [&] {
+    preview->Refresh();
+    const draw::PreviewOptions options{128, 64, zoom, false, false};
+    return preview->LastPreview().Picture.Pixel(draw::ScreenOf(zhe.X + ink.x(), options),
+                                                draw::ScreenOf(zhe.Y + ink.y(), options));
+  };
+  EXPECT_EQ(shown(), kInk);
+  window->Session().SelectChar(U'\u0416');
+  window->sbInvertChar->click();
+  EXPECT_EQ(shown(), kPaper);
 }
 
 }  // namespace
