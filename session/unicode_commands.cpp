@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "font/char_list.h"
 #include "main_futil/import_core/font_import.h"
 #include "session/edit_session.h"
 
@@ -86,6 +87,36 @@ bool ConvertToUnicode(EditSession& session) {
 
 bool CanGoToCharacter(const EditSession& session) {
   return session.FontLoaded() && session.HoldsUnicode();
+}
+
+std::optional<char32_t> TypedCharacter(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (text.size() > 2 && (text[0] == 'U' || text[0] == 'u') && text[1] == '+') {
+    const std::string_view digits = text.substr(2);
+    if (digits.size() > 6) return std::nullopt;
+    char32_t code = 0;
+    for (const char digit : digits) {
+      const int value = digit >= '0' && digit <= '9'   ? digit - '0'
+                        : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                        : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                       : -1;
+      if (value < 0) return std::nullopt;
+      code = code * 16 + static_cast<char32_t>(value);
+    }
+    return code;
+  }
+  const std::optional<std::u32string> chars = DecodeUtf8(text);
+  if (!chars || chars->size() != 1) return std::nullopt;
+  return chars->front();
+}
+
+bool GoToCharacter(EditSession& session, std::string_view text) {
+  const std::optional<char32_t> code = TypedCharacter(text);
+  if (!CanGoToCharacter(session) || !code || !session.Unicode().Contains(*code)) return false;
+  session.SelectChar(*code);
+  return true;
 }
 
 }  // namespace tobrin

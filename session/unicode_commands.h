@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main_futil/import_core/unicode_import.h"
@@ -56,5 +58,10 @@ bool ConvertToUnicode(EditSession& session);
 
 // Go to character: usable while a Unicode font is loaded.
 bool CanGoToCharacter(const EditSession& session);
+// What Go to character takes: one character as typed ("Ж") or its code point as U+XXXX (1 to
+// 6 hex digits, either case), spaces around it ignored; nothing for any other text.
+std::optional<char32_t> TypedCharacter(std::string_view text);
+// Selects the typed character when the font holds it; false, and nothing changed, otherwise.
+bool GoToCharacter(EditSession& session, std::string_view text);
 
 }  // namespace tobrin

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, CommandRuleCases,
 TEST(CommandRules, NameEveryCommandOnce) {
   std::set<std::string_view> names;
   for (const CommandRule& rule : CommandRules()) EXPECT_TRUE(names.insert(rule.name).second);
-  EXPECT_EQ(names.size(), static_cast<std::size_t>(CommandId::Spacing) + 1);
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(CommandId::GoToCharacter) + 1);
 }
 
 // A sheet replaces the glyphs and the cell size; without a font it starts one named after the
