@@ -1,7 +1,9 @@
 #include "main_futil/unicode_character_entry.h"
 
 #include <QInputDialog>
-#include <QRegularExpression>
+
+#include "font/unicode_font.h"
+#include "session/unicode_commands.h"
 
 namespace tobrin {
 
@@ -17,28 +19,18 @@ QInputDialog* NewGoToCharacterDialog(QWidget* parent, const QString& initial) {
 
 std::optional<char32_t> ReadTypedCharacter(const QString& text, QString* error) {
   const QString typed = text.trimmed();
-  static const QRegularExpression codePoint(QStringLiteral("^[Uu]\\+([0-9A-Fa-f]{1,6})$"));
-  if (const QRegularExpressionMatch match = codePoint.match(typed); match.hasMatch()) {
-    const uint code = match.captured(1).toUInt(nullptr, 16);
-    if (code <= 0xFFFF) return static_cast<char32_t>(code);
+  const std::optional<char32_t> code = TypedCharacter(typed.toStdString());
+  if (code && *code <= kLastBmpCharacter) return code;
+  if (code) {
     *error = QStringLiteral("%1 is beyond U+FFFF: a font holds characters up to U+FFFF.")
                  .arg(typed.toUpper());
-    return std::nullopt;
+  } else if (typed.isEmpty()) {
+    *error = QStringLiteral("Type a character, or its code point as U+XXXX.");
+  } else {
+    *error = QStringLiteral(
+                 "\"%1\" is not one character: type a character, or its code point as U+XXXX.")
+                 .arg(typed);
   }
-  const QList<uint> characters = typed.toUcs4();
-  if (characters.size() == 1 && characters.front() <= 0xFFFF) {
-    return static_cast<char32_t>(characters.front());
-  }
-  if (characters.size() == 1) {
-    *error =
-        QStringLiteral("%1 is beyond U+FFFF: a font holds characters up to U+FFFF.").arg(typed);
-    return std::nullopt;
-  }
-  *error = typed.isEmpty() ? QStringLiteral("Type a character, or its code point as U+XXXX.")
-                           : QStringLiteral(
-                                 "\"%1\" is not one character: type a character, or its code "
-                                 "point as U+XXXX.")
-                                 .arg(typed);
   return std::nullopt;
 }
 

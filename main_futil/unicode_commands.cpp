@@ -84,7 +84,7 @@ void TMainForm::GoToCharacter1Click(QObject*) {
     dialogs_.ShowMessage(this, QStringLiteral("The font has no character %1.").arg(Named(*code)));
     return;
   }
-  session_.SelectChar(*code);
+  GoToCharacter(session_, typed->trimmed().toStdString());
   unicodeMap->ScrollTo(*code);
 }
 
