@@ -46,6 +46,11 @@ std::optional<FontAndCharacters> StartFileDialogs::ChooseFontAndCharacters(
   return dialogs_.ChooseFontAndCharacters(parent, initial, required);
 }
 
+std::optional<FontFileAndCharacters> StartFileDialogs::ChooseFontFileFaceAndCharacters(
+    QWidget* parent, const std::vector<FileFace>& faces, const FontFileAndCharacters& initial) {
+  return dialogs_.ChooseFontFileFaceAndCharacters(parent, faces, initial);
+}
+
 std::optional<QString> StartFileDialogs::AskCharacter(QWidget* parent, const QString& initial) {
   return dialogs_.AskCharacter(parent, initial);
 }

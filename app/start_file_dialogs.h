@@ -30,6 +30,9 @@ class StartFileDialogs : public WindowDialogs {
                                                            const FontAndCharacters& initial,
                                                            bool required) override;
   std::optional<QString> AskCharacter(QWidget* parent, const QString& initial) override;
+  std::optional<FontFileAndCharacters> ChooseFontFileFaceAndCharacters(
+      QWidget* parent, const std::vector<FileFace>& faces,
+      const FontFileAndCharacters& initial) override;
 
  private:
   WindowDialogs& dialogs_;

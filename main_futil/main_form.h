@@ -340,6 +340,7 @@ class TMainForm : public QMainWindow {
   QString SelectedCharacterText() const;
   // A non-default choice of characters in the import's dialog: a Unicode font of them.
   bool ImportChosenCharacters(const FontAndCharacters& chosen);
+  bool ImportChosenFileCharacters(const FontFileAndCharacters& chosen);
   // The session told what a command changed: the views concerned drawn once.
   void SessionChanged(const SessionChange& change);
   // The title and the modified mark, from the session; the document name too when the session

@@ -75,6 +75,18 @@ std::optional<FontAndCharacters> QtWindowDialogs::ChooseFontAndCharacters(
   return RunFontAndCharactersDialog(parent, initial, required);
 }
 
+std::optional<FontFileAndCharacters> WindowDialogs::ChooseFontFileFaceAndCharacters(
+    QWidget* parent, const std::vector<FileFace>& faces, const FontFileAndCharacters& initial) {
+  const std::optional<FontFileChoice> face = ChooseFontFileFace(parent, faces, initial.File);
+  if (!face) return std::nullopt;
+  return FontFileAndCharacters{*face, {}};
+}
+
+std::optional<FontFileAndCharacters> QtWindowDialogs::ChooseFontFileFaceAndCharacters(
+    QWidget* parent, const std::vector<FileFace>& faces, const FontFileAndCharacters& initial) {
+  return RunFontFileAndCharactersDialog(parent, faces, initial);
+}
+
 std::optional<QString> WindowDialogs::AskCharacter(QWidget* parent, const QString& initial) {
   QInputDialog* box = NewGoToCharacterDialog(parent, initial);
   const bool accepted = box->exec() == QDialog::Accepted;

@@ -15,6 +15,9 @@ class QtWindowDialogs : public WindowDialogs {
   Answer AskWarning(QWidget* parent, const QString& text, bool withCancel) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
   std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) override;
+  std::optional<FontFileAndCharacters> ChooseFontFileFaceAndCharacters(
+      QWidget* parent, const std::vector<FileFace>& faces,
+      const FontFileAndCharacters& initial) override;
   std::optional<FontAndCharacters> ChooseFontAndCharacters(QWidget* parent,
                                                            const FontAndCharacters& initial,
                                                            bool required) override;

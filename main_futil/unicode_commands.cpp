@@ -146,4 +146,17 @@ bool TMainForm::ImportChosenCharacters(const FontAndCharacters& chosen) {
   return outcome.imported;
 }
 
+bool TMainForm::ImportChosenFileCharacters(const FontFileAndCharacters& chosen) {
+  QString error;
+  const std::optional<CharSet> characters = ResolveCharacters(chosen.Characters, &error);
+  if (!characters) {
+    dialogs_.ShowMessage(this, error);
+    return false;
+  }
+  const std::vector<char32_t> codes = characters->Codes();
+  const UnicodeImportOutcome outcome = ImportUnicodeFontFileFace(session_, chosen.File, codes);
+  ShowImport({outcome.imported, outcome.error, outcome.notes, outcome.drawn});
+  return outcome.imported;
+}
+
 }  // namespace tobrin

@@ -44,6 +44,10 @@ class WindowDialogs {
   virtual std::optional<FontAndCharacters> ChooseFontAndCharacters(QWidget* parent,
                                                                    const FontAndCharacters& initial,
                                                                    bool required);
+  // The font dialog over a file's faces with its "Characters" box (empty is the code page).
+  // Unless a stand-in answers it, this is ChooseFontFileFace with the code page.
+  virtual std::optional<FontFileAndCharacters> ChooseFontFileFaceAndCharacters(
+      QWidget* parent, const std::vector<FileFace>& faces, const FontFileAndCharacters& initial);
   // "Go to character": the character typed as itself or as U+XXXX; nothing when the user
   // cancels. Unless a stand-in answers it, the program's own input box.
   virtual std::optional<QString> AskCharacter(QWidget* parent, const QString& initial);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "font/char_list.h"
+#include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
 
 namespace tobrin {
@@ -23,6 +24,12 @@ struct CharacterChoice {
 // A font and the characters to draw of it.
 struct FontAndCharacters {
   FontChoice Font;
+  CharacterChoice Characters;
+};
+
+// A face of a font file and the characters to draw of it.
+struct FontFileAndCharacters {
+  FontFileChoice File;
   CharacterChoice Characters;
 };
 

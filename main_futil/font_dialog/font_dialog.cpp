@@ -378,6 +378,14 @@ std::optional<FontAndCharacters> RunFontAndCharactersDialog(QWidget* parent,
   return FontAndCharacters{dialog.Choice(), dialog.CharactersBox()->Choice()};
 }
 
+std::optional<FontFileAndCharacters> RunFontFileAndCharactersDialog(
+    QWidget* parent, std::vector<FileFace> faces, const FontFileAndCharacters& initial) {
+  FontDialog dialog(std::move(faces), initial.File, parent);
+  dialog.OfferCharacters(initial.Characters, false);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FontFileAndCharacters{dialog.FileChoice(), dialog.CharactersBox()->Choice()};
+}
+
 std::optional<FontFileChoice> RunFontFileDialog(QWidget* parent, std::vector<FileFace> faces,
                                                 const FontFileChoice& initial) {
   FontDialog dialog(std::move(faces), initial, parent);

@@ -115,6 +115,10 @@ std::optional<FontAndCharacters> RunFontAndCharactersDialog(QWidget* parent,
                                                             const FontAndCharacters& initial,
                                                             bool required);
 
+// The dialog over the faces of a font file with its "Characters" box, for an import.
+std::optional<FontFileAndCharacters> RunFontFileAndCharactersDialog(
+    QWidget* parent, std::vector<FileFace> faces, const FontFileAndCharacters& initial);
+
 // The same over the faces of a font file: the face chosen, or nothing when the user cancels.
 std::optional<FontFileChoice> RunFontFileDialog(QWidget* parent, std::vector<FileFace> faces,
                                                 const FontFileChoice& initial);

@@ -10,6 +10,7 @@
 #include "main_futil/preview_window.h"
 #include "main_futil/unicode_char_map.h"
 #include "tests/support/font_choices.h"
+#include "tests/support/font_file_paths.h"
 #include "tests/support/unicode_window_fixture.h"
 
 namespace tobrin::testing {
@@ -123,6 +124,25 @@ TEST_F(UnicodeWindowTest, ImportWithACharacterListMakesAUnicodeFontOfThem) {
   EXPECT_FALSE(window->Session().HoldsUnicode());
   EXPECT_FALSE(window->imgABC->isHidden());
   EXPECT_TRUE(window->unicodeMap->isHidden());
+}
+
+// A face of a font file with a list: a Unicode font of the characters the face has.
+TEST_F(UnicodeWindowTest, FontFileImportWithACharacterListMakesAUnicodeFont) {
+  const std::string path = InstalledFontFile("DejaVu Sans", "Book");
+  dialogs.openAnswers.push_back(QString::fromStdString(path));
+  dialogs.faceAndCharactersAnswers.push_back(
+      FontFileAndCharacters{FontFileChoice{path, 0, MakeFontChoice("DejaVu Sans", 12)},
+                            CharacterChoice{QStringLiteral("Greek and Coptic"), {}, false}});
+  window->ImportFontFile1->trigger();
+  ASSERT_EQ(dialogs.faceDialogs.size(), 1u);
+  ASSERT_TRUE(window->Session().HoldsUnicode());
+  const UnicodeFont& font = window->Session().Unicode();
+  EXPECT_GT(font.Size(), 100u);
+  for (const UnicodeChar& each : font.Chars()) {
+    EXPECT_TRUE(each.Code >= 0x370 && each.Code <= 0x3FF) << std::hex << unsigned{each.Code};
+  }
+  EXPECT_TRUE(font.Contains(U'\u03A9'));
+  EXPECT_FALSE(window->unicodeMap->isHidden());
 }
 
 // The preview draws typed text with the Unicode font's glyphs, character by character, and a

@@ -44,6 +44,8 @@ class ScriptedDialogs : public WindowDialogs {
   // a cancel.
   std::deque<std::optional<FontAndCharacters>> fontAndCharactersAnswers;
   std::deque<std::optional<QString>> characterAnswers;
+  // Answers of the font dialog over a file's faces with its "Characters" box.
+  std::deque<std::optional<FontFileAndCharacters>> faceAndCharactersAnswers;
   // Runs while a save dialog is open, before it answers.
   std::function<void()> whileSaveDialogOpen;
 
@@ -106,6 +108,18 @@ class ScriptedDialogs : public WindowDialogs {
     charactersDialogs.push_back({initial, required});
     std::optional<FontAndCharacters> answer = fontAndCharactersAnswers.front();
     fontAndCharactersAnswers.pop_front();
+    return answer;
+  }
+  std::optional<FontFileAndCharacters> ChooseFontFileFaceAndCharacters(
+      QWidget* parent, const std::vector<FileFace>& faces,
+      const FontFileAndCharacters& initial) override {
+    // Without a scripted answer it is the plain dialog over the faces (ChooseFontFileFace).
+    if (faceAndCharactersAnswers.empty()) {
+      return WindowDialogs::ChooseFontFileFaceAndCharacters(parent, faces, initial);
+    }
+    faceDialogs.push_back({faces, initial.File});
+    std::optional<FontFileAndCharacters> answer = faceAndCharactersAnswers.front();
+    faceAndCharactersAnswers.pop_front();
     return answer;
   }
   std::optional<QString> AskCharacter(QWidget*, const QString&) override {
