@@ -41,4 +41,18 @@ std::optional<FontChoice> StartFileDialogs::ChooseFont(QWidget* parent, const Fo
   return dialogs_.ChooseFont(parent, initial);
 }
 
+std::optional<FontAndCharacters> StartFileDialogs::ChooseFontAndCharacters(
+    QWidget* parent, const FontAndCharacters& initial, bool required) {
+  return dialogs_.ChooseFontAndCharacters(parent, initial, required);
+}
+
+std::optional<FontFileAndCharacters> StartFileDialogs::ChooseFontFileFaceAndCharacters(
+    QWidget* parent, const std::vector<FileFace>& faces, const FontFileAndCharacters& initial) {
+  return dialogs_.ChooseFontFileFaceAndCharacters(parent, faces, initial);
+}
+
+std::optional<QString> StartFileDialogs::AskCharacter(QWidget* parent, const QString& initial) {
+  return dialogs_.AskCharacter(parent, initial);
+}
+
 }  // namespace tobrin

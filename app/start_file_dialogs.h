@@ -26,6 +26,13 @@ class StartFileDialogs : public WindowDialogs {
   Answer AskWarning(QWidget* parent, const QString& text, bool withCancel) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
   std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) override;
+  std::optional<FontAndCharacters> ChooseFontAndCharacters(QWidget* parent,
+                                                           const FontAndCharacters& initial,
+                                                           bool required) override;
+  std::optional<QString> AskCharacter(QWidget* parent, const QString& initial) override;
+  std::optional<FontFileAndCharacters> ChooseFontFileFaceAndCharacters(
+      QWidget* parent, const std::vector<FileFace>& faces,
+      const FontFileAndCharacters& initial) override;
 
  private:
   WindowDialogs& dialogs_;

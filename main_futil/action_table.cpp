@@ -266,6 +266,22 @@ std::vector<ActionRow> BuildActionRows() {
           .WithMenu()
           .Runs([](TMainForm& w) { w.PreviewAndSpacing1Click(); })
           .Member(&TMainForm::PreviewAndSpacing1),
+      // The commands of Unicode fonts: moving through one, growing one, making one.
+      Row::Separator(Font),
+      Row(Font, CommandId::GoToCharacter, "GoToCharacter1", QStringLiteral("Go to character..."))
+          .Keys({Ctrl(Qt::Key_G)})
+          .ByRule()
+          .Runs([](TMainForm& w) { w.GoToCharacter1Click(); })
+          .Member(&TMainForm::GoToCharacter1),
+      Row(Font, CommandId::AddCharacters, "AddCharacters1", QStringLiteral("Add characters..."))
+          .ByRule()
+          .Runs([](TMainForm& w) { w.AddCharacters1Click(); })
+          .Member(&TMainForm::AddCharacters1),
+      Row(Font, CommandId::ConvertToUnicode, "ConvertToUnicode1",
+          QStringLiteral("Convert to Unicode font"))
+          .ByRule()
+          .Runs([](TMainForm& w) { w.ConvertToUnicode1Click(); })
+          .Member(&TMainForm::ConvertToUnicode1),
   };
   rows.insert(rows.end(), font.begin(), font.end());
 

@@ -6,11 +6,17 @@
 #include "draw/char_map.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
+#include "main_futil/unicode_char_map.h"
 
 namespace tobrin {
 
 // The map is composed by the drawing core on mapSurface_ and copied into imgABC's picture.
 void TMainForm::RedrawCharMap() {
+  if (session_.HoldsUnicode()) {
+    unicodeMap->FontChanged();  // its characters may have changed too
+    RefreshPreview();
+    return;
+  }
   draw::DrawCharMap(mapSurface_, doc_.Glyphs, Cell());
   imgABC->Picture().CopyFrom(mapSurface_);
   imgABC->RepaintNow();
@@ -20,10 +26,18 @@ void TMainForm::RedrawCharMap() {
 // The session selects the glyph (a stroke paints the glyph it began on only) and tells the
 // window, which shows it.
 void TMainForm::SelectCell(int col, int row) {
+  if (session_.HoldsUnicode()) {
+    ShowSelection();  // the session chose a character of the font already
+    return;
+  }
   session_.Select(row * draw::kMapCellsPerSide + col);
 }
 
 void TMainForm::ShowSelection() {
+  if (session_.HoldsUnicode()) {
+    ShowUnicodeSelection();
+    return;
+  }
   const int code = session_.SelectedCode();
   SelCol = code % draw::kMapCellsPerSide;
   SelRow = code / draw::kMapCellsPerSide;
@@ -52,6 +66,7 @@ void TMainForm::imgABCClick(QObject*) {
 }
 
 bool TMainForm::SelectionKeyDown(int key, bool onMap) {
+  if (session_.HoldsUnicode()) return unicodeMap->SelectionKey(key, onMap);
   constexpr int kLast = draw::kMapCellsPerSide - 1;
   int col = SelCol;
   int row = SelRow;

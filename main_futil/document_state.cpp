@@ -99,7 +99,9 @@ void TMainForm::AttachEditorHandlers() {
 }
 
 void TMainForm::EnterFontLoaded() {
-  TakeFilledDocument(session_);  // a new history: the old steps would paint another font
+  // A new history: the old steps would paint another font. An opened Unicode font has its own
+  // already.
+  if (!session_.HoldsUnicode()) TakeFilledDocument(session_);
   AttachEditorHandlers();
   ArrangePanels();
   EnableTagged(MainForm, FontGroupTag);

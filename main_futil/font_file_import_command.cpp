@@ -45,10 +45,16 @@ void TMainForm::ImportFontFile1Click(QObject*) {
     dialogs_.ShowMessage(this, QString::fromStdString(error));
     return;
   }
-  const std::optional<FontFileChoice> chosen =
-      dialogs_.ChooseFontFileFace(this, *faces, FirstChoice(path, faces->front(), dlgFont));
-  if (!chosen) return;
+  const std::optional<FontFileAndCharacters> picked = dialogs_.ChooseFontFileFaceAndCharacters(
+      this, *faces, {FirstChoice(path, faces->front(), dlgFont), dlgCharacters});
+  if (!picked) return;
+  const FontFileChoice* chosen = &picked->File;
   dlgFont.Charset = chosen->Font.Charset;  // the next font dialog starts on the script chosen
+  dlgCharacters = picked->Characters;
+  if (!dlgCharacters.IsCodePage()) {
+    ImportChosenFileCharacters(*picked);
+    return;
+  }
   // A file that fails to open now leaves the document as it was; the rest as Import font...
   // records an installed family.
   ShowImport(ImportFontFileFace(session_, *chosen));

@@ -11,9 +11,15 @@ namespace tobrin {
 
 void TMainForm::btnFontImportClick(QObject*) {
   if (!OfferToSaveChanges()) return;  // unsaved changes are saved or given up first
-  const std::optional<FontChoice> chosen = dialogs_.ChooseFont(this, dlgFont);
+  const std::optional<FontAndCharacters> chosen =
+      dialogs_.ChooseFontAndCharacters(this, {dlgFont, dlgCharacters}, false);
   if (!chosen) return;
-  dlgFont = *chosen;  // the dialog keeps the choice even if the font then fails to open
+  dlgFont = chosen->Font;  // the dialog keeps the choice even if the font then fails to open
+  dlgCharacters = chosen->Characters;
+  if (!dlgCharacters.IsCodePage()) {
+    ImportChosenCharacters(*chosen);
+    return;
+  }
   ShowImport(ImportFamily(session_, dlgFont));
 }
 

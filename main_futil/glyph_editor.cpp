@@ -16,7 +16,7 @@ namespace tobrin {
 // preview's picture; imgTmp then goes onto pbChar in one step.
 void TMainForm::RedrawEditor() {
   const draw::CellSize cell = Cell();
-  const GlyphRecord& glyph = *doc_.CurrentGlyph;
+  const GlyphRecord& glyph = session_.SelectedGlyph();
   draw::DrawEditor(editorSurface_, glyph, cell);
   draw::DrawPreview(previewSurface_, glyph, cell);
   imgTmp.CopyFrom(editorSurface_);
@@ -27,9 +27,10 @@ void TMainForm::RedrawEditor() {
   imgCharX1->RepaintNow();
   RedrawCharMap();
 
-  MeasureGlyph(doc_, *doc_.CurrentGlyph);
-  lSymSX->setText(QStringLiteral("W : %1").arg(unsigned{doc_.CurrentGlyph->Width}));
-  lSymSY->setText(QStringLiteral("H : %1").arg(unsigned{doc_.CurrentGlyph->Height}));
+  if (!session_.HoldsUnicode())
+    MeasureGlyph(doc_, *doc_.CurrentGlyph);  // the session measures its own
+  lSymSX->setText(QStringLiteral("W : %1").arg(unsigned{glyph.Width}));
+  lSymSY->setText(QStringLiteral("H : %1").arg(unsigned{glyph.Height}));
   lSymSX->adjustSize();
   lSymSY->adjustSize();
 }

@@ -12,11 +12,12 @@ namespace tobrin {
 void TMainForm::ArrangePanels() {
   // The map grows past its least size for cells of 31 and 32 pixels; without a font it
   // shows its least size.
-  const int mapWidth = session_.FontLoaded() ? draw::MapViewSide(CellW()) : draw::kMapLeastSide;
+  const int mapWidth = MapWidth();
   const int mapHeight = session_.FontLoaded() ? draw::MapViewSide(CellH()) : draw::kMapLeastSide;
   imgABC->setGeometry(4, 4, mapWidth, mapHeight);
   // The same size again keeps the map's contents.
   imgABC->Picture().SetSize(mapWidth, mapHeight);
+  ArrangeUnicodeMap();
 
   panelABC->setGeometry(4, panelABC->y(), imgABC->width() + 8, imgABC->height() + 8);
   panelChar->setGeometry(panelABC->x() + panelABC->width() + 4, panelABC->y(), 486, 517);

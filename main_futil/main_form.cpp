@@ -113,6 +113,7 @@ void TMainForm::BuildControls() {
   setFixedSize(kClientWidth, menuHeight + kLeastClientHeight);
   CoolBar1->setGeometry(0, 0, kClientWidth, 33);
   StatusBar1->setGeometry(0, kLeastClientHeight - 19, kClientWidth, 19);
+  BuildUnicodeControls();
 }
 
 void TMainForm::BuildToolBar() {

@@ -39,6 +39,7 @@ class PaintBox;
 class PreviewWindow;
 class TCSpinEdit;
 enum class ButtonPlace;
+class UnicodeCharMap;
 
 inline const QString kApplicationTitle = QStringLiteral("Tobrin v.1.0");
 
@@ -269,6 +270,19 @@ class TMainForm : public QMainWindow {
   // After an import on the session: the font shown (or the reason it failed) and its notes.
   void ShowImport(const ImportOutcome& outcome);
 
+  // --- Unicode fonts (unicode_view.cpp, unicode_commands.cpp) ---
+  UnicodeCharMap* unicodeMap = nullptr;  // in imgABC's place while a Unicode font is loaded
+  QLabel* lCharName = nullptr;           // the status line's "U+0416 CYRILLIC CAPITAL LETTER ZHE"
+  QAction* GoToCharacter1 = nullptr;
+  QAction* AddCharacters1 = nullptr;
+  QAction* ConvertToUnicode1 = nullptr;
+  void GoToCharacter1Click(QObject* Sender = nullptr);
+  void AddCharacters1Click(QObject* Sender = nullptr);
+  void ConvertToUnicode1Click(QObject* Sender = nullptr);
+  // The characters the import's and the add's dialogs last took.
+  CharacterChoice dlgCharacters;
+  CharacterChoice dlgAddCharacters;
+
   // The cell size as drawing and clicks use it: never outside 1..32.
   int CellW() const;
   int CellH() const;
@@ -288,6 +302,16 @@ class TMainForm : public QMainWindow {
   // Asks whether to go on when `glyphs` glyphs would lose ink; true without a loss.
   bool AcceptInkLoss(int glyphs, const QString& command);
   void BuildToolBar();
+  void BuildUnicodeControls();
+  void ShowUnicodeSelection();
+  // The map's width: the 16 x 16 map's, or the Unicode map's with its labels and scroll bar.
+  int MapWidth() const;
+  // The Unicode map over imgABC's place and shown instead of it while a Unicode font is loaded.
+  void ArrangeUnicodeMap();
+  QString SelectedCharacterText() const;
+  // A non-default choice of characters in the import's dialog: a Unicode font of them.
+  bool ImportChosenCharacters(const FontAndCharacters& chosen);
+  bool ImportChosenFileCharacters(const FontFileAndCharacters& chosen);
   // The session told what a command changed: the views concerned drawn once.
   void SessionChanged(const SessionChange& change);
   // The title and the modified mark, from the session; the document name too when the session

@@ -14,6 +14,9 @@ void TMainForm::PreviewAndSpacing1Click(QObject*) {
     previewWindow_->OnSettingsEdited = [this](const FontSettings& settings) {
       SetSettings(session_, settings);
     };
+    previewWindow_->UnicodeSource = [this]() -> const UnicodeFont* {
+      return session_.HoldsUnicode() ? &session_.Unicode() : nullptr;
+    };
     // Beside the main window, not over it; the frame the window system adds is not known
     // before the first showing, so the main window's own frame stands for it.
     const QRect frame = frameGeometry();

@@ -24,6 +24,7 @@
 #include "font/advance_rule.h"
 #include "font/code_page_encoding.h"
 #include "font/font_file.h"
+#include "font/unicode_line_font.h"
 #include "platform/widgets/palette_bitmap.h"
 
 namespace tobrin {
@@ -258,9 +259,20 @@ void PreviewWindow::Refresh() {
     encodedFrom_ = std::move(typed);
     encodedCharset_ = doc_.Params.Charset;
   }
-  const EncodedText& text = encoded_;
+  const UnicodeFont* unicode = UnicodeSource ? UnicodeSource() : nullptr;
+  const FontDocument* drawn = &doc_;
+  if (unicode != nullptr) {
+    const QList<uint> characters = edtText->text().toUcs4();
+    MakeUnicodeLineFont(*unicode, std::u32string(characters.begin(), characters.end()), lineDoc_,
+                        unicodeText_);
+    // The document is the session's current word on the cell and the settings.
+    lineDoc_.Params = doc_.Params;
+    lineDoc_.Settings = doc_.Settings;
+    drawn = &lineDoc_;
+  }
+  const EncodedText& text = unicode != nullptr ? unicodeText_ : encoded_;
   const draw::PreviewOptions options = Options();
-  preview_ = draw::RenderTextPreview(doc_, text.Codes, AdvanceRuleOf(doc_), options);
+  preview_ = draw::RenderTextPreview(*drawn, text.Codes, AdvanceRuleOf(*drawn), options);
   pbPreview->SetPicture(ImageOf(preview_.Picture));
 
   const draw::TextLayout& layout = preview_.Layout;
@@ -296,12 +308,15 @@ void PreviewWindow::Refresh() {
   for (const char32_t character : text.Missing) {
     missing << QString::fromStdString(Utf8Of(character));
   }
-  lMissing->setText(missing.isEmpty() ? QString()
-                                      : QStringLiteral("Not in the font's code page, drawn as "
-                                                       "boxes: ") +
-                                            missing.join(QLatin1Char(' ')));
+  const QString missingLead = unicode != nullptr
+                                  ? QStringLiteral("Not in the font, drawn as boxes: ")
+                                  : QStringLiteral("Not in the font's code page, drawn as boxes: ");
+  lMissing->setText(missing.isEmpty() ? QString() : missingLead + missing.join(QLatin1Char(' ')));
   lMissing->setVisible(!missing.isEmpty());
 
+  // The cost figures read the code-page table; a Unicode font's cost is tobrin-cli info's.
+  lRomCost->setVisible(unicode == nullptr);
+  lFormatCosts->setVisible(unicode == nullptr);
   const RomCost cost = ExportRomCost(doc_);
   lRomCost->setText(
       QStringLiteral("ROM on a 32-bit target: %1 bytes (bitmaps %2, characters %3, structures 24)")

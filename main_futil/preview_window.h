@@ -12,6 +12,7 @@
 #include "draw/text_line.h"
 #include "font/code_page_encoding.h"
 #include "font/font_document.h"
+#include "font/unicode_font.h"
 
 class QCheckBox;
 class QComboBox;
@@ -63,6 +64,9 @@ class PreviewWindow : public QWidget {
   // Runs with the settings the user's edit gives, when they differ from the document's: the
   // main window's edit session stores them as one step of Undo.
   std::function<void(const FontSettings&)> OnSettingsEdited;
+  // The Unicode font the text is drawn with, character by character, while there is one
+  // (nullptr for a code-page font); its cell and settings are the document's.
+  std::function<const UnicodeFont*()> UnicodeSource;
 
   // The document changed: the preview is drawn again once the current event is handled, so
   // a burst of edits (a drag stroke) costs one redraw.
@@ -116,6 +120,9 @@ class PreviewWindow : public QWidget {
   std::string encodedFrom_;
   int encodedCharset_ = -1;
   EncodedText encoded_;
+  // With a Unicode font: the line's own code-page font of the characters it uses and its codes.
+  FontDocument lineDoc_;
+  EncodedText unicodeText_;
   int displayWidth_ = 128;
   int displayHeight_ = 64;
   int sampleCharset_ = -1;  // the script whose sample line the text field holds, -1 typed

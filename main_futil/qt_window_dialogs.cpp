@@ -1,10 +1,13 @@
 #include "main_futil/qt_window_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "main_futil/font_dialog/font_dialog.h"
 #include "main_futil/main_form.h"
+#include "main_futil/unicode_character_entry.h"
 
 namespace tobrin {
 
@@ -57,6 +60,39 @@ std::optional<FontFileChoice> WindowDialogs::ChooseFontFileFace(QWidget* parent,
 
 std::optional<FontChoice> QtWindowDialogs::ChooseFont(QWidget* parent, const FontChoice& initial) {
   return RunFontDialog(parent, initial);
+}
+
+std::optional<FontAndCharacters> WindowDialogs::ChooseFontAndCharacters(
+    QWidget* parent, const FontAndCharacters& initial, bool) {
+  const std::optional<FontChoice> font = ChooseFont(parent, initial.Font);
+  if (!font) return std::nullopt;
+  return FontAndCharacters{*font, {}};
+}
+
+std::optional<FontAndCharacters> QtWindowDialogs::ChooseFontAndCharacters(
+    QWidget* parent, const FontAndCharacters& initial, bool required) {
+  return RunFontAndCharactersDialog(parent, initial, required);
+}
+
+std::optional<FontFileAndCharacters> WindowDialogs::ChooseFontFileFaceAndCharacters(
+    QWidget* parent, const std::vector<FileFace>& faces, const FontFileAndCharacters& initial) {
+  const std::optional<FontFileChoice> face = ChooseFontFileFace(parent, faces, initial.File);
+  if (!face) return std::nullopt;
+  return FontFileAndCharacters{*face, {}};
+}
+
+std::optional<FontFileAndCharacters> QtWindowDialogs::ChooseFontFileFaceAndCharacters(
+    QWidget* parent, const std::vector<FileFace>& faces, const FontFileAndCharacters& initial) {
+  return RunFontFileAndCharactersDialog(parent, faces, initial);
+}
+
+std::optional<QString> WindowDialogs::AskCharacter(QWidget* parent, const QString& initial) {
+  QInputDialog* box = NewGoToCharacterDialog(parent, initial);
+  const bool accepted = box->exec() == QDialog::Accepted;
+  const QString text = box->textValue();
+  delete box;
+  if (!accepted) return std::nullopt;
+  return text;
 }
 
 }  // namespace tobrin

@@ -14,6 +14,12 @@ class QtWindowDialogs : public WindowDialogs {
   Answer AskWarning(QWidget* parent, const QString& text, bool withCancel) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
   std::optional<FontChoice> ChooseFont(QWidget* parent, const FontChoice& initial) override;
+  std::optional<FontFileAndCharacters> ChooseFontFileFaceAndCharacters(
+      QWidget* parent, const std::vector<FileFace>& faces,
+      const FontFileAndCharacters& initial) override;
+  std::optional<FontAndCharacters> ChooseFontAndCharacters(QWidget* parent,
+                                                           const FontAndCharacters& initial,
+                                                           bool required) override;
 
  private:
   DialogMemory memory_;  // the open dialog's part: each kind of file's last one

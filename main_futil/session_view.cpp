@@ -15,9 +15,10 @@ void TMainForm::SessionChanged(const SessionChange& change) {
     ShowFileState(change.Has(Changed::DocumentName));
   }
   if (change.Has(Changed::History) || change.Has(Changed::Clipboard) ||
-      change.Has(Changed::FontLoaded)) {
+      change.Has(Changed::FontLoaded) || change.Has(Changed::FontKind)) {
     ShowCommandState();
   }
+  if (change.Has(Changed::FontKind)) ArrangePanels();  // the other map, maybe wider
   if (change.Has(Changed::OutputName) && edtOutFont->text() != OutputNameText()) {
     edtOutFont->setText(OutputNameText());
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "main_futil/font_dialog/character_choice.h"
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
 
@@ -36,6 +37,20 @@ class WindowDialogs {
   virtual std::optional<FontFileChoice> ChooseFontFileFace(QWidget* parent,
                                                            const std::vector<FileFace>& faces,
                                                            const FontFileChoice& initial);
+  // The font dialog with its "Characters" box (an import: empty is the code page; adding to a
+  // Unicode font: `required`). Unless a stand-in answers it, this is ChooseFont with the code
+  // page, so stand-ins that only know the font dialog go on as before; the program shows the
+  // box.
+  virtual std::optional<FontAndCharacters> ChooseFontAndCharacters(QWidget* parent,
+                                                                   const FontAndCharacters& initial,
+                                                                   bool required);
+  // The font dialog over a file's faces with its "Characters" box (empty is the code page).
+  // Unless a stand-in answers it, this is ChooseFontFileFace with the code page.
+  virtual std::optional<FontFileAndCharacters> ChooseFontFileFaceAndCharacters(
+      QWidget* parent, const std::vector<FileFace>& faces, const FontFileAndCharacters& initial);
+  // "Go to character": the character typed as itself or as U+XXXX; nothing when the user
+  // cancels. Unless a stand-in answers it, the program's own input box.
+  virtual std::optional<QString> AskCharacter(QWidget* parent, const QString& initial);
 };
 
 }  // namespace tobrin

@@ -22,6 +22,7 @@
 
 #include "font/code_pages.h"
 #include "font/font_settings.h"
+#include "main_futil/font_dialog/character_choice_box.h"
 #include "main_futil/font_dialog/font_preview.h"
 
 namespace tobrin {
@@ -268,8 +269,21 @@ std::optional<FontDialog::Refusal> FontDialog::RefuseTypedInput() {
   return std::nullopt;
 }
 
+void FontDialog::OfferCharacters(const CharacterChoice& initial, bool required) {
+  if (characters_ != nullptr) return;
+  characters_ = new CharacterChoiceBox(initial, required, this);
+  auto* column = qobject_cast<QVBoxLayout*>(layout());
+  column->insertWidget(column->indexOf(buttons_), characters_);
+}
+
 void FontDialog::accept() {
-  if (const std::optional<Refusal> refusal = RefuseTypedInput()) {
+  std::optional<Refusal> refusal = RefuseTypedInput();
+  if (!refusal && characters_ != nullptr) {
+    if (const std::optional<QString> why = characters_->Refusal()) {
+      refusal = Refusal{*why, characters_->ListEdit()};
+    }
+  }
+  if (refusal) {
     QMessageBox box(QMessageBox::Warning, windowTitle(), refusal->Message, QMessageBox::Ok, this);
     box.exec();
     // Back to the field with its text selected, ready to be typed over, once the events
@@ -353,6 +367,23 @@ std::optional<FontChoice> RunFontDialog(QWidget* parent, const FontChoice& initi
   FontDialog dialog(initial, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Choice();
+}
+
+std::optional<FontAndCharacters> RunFontAndCharactersDialog(QWidget* parent,
+                                                            const FontAndCharacters& initial,
+                                                            bool required) {
+  FontDialog dialog(initial.Font, parent);
+  dialog.OfferCharacters(initial.Characters, required);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FontAndCharacters{dialog.Choice(), dialog.CharactersBox()->Choice()};
+}
+
+std::optional<FontFileAndCharacters> RunFontFileAndCharactersDialog(
+    QWidget* parent, std::vector<FileFace> faces, const FontFileAndCharacters& initial) {
+  FontDialog dialog(std::move(faces), initial.File, parent);
+  dialog.OfferCharacters(initial.Characters, false);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FontFileAndCharacters{dialog.FileChoice(), dialog.CharactersBox()->Choice()};
 }
 
 std::optional<FontFileChoice> RunFontFileDialog(QWidget* parent, std::vector<FileFace> faces,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_futil/font_dialog/character_choice.h"
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
 
@@ -18,6 +19,7 @@ class QListWidget;
 
 namespace tobrin {
 
+class CharacterChoiceBox;
 class FontPreview;
 
 // dlgFont: picks an installed family, bold/italic, underline/strike-out, a size in points (a
@@ -58,6 +60,12 @@ class FontDialog : public QDialog {
   FontPreview* Preview() const { return preview_; }
   QDialogButtonBox* Buttons() const { return buttons_; }
 
+  // Adds the "Characters" box above the buttons (CharacterChoiceBox); OK then also needs a
+  // choice of characters it can take.
+  void OfferCharacters(const CharacterChoice& initial, bool required);
+  // The box once offered, else nullptr.
+  CharacterChoiceBox* CharactersBox() const { return characters_; }
+
  private:
   void BuildWidgets();
   bool OverFile() const { return !filePath_.empty(); }
@@ -91,6 +99,7 @@ class FontDialog : public QDialog {
   QComboBox* script_ = nullptr;
   FontPreview* preview_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
+  CharacterChoiceBox* characters_ = nullptr;
   int points_ = 8;               // the last valid size typed or picked
   std::optional<int> pixels_;    // set when that size is a strike's pixels ("14 px")
   std::string filePath_;         // over a file: its path; empty over installed families
@@ -99,6 +108,16 @@ class FontDialog : public QDialog {
 
 // Shows the dialog modally; the chosen font, or nothing when the user cancels.
 std::optional<FontChoice> RunFontDialog(QWidget* parent, const FontChoice& initial);
+
+// The dialog with its "Characters" box: for an import (`required` false, empty is the code
+// page) or for adding characters to a font (`required`).
+std::optional<FontAndCharacters> RunFontAndCharactersDialog(QWidget* parent,
+                                                            const FontAndCharacters& initial,
+                                                            bool required);
+
+// The dialog over the faces of a font file with its "Characters" box, for an import.
+std::optional<FontFileAndCharacters> RunFontFileAndCharactersDialog(
+    QWidget* parent, std::vector<FileFace> faces, const FontFileAndCharacters& initial);
 
 // The same over the faces of a font file: the face chosen, or nothing when the user cancels.
 std::optional<FontFileChoice> RunFontFileDialog(QWidget* parent, std::vector<FileFace> faces,

@@ -64,7 +64,8 @@ TEST_F(FontMenuTest, StandsBetweenExportAndAboutAndNeedsAFont) {
   }
   EXPECT_EQ(items,
             (QStringList{"Shift all up", "Shift all down", "Shift all left", "Shift all right", "-",
-                         "Trim empty rows", "-", "Preview and spacing..."}));
+                         "Trim empty rows", "-", "Preview and spacing...", "-",
+                         "Go to character...", "Add characters...", "Convert to Unicode font"}));
   EXPECT_TRUE(window->Font1->menuAction()->isEnabled());
   window->tbNew->click();
   EXPECT_FALSE(window->Font1->menuAction()->isEnabled());

@@ -40,6 +40,12 @@ class ScriptedDialogs : public WindowDialogs {
   std::deque<Answer> warningAnswers;
   // Answers of the font dialog over a file's faces; nullopt is a cancel.
   std::deque<std::optional<FontFileChoice>> faceAnswers;
+  // Answers of the font dialog with its "Characters" box and of "Go to character"; nullopt is
+  // a cancel.
+  std::deque<std::optional<FontAndCharacters>> fontAndCharactersAnswers;
+  std::deque<std::optional<QString>> characterAnswers;
+  // Answers of the font dialog over a file's faces with its "Characters" box.
+  std::deque<std::optional<FontFileAndCharacters>> faceAndCharactersAnswers;
   // Runs while a save dialog is open, before it answers.
   std::function<void()> whileSaveDialogOpen;
 
@@ -49,6 +55,11 @@ class ScriptedDialogs : public WindowDialogs {
   std::vector<Question> questions;
   std::vector<QString> messages;
   std::vector<FaceDialog> faceDialogs;
+  struct CharactersDialog {
+    FontAndCharacters initial;
+    bool required = false;
+  };
+  std::vector<CharactersDialog> charactersDialogs;
 
   std::optional<QString> GetOpenFileName(QWidget*, const QString& filter) override {
     openDialogs.push_back({QString(), filter});
@@ -85,6 +96,34 @@ class ScriptedDialogs : public WindowDialogs {
     std::optional<FontFileChoice> answer = faceAnswers.front();
     faceAnswers.pop_front();
     return answer;
+  }
+  std::optional<FontAndCharacters> ChooseFontAndCharacters(QWidget*,
+                                                           const FontAndCharacters& initial,
+                                                           bool required) override {
+    // Without a scripted answer it is the plain font dialog (ChooseFont), as the stand-ins
+    // that answer only that one expect.
+    if (fontAndCharactersAnswers.empty()) {
+      return WindowDialogs::ChooseFontAndCharacters(nullptr, initial, required);
+    }
+    charactersDialogs.push_back({initial, required});
+    std::optional<FontAndCharacters> answer = fontAndCharactersAnswers.front();
+    fontAndCharactersAnswers.pop_front();
+    return answer;
+  }
+  std::optional<FontFileAndCharacters> ChooseFontFileFaceAndCharacters(
+      QWidget* parent, const std::vector<FileFace>& faces,
+      const FontFileAndCharacters& initial) override {
+    // Without a scripted answer it is the plain dialog over the faces (ChooseFontFileFace).
+    if (faceAndCharactersAnswers.empty()) {
+      return WindowDialogs::ChooseFontFileFaceAndCharacters(parent, faces, initial);
+    }
+    faceDialogs.push_back({faces, initial.File});
+    std::optional<FontFileAndCharacters> answer = faceAndCharactersAnswers.front();
+    faceAndCharactersAnswers.pop_front();
+    return answer;
+  }
+  std::optional<QString> AskCharacter(QWidget*, const QString&) override {
+    return Next(characterAnswers, "character box");
   }
 
  private:

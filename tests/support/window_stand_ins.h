@@ -24,6 +24,7 @@ class NoDialogs : public WindowDialogs {
                                                    const FontFileChoice&) override {
     return {};
   }
+  std::optional<QString> AskCharacter(QWidget*, const QString&) override { return {}; }
 };
 
 }  // namespace tobrin::testing

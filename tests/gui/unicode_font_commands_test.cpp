@@ -1,0 +1,179 @@
+// The Font menu's "Add characters..." and "Convert to Unicode font", each one step of Undo, and
+// the import of a list of characters chosen in the font dialog.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "main_futil/preview_window.h"
+#include "main_futil/unicode_char_map.h"
+#include "tests/support/font_choices.h"
+#include "tests/support/font_file_paths.h"
+#include "tests/support/unicode_window_fixture.h"
+
+namespace tobrin::testing {
+namespace {
+
+FontAndCharacters DejaVu(const char* list) {
+  return {MakeFontChoice("DejaVu Sans", 12), {QString::fromUtf8(list), {}, false}};
+}
+
+QString Status(const TMainForm& window) { return window.StatusBar1->currentMessage(); }
+
+TEST_F(UnicodeWindowTest, AddCharactersDrawsTheChosenOnesAndUndoTakesThemAway) {
+  OpenUnicode(FontOf({U'A', U'B', U'\u0416'}, 8, 12));
+  EXPECT_TRUE(window->AddCharacters1->isEnabled());
+  EXPECT_FALSE(window->ConvertToUnicode1->isEnabled());
+  const UnicodeFont before = window->Session().Unicode();
+
+  // A, which the font has, is kept; U+4E00 is not in DejaVu Sans.
+  dialogs.fontAndCharactersAnswers.push_back(DejaVu("U+0041, U+0391-U+0393, U+4E00"));
+  window->AddCharacters1->trigger();
+  ASSERT_EQ(dialogs.charactersDialogs.size(), 1u);
+  EXPECT_TRUE(dialogs.charactersDialogs[0].required);
+  EXPECT_EQ(Status(*window), QStringLiteral("Added 3 characters, kept 1 character the font has; "
+                                            "1 character not in DejaVu Sans: U+4E00"));
+  const UnicodeFont& font = window->Session().Unicode();
+  EXPECT_EQ(font.Size(), 6u);
+  EXPECT_EQ(*font.Find(U'A'), *before.Find(U'A'));
+  ASSERT_TRUE(font.Contains(U'\u0392'));
+  EXPECT_GT(font.Find(U'\u0392')->Width, 0);  // drawn, with ink
+  EXPECT_FALSE(font.Contains(U'\u4E00'));
+  // The map has the new row, and the dialog offers the last choice again.
+  EXPECT_EQ(window->unicodeMap->Rows().Count(), 3u);
+  EXPECT_EQ(window->dlgAddCharacters.List, QStringLiteral("U+0041, U+0391-U+0393, U+4E00"));
+
+  window->Undo1->trigger();
+  EXPECT_TRUE(window->Session().Unicode() == before);
+  EXPECT_EQ(window->unicodeMap->Rows().Count(), 2u);
+  window->Redo1->trigger();
+  EXPECT_EQ(window->Session().Unicode().Size(), 6u);
+
+  // Replacing: A drawn again from the face.
+  dialogs.fontAndCharactersAnswers.push_back(FontAndCharacters{
+      MakeFontChoice("DejaVu Sans", 12), CharacterChoice{QStringLiteral("U+0041"), {}, true}});
+  window->AddCharacters1->trigger();
+  EXPECT_EQ(Status(*window), QStringLiteral("Added 0 characters, replaced 1 character"));
+  EXPECT_FALSE(*window->Session().Unicode().Find(U'A') == *before.Find(U'A'));
+
+  // A list the dialog would refuse, answered by a stand-in anyway: the reason, nothing added.
+  dialogs.fontAndCharactersAnswers.push_back(DejaVu("Klingon"));
+  window->AddCharacters1->trigger();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Characters: ")));
+  EXPECT_EQ(window->Session().Unicode().Size(), 6u);
+}
+
+TEST_F(UnicodeWindowTest, ConvertTurnsTheCodePageFontIntoAUnicodeOneUntilUndone) {
+  LoadFont(8, 12);
+  EXPECT_TRUE(window->ConvertToUnicode1->isEnabled());
+  EXPECT_FALSE(window->AddCharacters1->isEnabled());
+  EXPECT_FALSE(window->GoToCharacter1->isEnabled());
+  const GlyphRecord a = doc->Glyph(0x41);
+
+  window->ConvertToUnicode1->trigger();
+  ASSERT_TRUE(window->Session().HoldsUnicode());
+  const UnicodeFont& font = window->Session().Unicode();
+  EXPECT_EQ(Status(*window),
+            QStringLiteral("Converted to a Unicode font of %1 characters").arg(font.Size()));
+  ASSERT_TRUE(font.Contains(U'A'));
+  EXPECT_EQ(*font.Find(U'A'), BitsOf(a));
+  EXPECT_FALSE(window->unicodeMap->isHidden());
+  EXPECT_TRUE(window->imgABC->isHidden());
+  EXPECT_TRUE(window->GoToCharacter1->isEnabled());
+  EXPECT_FALSE(window->ConvertToUnicode1->isEnabled());
+  EXPECT_GT(window->unicodeMap->Rows().Count(), 6u);
+
+  window->Undo1->trigger();
+  EXPECT_FALSE(window->Session().HoldsUnicode());
+  EXPECT_TRUE(window->unicodeMap->isHidden());
+  EXPECT_FALSE(window->imgABC->isHidden());
+  EXPECT_TRUE(window->ConvertToUnicode1->isEnabled());
+  EXPECT_TRUE(SameRecord(doc->Glyph(0x41), a));
+  EXPECT_TRUE(window->lCharName->isHidden());
+}
+
+TEST_F(UnicodeWindowTest, ImportWithACharacterListMakesAUnicodeFontOfThem) {
+  dialogs.fontAndCharactersAnswers.push_back(DejaVu("Basic Latin, U+20AC, U+4E00"));
+  window->tbImportFont->click();
+  ASSERT_EQ(dialogs.charactersDialogs.size(), 1u);
+  EXPECT_FALSE(dialogs.charactersDialogs[0].required);
+  ASSERT_TRUE(window->Session().HoldsUnicode());
+  const UnicodeFont& font = window->Session().Unicode();
+  EXPECT_EQ(font.Size(), 96u);  // U+0020..U+007E and the euro sign
+  EXPECT_FALSE(font.Contains(U'\u4E00'));
+  // The missing character is told, not drawn.
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("U+4E00")))
+      << dialogs.messages[0].toStdString();
+  EXPECT_EQ(window->unicodeMap->Rows().Count(), 7u);
+  EXPECT_FALSE(window->unicodeMap->isHidden());
+  EXPECT_EQ(window->lCharName->text(), QStringLiteral("U+0020 SPACE"));
+  EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("_U")));
+
+  // The next import starts from that choice; empty fields are the code page again.
+  dialogs.fontAndCharactersAnswers.push_back(
+      FontAndCharacters{MakeFontChoice("DejaVu Sans", 12), {}});
+  dialogs.warningAnswers.push_back(WindowDialogs::Answer::No);  // the unsaved import dropped
+  window->tbImportFont->click();
+  ASSERT_EQ(dialogs.charactersDialogs.size(), 2u);
+  EXPECT_EQ(dialogs.charactersDialogs[1].initial.Characters.List,
+            QStringLiteral("Basic Latin, U+20AC, U+4E00"));
+  EXPECT_FALSE(window->Session().HoldsUnicode());
+  EXPECT_FALSE(window->imgABC->isHidden());
+  EXPECT_TRUE(window->unicodeMap->isHidden());
+}
+
+// A face of a font file with a list: a Unicode font of the characters the face has.
+TEST_F(UnicodeWindowTest, FontFileImportWithACharacterListMakesAUnicodeFont) {
+  const std::string path = InstalledFontFile("DejaVu Sans", "Book");
+  dialogs.openAnswers.push_back(QString::fromStdString(path));
+  dialogs.faceAndCharactersAnswers.push_back(
+      FontFileAndCharacters{FontFileChoice{path, 0, MakeFontChoice("DejaVu Sans", 12)},
+                            CharacterChoice{QStringLiteral("Greek and Coptic"), {}, false}});
+  window->ImportFontFile1->trigger();
+  ASSERT_EQ(dialogs.faceDialogs.size(), 1u);
+  ASSERT_TRUE(window->Session().HoldsUnicode());
+  const UnicodeFont& font = window->Session().Unicode();
+  EXPECT_GT(font.Size(), 100u);
+  for (const UnicodeChar& each : font.Chars()) {
+    EXPECT_TRUE(each.Code >= 0x370 && each.Code <= 0x3FF) << std::hex << unsigned{each.Code};
+  }
+  EXPECT_TRUE(font.Contains(U'\u03A9'));
+  EXPECT_FALSE(window->unicodeMap->isHidden());
+}
+
+// The preview draws typed text with the Unicode font's glyphs, character by character, and a
+// character the font lacks as a box it lists.
+TEST_F(UnicodeWindowTest, PreviewDrawsTheTextWithTheUnicodeGlyphs) {
+  OpenUnicode(FontOf({U'A', U'B', U'\u0416'}, 8, 12));
+  window->PreviewAndSpacing1Click();
+  PreviewWindow* preview = window->Preview();
+  ASSERT_NE(preview, nullptr);
+  preview->edtText->setText(QString::fromUtf8("A\xD0\x96?"));
+  preview->Refresh();
+  const draw::TextLayout& layout = preview->LastPreview().Layout;
+  ASSERT_EQ(layout.Glyphs.size(), 3u);
+  EXPECT_EQ(preview->lMissing->text(), QStringLiteral("Not in the font, drawn as boxes: ?"));
+  EXPECT_TRUE(preview->lRomCost->isHidden());
+
+  // Editing Ж in the window shows in the preview: the pixel under its ink changes.
+  const draw::PlacedGlyph zhe = layout.Glyphs[1];
+  const QPoint ink = InkOf(U'\u0416');
+  const int zoom = preview->cbZoom->currentData().toInt();
+  auto shown = [&] {
+    preview->Refresh();
+    const draw::PreviewOptions options{128, 64, zoom, false, false};
+    return preview->LastPreview().Picture.Pixel(draw::ScreenOf(zhe.X + ink.x(), options),
+                                                draw::ScreenOf(zhe.Y + ink.y(), options));
+  };
+  EXPECT_EQ(shown(), kInk);
+  window->Session().SelectChar(U'\u0416');
+  window->sbInvertChar->click();
+  EXPECT_EQ(shown(), kPaper);
+}
+
+}  // namespace
+}  // namespace tobrin::testing
