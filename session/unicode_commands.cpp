@@ -31,6 +31,12 @@ UnicodeImportOutcome ImportUnicodeFont(EditSession& session, const FontChoice& c
   UnicodeFont font;
   const std::string outputName =
       ImportDrawnUnicodeFont(font, choice, renderer, codes, &outcome.missing);
+  // A font without a single character would leave nothing to select or edit: the font the
+  // session holds stays.
+  if (font.Size() == 0) {
+    outcome.error = "None of the chosen characters is in the face.";
+    return outcome;
+  }
   outcome.imported = true;
   outcome.drawn = choice;
   outcome.drawn.PointSize = DrawnPointSize(choice, renderer);

@@ -27,7 +27,8 @@ struct UnicodeImportOutcome {
 };
 
 // A new Unicode font of the chosen characters of the family (of a face of a font file), as
-// ImportUnicodeFont draws it. Nothing changes when the font cannot be opened.
+// ImportUnicodeFont draws it. Nothing changes when the font cannot be opened or has none of
+// the characters.
 UnicodeImportOutcome ImportUnicodeFamily(EditSession& session, const FontChoice& choice,
                                          std::span<const char32_t> codes);
 UnicodeImportOutcome ImportUnicodeFontFileFace(EditSession& session, const FontFileChoice& choice,

@@ -220,6 +220,21 @@ TEST_F(UnicodeSessionTest, ImportDrawsTheChosenCharactersAsANewHistoryAndListsTh
   EXPECT_EQ(changes.size(), 1u);
 }
 
+TEST_F(UnicodeSessionTest, AnImportOfNoCharacterTheFaceHasKeepsTheFont) {
+  const auto renderer = testing::OpenOrFail(MakeFontChoice("DejaVu Sans", 10));
+  ASSERT_NE(renderer, nullptr);
+  const std::vector<std::byte> before = UnicodeBytes();
+  const std::vector<char32_t> thai{0x0E01, 0x0E02};
+  changes.clear();
+  const UnicodeImportOutcome outcome =
+      ImportUnicodeFont(session, MakeFontChoice("DejaVu Sans", 10), *renderer, thai);
+  EXPECT_FALSE(outcome.imported);
+  EXPECT_FALSE(outcome.error.empty());
+  EXPECT_EQ(outcome.missing, thai);
+  EXPECT_EQ(UnicodeBytes(), before);
+  EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(UnicodeSessionTest, AddedCharactersAreOneStepThatUndoTakesAway) {
   const auto renderer = testing::OpenOrFail(MakeFontChoice("DejaVu Sans", 10));
   ASSERT_NE(renderer, nullptr);
