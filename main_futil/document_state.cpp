@@ -147,7 +147,8 @@ void TMainForm::DetachSpinHandlers() {
 void TMainForm::seWChange(QObject*) {
   const std::optional<int> width = TypedCellWidth(seW->Value());
   if (!width) return;
-  if (!AcceptCut(GlyphsCutByCell(doc_, *width, doc_.CellRows()), QStringLiteral("W"), *width)) {
+  if (!AcceptCut(GlyphsCutByCellSize(session_, *width, doc_.CellRows()), QStringLiteral("W"),
+                 *width)) {
     return;
   }
   typingCellSize_ = true;
@@ -158,7 +159,7 @@ void TMainForm::seWChange(QObject*) {
 void TMainForm::seHChange(QObject*) {
   const std::optional<int> height = TypedCellHeight(seH->Value());
   if (!height) return;
-  if (!AcceptCut(GlyphsCutByCell(doc_, doc_.CellColumns(), *height), QStringLiteral("H"),
+  if (!AcceptCut(GlyphsCutByCellSize(session_, doc_.CellColumns(), *height), QStringLiteral("H"),
                  *height)) {
     return;
   }

@@ -9,6 +9,7 @@
 
 #include "main_futil/preview_window.h"
 #include "main_futil/unicode_char_map.h"
+#include "platform/widgets/spin_edit.h"
 #include "tests/support/font_choices.h"
 #include "tests/support/font_file_paths.h"
 #include "tests/support/unicode_window_fixture.h"
@@ -173,6 +174,19 @@ TEST_F(UnicodeWindowTest, PreviewDrawsTheTextWithTheUnicodeGlyphs) {
   window->Session().SelectChar(U'\u0416');
   window->sbInvertChar->click();
   EXPECT_EQ(shown(), kPaper);
+}
+
+// A smaller W counts the Unicode font's glyphs that would lose ink, not the code-page table's.
+TEST_F(UnicodeWindowTest, ASmallerCellAsksAboutTheUnicodeGlyphsThatLoseInk) {
+  // A has ink in column 1, U+0416 in column 6.
+  OpenUnicode(FontOf({U'A', U'\u0416'}, 8, 12));
+  dialogs.warningAnswers = {WindowDialogs::Answer::No};
+  window->seW->SetValue(5);
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_TRUE(dialogs.questions[0].text.startsWith(QStringLiteral("1 glyph would lose ink")))
+      << dialogs.questions[0].text.toStdString();
+  EXPECT_EQ(window->Session().Unicode().Params.CellWidth, 8);
+  EXPECT_EQ(window->seW->text(), QStringLiteral("8"));
 }
 
 }  // namespace
