@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/printable_text.h"
+#include "session/edit_session.h"
 #include "session/file_commands.h"
 #include "session/stream_commands.h"
 
@@ -97,7 +98,10 @@ std::optional<int> ReadFontOrReport(EditSession& session, const std::string& pat
     if (result == ReadResult::Read) return std::nullopt;
     return Failure(kName, ResultMessage(result));
   }
-  const ReadResult result = OpenDocument(session, path);
+  ReadResult result = OpenDocument(session, path);
+  // The commands that read through here work on a font of one code page; a Unicode font has
+  // commands of its own.
+  if (result == ReadResult::Read && session.HoldsUnicode()) result = ReadResult::UnicodeFontFile;
   if (result == ReadResult::Read) return std::nullopt;
   return Failure(PrintableText(path), ResultMessage(result));
 }

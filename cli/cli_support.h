@@ -57,7 +57,7 @@ std::optional<std::string> FontInTheWay(const std::string& path);
 inline constexpr std::string_view kStandardStream = "-";
 
 // Opens FONT.tbrn in the session ("-": from standard input) as the window's Open does; on
-// failure prints the error and returns the exit code.
+// failure, a Unicode font among them, prints the error and returns the exit code.
 std::optional<int> ReadFontOrReport(EditSession& session, const std::string& path);
 
 // Saves the session's font to `path` as the window's Save as does, or to standard output for
