@@ -75,9 +75,9 @@ struct FormatExportOutcome {
   WriteResult Write = WriteResult::Written;
 };
 // Writes the loaded font (a Unicode font as ExportJob::Unicode) to `target` in `format`, named
-// after the target's file name, with the document's own settings; `tag` tags the C source's identifiers. A format that refuses
-// the font writes nothing; its reason is the outcome's Refusal. Nothing when there is no font
-// or the target has no file name.
+// after the target's file name, with the document's own settings; `tag` tags the C source's
+// identifiers. A format that refuses the font writes nothing; its reason is the outcome's Refusal.
+// Nothing when there is no font or the target has no file name.
 std::optional<FormatExportOutcome> ExportDocumentAs(EditSession& session, const FileFormat& format,
                                                     const std::filesystem::path& target,
                                                     const FormatOptions& options,
