@@ -78,7 +78,7 @@ TEST(UnicodeFontMoves, InvertAndMeasureGiveWhatTheRecordsGive) {
 
 TEST(UnicodeFontMoves, CountTheGlyphsASmallerCellCutsAsTheRecordsDo) {
   TwinFonts twins(7, 16, 20, 0, kGlyphSide);
-  for (const auto [columns, rows] : {std::pair{16, 20}, {10, 20}, {16, 7}, {5, 7}, {1, 1}}) {
+  for (auto [columns, rows] : {std::pair{16, 20}, {10, 20}, {16, 7}, {5, 7}, {1, 1}}) {
     EXPECT_EQ(GlyphsCutByCell(twins.font, columns, rows),
               GlyphsCutByCell(*twins.doc, columns, rows))
         << columns << " x " << rows;
