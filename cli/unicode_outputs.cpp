@@ -1,7 +1,6 @@
 #include "cli/unicode_outputs.h"
 
 #include <algorithm>
-#include <map>
 #include <sstream>
 
 #include "cli/cli_support.h"
@@ -12,6 +11,7 @@
 #include "font/char_list.h"
 #include "font/exported_codes.h"
 #include "font/unicode_font_file.h"
+#include "font/unicode_line_font.h"
 
 namespace tobrin::cli {
 
@@ -56,9 +56,6 @@ std::optional<int> LineFontOfUnicodeFont(const std::string& path, std::string_vi
   UnicodeFont font;
   std::string error;
   if (!ReadUnicodeFontFile(font, path, &error)) return Failure(path, error);
-  doc.Params = font.Params;
-  doc.Settings = font.Settings;
-  doc.FontName = font.FontName;
   std::u32string characters;
   for (std::size_t offset = 0; offset < utf8.size();) {
     // A malformed sequence stands for U+FFFD, as the code-page line takes it.
@@ -72,27 +69,9 @@ std::optional<int> LineFontOfUnicodeFont(const std::string& path, std::string_vi
     characters += U'\uFFFD';
     offset += bad + 1;
   }
-  std::map<char32_t, int> codes;
-  for (char32_t c : characters) {
-    if (c < 0x20) {
-      text.Codes.push_back(static_cast<int>(c));
-      continue;
-    }
-    const GlyphBits* glyph = font.Find(c);
-    if (glyph == nullptr) {
-      text.Codes.push_back(kNotInCodePage);
-      if (text.Missing.find(c) == std::u32string::npos) text.Missing += c;
-      continue;
-    }
-    auto [at, added] = codes.emplace(c, kFirstExportedCode + static_cast<int>(codes.size()));
-    if (added) {
-      if (at->second > kLastExportedCode) {
-        return RefusedRequest("render draws at most " + std::to_string(kExportedCodeCount) +
-                              " different characters of a Unicode font at once");
-      }
-      doc.Glyph(at->second) = RecordOf(*glyph);
-    }
-    text.Codes.push_back(at->second);
+  if (MakeUnicodeLineFont(font, characters, doc, text) > 0) {
+    return RefusedRequest("render draws at most " + std::to_string(kExportedCodeCount) +
+                          " different characters of a Unicode font at once");
   }
   return std::nullopt;
 }

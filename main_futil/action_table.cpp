@@ -437,6 +437,17 @@ std::optional<CommandId> RuleOf(const ActionRow& row) {
   return std::nullopt;
 }
 
+std::span<const std::optional<CommandId>> ButtonRules() {
+  static const std::vector<std::optional<CommandId>> rules = [] {
+    std::vector<std::optional<CommandId>> each;
+    for (const ButtonRow& button : ButtonRows()) {
+      each.push_back(RuleOf(ActionRowNamed(QString::fromLatin1(button.runs))));
+    }
+    return each;
+  }();
+  return rules;
+}
+
 bool InFontGroup(const ButtonRow& button) {
   const ActionRow& row = ActionRowNamed(QString::fromLatin1(button.runs));
   return row.fontGroup || (row.usable == Usable::WithMenu && MenuRowOf(row.menu).rule);

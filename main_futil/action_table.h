@@ -95,6 +95,9 @@ const ActionRow& ActionRowNamed(const QString& name);
 // The session's rule an action or a button follows: its own, or its menu's; none when it is
 // always usable.
 std::optional<CommandId> RuleOf(const ActionRow& row);
+// The rule of each button, in the order of ButtonRows(), looked up once: the state of the
+// buttons is shown after every command.
+std::span<const std::optional<CommandId>> ButtonRules();
 // Whether a button is in the font group: its command is, or its command's menu.
 bool InFontGroup(const ButtonRow& button);
 

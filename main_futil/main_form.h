@@ -40,6 +40,7 @@ class PreviewWindow;
 class TCSpinEdit;
 enum class ButtonPlace;
 class UnicodeCharMap;
+struct UnicodeImportOutcome;
 
 inline const QString kApplicationTitle = QStringLiteral("Tobrin v.1.0");
 
@@ -312,6 +313,9 @@ class TMainForm : public QMainWindow {
   // A non-default choice of characters in the import's dialog: a Unicode font of them.
   bool ImportChosenCharacters(const FontAndCharacters& chosen);
   bool ImportChosenFileCharacters(const FontFileAndCharacters& chosen);
+  // Both: the choice resolved (a message for a bad one), then `import` of its code points.
+  using UnicodeImportOf = std::function<UnicodeImportOutcome(const std::vector<char32_t>&)>;
+  bool ImportCharactersBy(const CharacterChoice& characters, const UnicodeImportOf& import);
   // The session told what a command changed: the views concerned drawn once.
   void SessionChanged(const SessionChange& change);
   // The title and the modified mark, from the session; the document name too when the session

@@ -111,27 +111,26 @@ void TMainForm::ConvertToUnicode1Click(QObject*) {
 }
 
 bool TMainForm::ImportChosenCharacters(const FontAndCharacters& chosen) {
-  QString error;
-  const std::optional<CharSet> characters = ResolveCharacters(chosen.Characters, &error);
-  if (!characters) {
-    dialogs_.ShowMessage(this, error);
-    return false;
-  }
-  const std::vector<char32_t> codes = characters->Codes();
-  const UnicodeImportOutcome outcome = ImportUnicodeFamily(session_, chosen.Font, codes);
-  ShowImport({outcome.imported, outcome.error, outcome.notes, outcome.drawn});
-  return outcome.imported;
+  return ImportCharactersBy(chosen.Characters, [&](const std::vector<char32_t>& codes) {
+    return ImportUnicodeFamily(session_, chosen.Font, codes);
+  });
 }
 
 bool TMainForm::ImportChosenFileCharacters(const FontFileAndCharacters& chosen) {
+  return ImportCharactersBy(chosen.Characters, [&](const std::vector<char32_t>& codes) {
+    return ImportUnicodeFontFileFace(session_, chosen.File, codes);
+  });
+}
+
+bool TMainForm::ImportCharactersBy(const CharacterChoice& characters,
+                                   const UnicodeImportOf& import) {
   QString error;
-  const std::optional<CharSet> characters = ResolveCharacters(chosen.Characters, &error);
-  if (!characters) {
+  const std::optional<CharSet> chosen = ResolveCharacters(characters, &error);
+  if (!chosen) {
     dialogs_.ShowMessage(this, error);
     return false;
   }
-  const std::vector<char32_t> codes = characters->Codes();
-  const UnicodeImportOutcome outcome = ImportUnicodeFontFileFace(session_, chosen.File, codes);
+  const UnicodeImportOutcome outcome = import(chosen->Codes());
   ShowImport({outcome.imported, outcome.error, outcome.notes, outcome.drawn});
   return outcome.imported;
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstddef>
 
 #include "artwork/artwork.h"
 #include "component_control_lib/component_control.h"
@@ -104,9 +105,10 @@ void TMainForm::ShowCommandState() {
       (this->*row.member)->setEnabled(IsEnabled(session_, *RuleOf(row)));
     }
   }
-  for (const ButtonRow& button : ButtonRows()) {
-    const std::optional<CommandId> rule = RuleOf(ActionRowNamed(QString::fromLatin1(button.runs)));
-    if (rule) (this->*button.member)->setEnabled(IsEnabled(session_, *rule));
+  const std::span<const ButtonRow> buttons = ButtonRows();
+  const std::span<const std::optional<CommandId>> rules = ButtonRules();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (rules[i]) (this->*buttons[i].member)->setEnabled(IsEnabled(session_, *rules[i]));
   }
 }
 

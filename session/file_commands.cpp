@@ -11,24 +11,6 @@ namespace tobrin {
 
 namespace {
 
-// What opening either kind of file does once its font is in the session.
-void EnterOpenedFile(EditSession& session, const std::filesystem::path& path) {
-  session.Tell(Changed::Glyphs);
-  session.Tell(Changed::CellSize);
-  session.Tell(Changed::Settings);
-  session.SetOutputNameValue(TextOf(session.Document().OutFileName));
-  session.SetFontLoaded(true);
-  session.StartNewHistory();
-  if (session.HoldsUnicode()) {
-    session.SelectChar(session.Unicode().Size() == 0 ? 0 : session.Unicode().Chars().front().Code);
-  } else {
-    session.Select(0);
-  }
-  session.SetCurrentFile(path);
-  session.SetDocumentName(path.filename().string());
-  session.SetModified(false);
-}
-
 ReadResult OpenUnicodeDocument(EditSession& session, const std::filesystem::path& path,
                                std::string* reason) {
   UnicodeFont font;
@@ -39,7 +21,7 @@ ReadResult OpenUnicodeDocument(EditSession& session, const std::filesystem::path
   }
   SessionCommand command(session);
   session.TakeUnicodeFont(std::move(font));
-  EnterOpenedFile(session, path);
+  EnterOpenedFont(session, path, path.filename().string());
   return ReadResult::Read;
 }
 
@@ -53,6 +35,24 @@ WriteResult WriteUnicodeDocument(EditSession& session, const std::filesystem::pa
 }
 
 }  // namespace
+
+void EnterOpenedFont(EditSession& session, const std::filesystem::path& file,
+                     const std::string& name) {
+  session.Tell(Changed::Glyphs);
+  session.Tell(Changed::CellSize);
+  session.Tell(Changed::Settings);
+  session.SetOutputNameValue(TextOf(session.Document().OutFileName));
+  session.SetFontLoaded(true);
+  session.StartNewHistory();
+  if (session.HoldsUnicode()) {
+    session.SelectChar(session.Unicode().Size() == 0 ? 0 : session.Unicode().Chars().front().Code);
+  } else {
+    session.Select(0);
+  }
+  session.SetCurrentFile(file);
+  session.SetDocumentName(name);
+  session.SetModified(false);
+}
 
 bool CanSave(const EditSession& session) { return session.FontLoaded(); }
 bool CanExport(const EditSession& session) { return session.FontLoaded(); }
@@ -89,7 +89,7 @@ ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path,
   if (read != ReadResult::Read) return read;
   SessionCommand command(session);
   session.LeaveUnicode();
-  EnterOpenedFile(session, path);
+  EnterOpenedFont(session, path, path.filename().string());
   return read;
 }
 

@@ -42,6 +42,12 @@ void TakeFilledDocument(EditSession& session);
 ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path,
                         std::string* reason = nullptr);
 
+// What opening does once a read font is in the session (either kind): its output name is the
+// session's, a new history starts, the first glyph or character is selected and nothing is
+// modified; `file` becomes the current file (empty for bytes from a stream), `name` the name shown.
+void EnterOpenedFont(EditSession& session, const std::filesystem::path& file,
+                     const std::string& name);
+
 // Writes the font with the session's output name to `path` (a Unicode font in its own layout),
 // replacing any file there only once all of it is on disk; once written it is the current file, its
 // name the document's and nothing is modified.

@@ -10,16 +10,8 @@ ReadResult OpenDocumentBytes(EditSession& session, std::span<const std::byte> by
   const ReadResult read = ReadFontBytes(session.MutableDocument(), bytes);
   if (read != ReadResult::Read) return read;
   SessionCommand command(session);
-  session.Tell(Changed::Glyphs);
-  session.Tell(Changed::CellSize);
-  session.Tell(Changed::Settings);
-  session.SetOutputNameValue(TextOf(session.Document().OutFileName));
-  session.SetFontLoaded(true);
-  session.StartNewHistory();
-  session.Select(0);
-  session.SetCurrentFile({});
-  session.SetDocumentName(name);
-  session.SetModified(false);
+  session.LeaveUnicode();
+  EnterOpenedFont(session, {}, name);
   return read;
 }
 

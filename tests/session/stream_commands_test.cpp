@@ -9,6 +9,7 @@
 
 #include "export/file_formats.h"
 #include "session/glyph_commands.h"
+#include "session/unicode_commands.h"
 #include "tests/session/session_fixture.h"
 
 namespace tobrin {
@@ -39,6 +40,16 @@ TEST_F(SessionTest, OpeningBytesIsOpeningTheFileWithoutACurrentFile) {
   EXPECT_EQ(byBytes.SelectedCode(), 0);
   EXPECT_TRUE(byBytes.CurrentFile().empty());
   EXPECT_EQ(byBytes.DocumentName(), "standard input");
+}
+
+TEST_F(SessionTest, OpeningBytesLeavesAUnicodeFont) {
+  ASSERT_TRUE(ConvertToUnicode(session));
+  ASSERT_TRUE(session.HoldsUnicode());
+  ASSERT_EQ(OpenDocumentBytes(session, FileBytes(dir / "pattern.tbrn"), "standard input"),
+            ReadResult::Read);
+  EXPECT_FALSE(session.HoldsUnicode());
+  EXPECT_EQ(SerializeFontFile(session.Document()), FileBytes(dir / "pattern.tbrn"));
+  EXPECT_EQ(session.SelectedCode(), 0);
 }
 
 TEST_F(SessionTest, BytesThatAreNoFontChangeNothing) {
