@@ -7,6 +7,7 @@
 // converts code-page fonts and opens and saves either kind.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -99,6 +100,12 @@ struct Command {
   std::function<void()> run;
 };
 
+// Whole-file comparison by memcmp: compared element by element, the four .tbrn images a
+// command takes were most of the run under the sanitizers.
+bool SameFileBytes(const std::vector<std::byte>& a, const std::vector<std::byte>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 // Runs `count` commands drawn by weight; after each that left a step, Undo must give the bytes
 // from before (when it made the step) and Redo the bytes it left, with the invariants holding.
 void RunRandomCommands(EditSession& session, const std::vector<Command>& commands,
@@ -109,33 +116,36 @@ void RunRandomCommands(EditSession& session, const std::vector<Command>& command
 
   int checked = 0;
   int undoneExactly = 0;
+  std::vector<std::byte> before = bytes();
   for (int i = 0; i < count; ++i) {
     int pick = below(totalWeight);
     std::size_t c = 0;
     while (pick >= commands[c].weight) pick -= commands[c++].weight;
     const std::string step = std::to_string(i) + " " + commands[c].name;
 
-    const std::vector<std::byte> before = bytes();
     const std::size_t pushed = session.History().Pushed();
     commands[c].run();
     CheckInvariants(session, step);
     if (::testing::Test::HasFatalFailure()) return;
-    if (!session.CanUndo()) continue;
-    const bool madeStep = session.History().Pushed() != pushed;
-    const std::vector<std::byte> after = bytes();
-    const bool modified = session.Modified();
-    Undo(session);
-    EXPECT_TRUE(session.Modified()) << step;
-    if (madeStep) {
-      ASSERT_EQ(bytes(), before) << step << ": Undo gives back what the command changed";
-      ++undoneExactly;
+    std::vector<std::byte> after = bytes();
+    if (session.CanUndo()) {
+      const bool madeStep = session.History().Pushed() != pushed;
+      const bool modified = session.Modified();
+      Undo(session);
+      EXPECT_TRUE(session.Modified()) << step;
+      if (madeStep) {
+        ASSERT_TRUE(SameFileBytes(bytes(), before))
+            << step << ": Undo gives back what the command changed";
+        ++undoneExactly;
+      }
+      Redo(session);
+      ASSERT_TRUE(SameFileBytes(bytes(), after)) << step << ": Redo gives what the command left";
+      ASSERT_TRUE(session.Modified() || !modified) << step;
+      CheckInvariants(session, step + " undone and redone");
+      if (::testing::Test::HasFatalFailure()) return;
+      ++checked;
     }
-    Redo(session);
-    ASSERT_EQ(bytes(), after) << step;
-    ASSERT_TRUE(session.Modified() || !modified) << step;
-    CheckInvariants(session, step + " undone and redone");
-    if (::testing::Test::HasFatalFailure()) return;
-    ++checked;
+    before = std::move(after);
   }
   EXPECT_GT(checked, count / 2) << "most commands leave a step to undo";
   EXPECT_GT(undoneExactly, count / 4);
