@@ -18,14 +18,14 @@ function(_tobrin_test_settings target)
     TOBRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TOBRIN_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # The tests' own code is built to compile quickly, not to run fast: -Og halves the time of
-  # a test file in the optimised configurations, and line tables alone (-g1, enough for a
-  # backtrace) take a quarter off what full debug information costs. Under the sanitizers the
-  # tests stay at -O0, which compiles them a third faster than the libraries' -O1. The
-  # libraries under test keep their flags; a plain Debug build keeps full debug information
-  # for stepping through a test.
+  # a test file in the optimised configurations, and leaving out debug information takes
+  # another third off (a failed check names its file and line by itself; the libraries under
+  # test keep theirs). Under the sanitizers the tests stay at -O0, which compiles them a third
+  # faster than the libraries' -O1. A plain Debug build keeps full debug information for
+  # stepping through a test.
   target_compile_options(${target} PRIVATE
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og -g1>
-    $<$<BOOL:${TOBRIN_SANITIZE}>:-O0 -g1>)
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Og -g0>
+    $<$<BOOL:${TOBRIN_SANITIZE}>:-O0 -g0>)
   # ccache caches a compile that uses a precompiled header only with these settings.
   if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
     set(sloppiness pch_defines,time_macros,include_file_mtime,include_file_ctime)
