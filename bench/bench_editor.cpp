@@ -5,8 +5,9 @@
 // painted and editor, preview and map drawn again, then the release. Target: a pixel of the
 // stroke within the click's budget of 0.3 ms.
 // And the click with the Preview and spacing window open on the sample pangram at 2x: the
-// click, then the preview's redraw that it schedules (text line, picture, figures, ROM cost).
-// Target: 0.3 ms for both together.
+// click, then the preview's redraw that it schedules (text line, picture, figures, ROM cost;
+// the table of every format's cost waits for a pause in the edits). Target: 0.3 ms for both
+// together.
 
 #include <benchmark/benchmark.h>
 

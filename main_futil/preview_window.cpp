@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -102,6 +103,10 @@ PreviewWindow::PreviewWindow(FontDocument& doc, QWidget* parent)
     : QWidget(parent, Qt::Window), doc_(doc) {
   setObjectName(QStringLiteral("PreviewWindow"));
   setWindowTitle(QStringLiteral("Preview and spacing"));
+  costTimer_ = new QTimer(this);
+  costTimer_->setSingleShot(true);
+  costTimer_->setInterval(kCostDelayMs);
+  connect(costTimer_, &QTimer::timeout, this, &PreviewWindow::ShowFormatCosts);
   BuildControls();
   ShowSample(doc_.Params.Charset);
   resize(760, 600);
@@ -323,7 +328,13 @@ void PreviewWindow::Refresh() {
           .arg(cost.Total())
           .arg(cost.Bitmaps)
           .arg(cost.CharInfo));
-  ShowFormatCosts();
+  // Every format's cost takes tens of milliseconds to work out: shown at once when the window
+  // opens, then once the edits pause, so that a click or a stroke in the editor stays immediate.
+  if (costsOf_.empty()) {
+    ShowFormatCosts();
+  } else {
+    costTimer_->start();
+  }
   ShowSpacing();
 }
 

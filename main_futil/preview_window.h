@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 class QSpinBox;
+class QTimer;
 
 namespace tobrin {
 
@@ -111,6 +112,8 @@ class PreviewWindow : public QWidget {
   // Works out the formats' costs again when the font differs from the one they were worked
   // out for: a change of the sample text or the zoom costs no export.
   void ShowFormatCosts();
+  // How long the cost table waits after a change for the next one.
+  static constexpr int kCostDelayMs = 250;
   void SpacingEdited();
   draw::PreviewOptions Options() const;
 
@@ -131,6 +134,7 @@ class PreviewWindow : public QWidget {
   bool showingSample_ = false;
   int refreshes_ = 0;
   std::vector<std::byte> costsOf_;  // the font file image the shown costs were worked out for
+  QTimer* costTimer_ = nullptr;     // runs ShowFormatCosts once the changes pause
   QScrollArea* scroll_ = nullptr;
 };
 

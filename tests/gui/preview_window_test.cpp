@@ -112,7 +112,7 @@ QString CostLine(const PreviewWindow& preview, const FileFormat& format) {
 
 // The cost table: a line a format with the bytes its writer counts (the BDF file and the BMP
 // sheet are no firmware data), the smallest named; an edit of the font updates it once the
-// event is handled.
+// edits pause.
 TEST_F(PreviewWindowTest, ShowsWhatEachFormatCostsAndTheSmallest) {
   PreviewWindow& preview = Open();
   auto expectCosts = [&] {
@@ -149,8 +149,9 @@ TEST_F(PreviewWindowTest, ShowsWhatEachFormatCostsAndTheSmallest) {
   QCoreApplication::processEvents();
   window->sbClear->click();
   ASSERT_EQ(doc->Glyph('B').Pixel(0, 0), kPaper);
-  QCoreApplication::processEvents();
-  EXPECT_NE(CostLine(preview, *FindFileFormat("gfx")), before);
+  // The table follows once the edits pause.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return CostLine(preview, *FindFileFormat("gfx")) != before; }, 10000));
   expectCosts();
 }
 
