@@ -10,12 +10,14 @@ namespace tobrin {
 // One window for the whole run, kept when closed; a spacing change is one step of Undo.
 void TMainForm::PreviewAndSpacing1Click(QObject*) {
   if (previewWindow_ == nullptr) {
-    previewWindow_ = new PreviewWindow(doc_, this);
+    previewWindow_ = new PreviewWindow(
+        doc_,
+        [this]() -> const UnicodeFont* {
+          return session_.HoldsUnicode() ? &session_.Unicode() : nullptr;
+        },
+        this);
     previewWindow_->OnSettingsEdited = [this](const FontSettings& settings) {
       SetSettings(session_, settings);
-    };
-    previewWindow_->UnicodeSource = [this]() -> const UnicodeFont* {
-      return session_.HoldsUnicode() ? &session_.Unicode() : nullptr;
     };
     // Beside the main window, not over it; the frame the window system adds is not known
     // before the first showing, so the main window's own frame stands for it.

@@ -99,8 +99,9 @@ void PicturePane::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, picture_);
 }
 
-PreviewWindow::PreviewWindow(FontDocument& doc, QWidget* parent)
-    : QWidget(parent, Qt::Window), doc_(doc) {
+PreviewWindow::PreviewWindow(FontDocument& doc, std::function<const UnicodeFont*()> unicodeSource,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), UnicodeSource(std::move(unicodeSource)), doc_(doc) {
   setObjectName(QStringLiteral("PreviewWindow"));
   setWindowTitle(QStringLiteral("Preview and spacing"));
   costTimer_ = new QTimer(this);
@@ -330,7 +331,10 @@ void PreviewWindow::Refresh() {
           .arg(cost.CharInfo));
   // Every format's cost takes tens of milliseconds to work out: shown at once when the window
   // opens, then once the edits pause, so that a click or a stroke in the editor stays immediate.
-  if (costsOf_.empty()) {
+  // A Unicode font hides the table, and nothing is worked out for it.
+  if (unicode != nullptr) {
+    costTimer_->stop();
+  } else if (costsOf_.empty()) {
     ShowFormatCosts();
   } else {
     costTimer_->start();

@@ -60,7 +60,10 @@ class PicturePane : public QWidget {
 class PreviewWindow : public QWidget {
   Q_OBJECT
  public:
-  PreviewWindow(FontDocument& doc, QWidget* parent = nullptr);
+  // `unicodeSource` gives the Unicode font the text is drawn with (see UnicodeSource); known
+  // from the first drawing on, so that nothing is worked out for a table it hides.
+  PreviewWindow(FontDocument& doc, std::function<const UnicodeFont*()> unicodeSource,
+                QWidget* parent = nullptr);
 
   // Runs with the settings the user's edit gives, when they differ from the document's: the
   // main window's edit session stores them as one step of Undo.

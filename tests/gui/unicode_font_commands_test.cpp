@@ -159,6 +159,8 @@ TEST_F(UnicodeWindowTest, PreviewDrawsTheTextWithTheUnicodeGlyphs) {
   ASSERT_EQ(layout.Glyphs.size(), 3u);
   EXPECT_EQ(preview->lMissing->text(), QStringLiteral("Not in the font, drawn as boxes: ?"));
   EXPECT_TRUE(preview->lRomCost->isHidden());
+  EXPECT_TRUE(preview->lFormatCosts->isHidden());
+  EXPECT_TRUE(preview->lFormatCosts->text().isEmpty()) << "no table worked out for a hidden table";
 
   // Editing Ж in the window shows in the preview: the pixel under its ink changes.
   const draw::PlacedGlyph zhe = layout.Glyphs[1];
