@@ -12,6 +12,18 @@ namespace tobrin {
 namespace {
 
 constexpr char32_t kMaxSpan = 0xFFFF;  // range_length and the list's offsets are 16-bit
+// The normal descriptor's bit fields: bitmap_index 20 bits, adv_w 12.
+constexpr std::size_t kMaxSmallBitmapIndex = (std::size_t{1} << 20) - 1;
+constexpr int kMaxSmallAdvW = (1 << 12) - 1;
+constexpr std::size_t kMaxGlyphIds = 0xFFFF;     // glyph_id_start is 16-bit, id 0 reserved
+constexpr std::size_t kMaxCmaps = (1 << 9) - 1;  // cmap_num is a 9-bit field
+
+// Stops the build of a large-layout font where the library reads the normal layout.
+constexpr const char* kLargeLayoutCheck =
+    "#if !LV_FONT_FMT_TXT_LARGE\n"
+    "#error \"This font needs LVGL's large glyph descriptors: set LV_FONT_FMT_TXT_LARGE to 1 in "
+    "lv_conf.h\"\n"
+    "#endif\n\n";
 
 struct Run {
   std::size_t First = 0;  // index into the codes
@@ -20,7 +32,9 @@ struct Run {
 
 }  // namespace
 
-std::vector<LvglCmap> LvglCmaps(const std::vector<char32_t>& codes) {
+int LvglCmapBytes(int version) { return version == 8 ? kLvgl8CmapBytes : kLvgl9CmapBytes; }
+
+std::vector<LvglCmap> LvglCmaps(const std::vector<char32_t>& codes, int cmapBytes) {
   // Runs of consecutive codes, none longer than a range can hold.
   std::vector<Run> runs;
   for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -39,14 +53,14 @@ std::vector<LvglCmap> LvglCmaps(const std::vector<char32_t>& codes) {
     const Run& last = runs[end - 1];
     const char32_t lastCode = codes[last.First + last.Count - 1];
     // One range for the run alone.
-    cost[end] = cost[end - 1] + kLvglCmapBytes;
+    cost[end] = cost[end - 1] + cmapBytes;
     from[end] = end - 1;
     // One sparse list for runs start..end-1, while its span fits 16 bits.
     std::size_t chars = 0;
     for (std::size_t start = end; start-- > 0;) {
       if (lastCode - codes[runs[start].First] > kMaxSpan - 1) break;
       chars += runs[start].Count;
-      const long sparse = cost[start] + kLvglCmapBytes + 2 * static_cast<long>(chars);
+      const long sparse = cost[start] + cmapBytes + 2 * static_cast<long>(chars);
       if (sparse < cost[end]) {
         cost[end] = sparse;
         from[end] = start;
@@ -85,34 +99,60 @@ ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view
                                                  "NULL"};
   const std::string id = OutBaseName(outputName, libraryNames);
 
+  if (font.Chars.size() > kMaxGlyphIds) {
+    return Refused("LVGL numbers glyphs with 16 bits, and this font has " +
+                   std::to_string(font.Chars.size()) + " characters; choose at most " +
+                   std::to_string(kMaxGlyphIds) + " with --chars");
+  }
+  std::vector<char32_t> codes;
+  for (const ExportChar& c : font.Chars) codes.push_back(c.Code);
+  const int cmapBytes = LvglCmapBytes(version);
+  const std::vector<LvglCmap> maps = LvglCmaps(codes, cmapBytes);
+  if (maps.size() > kMaxCmaps) {
+    return Refused("LVGL counts a font's character maps with 9 bits, and these characters take " +
+                   std::to_string(maps.size()) + "; choose fewer runs of characters with --chars");
+  }
+
   std::vector<std::uint8_t> bitmap;
+  std::vector<std::size_t> starts;
+  std::vector<InkBox> boxes;
+  bool large = false;
+  for (const ExportChar& c : font.Chars) {
+    starts.push_back(bitmap.size());
+    boxes.push_back(InkBoxOf(c.Glyph));
+    large = large || bitmap.size() > kMaxSmallBitmapIndex || c.Advance * 16 > kMaxSmallAdvW;
+    PackInkRows(c.Glyph, boxes.back(), bitmap);
+  }
   std::string dsc =
       "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0}"
       " /* id 0: none */";
-  std::vector<char32_t> codes;
-  for (const ExportChar& c : font.Chars) {
-    const InkBox box = InkBoxOf(c.Glyph);
+  for (std::size_t i = 0; i < font.Chars.size(); ++i) {
+    const ExportChar& c = font.Chars[i];
+    const InkBox& box = boxes[i];
     const int ofsY = box.Empty() ? 0 : font.Ascent - (box.Top + box.Height);
     char line[160];
     std::snprintf(
         line, sizeof line,
         ",\n    {.bitmap_index = %zu, .adv_w = %d, .box_w = %d, .box_h = %d, .ofs_x = %d, "
         ".ofs_y = %d} /* ",
-        bitmap.size(), c.Advance * 16, box.Width, box.Height, box.Left, ofsY);
+        starts[i], c.Advance * 16, box.Width, box.Height, box.Left, ofsY);
     dsc += line + CharComment(c.Code, true) + " */";
-    PackInkRows(c.Glyph, box, bitmap);
-    codes.push_back(c.Code);
   }
-  const std::vector<LvglCmap> maps = LvglCmaps(codes);
 
   std::vector<std::string> notes = {"LVGL " + std::to_string(version) +
                                     " font, 1 bit per pixel: declare it with "
                                     "LV_FONT_DECLARE(" +
                                     id + ") and set it as a style's text font; strings in UTF-8"};
+  if (large) {
+    notes.push_back(
+        "Glyphs start past 1 MiB of bitmap (or advance past 255 pixels): the font needs "
+        "LV_FONT_FMT_TXT_LARGE set to 1 in lv_conf.h");
+  }
   std::string out = OpeningComment(std::string(outputName), font, timeStamp, notes);
   out +=
       "#ifdef LV_LVGL_H_INCLUDE_SIMPLE\n#include \"lvgl.h\"\n#else\n#include \"lvgl/lvgl.h\"\n"
       "#endif\n\n#ifndef LV_ATTRIBUTE_LARGE_CONST\n#define LV_ATTRIBUTE_LARGE_CONST\n#endif\n\n";
+  if (large) out += kLargeLayoutCheck;
   out += "static LV_ATTRIBUTE_LARGE_CONST const uint8_t " + id + "_bitmap[] = {\n";
   std::vector<std::uint8_t> written = bitmap.empty() ? std::vector<std::uint8_t>{0} : bitmap;
   AppendHexBytes(out, written);
@@ -161,8 +201,9 @@ ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view
          ",\n    .underline_thickness = 1,\n    .dsc = &" + id + "_dsc\n};\n";
 
   const std::int64_t rom = static_cast<std::int64_t>(written.size()) +
-                           static_cast<std::int64_t>(font.Chars.size() + 1) * kLvglGlyphDscBytes +
-                           static_cast<std::int64_t>(maps.size()) * kLvglCmapBytes + listBytes;
+                           static_cast<std::int64_t>(font.Chars.size() + 1) *
+                               (large ? kLvglLargeGlyphDscBytes : kLvglGlyphDscBytes) +
+                           static_cast<std::int64_t>(maps.size()) * cmapBytes + listBytes;
   return {out, {}, rom};
 }
 

@@ -38,6 +38,10 @@ struct U8g2Params {
 // outgrow its length byte. The other widths are the smallest that hold every glyph's values.
 std::vector<std::uint8_t> U8g2FontBytes(const ExportFont& font, int bitsPer0, int bitsPer1);
 
+// What U8g2FontBytes gives for every pair of run-length widths, counted without writing the
+// font: sizes[(bitsPer0 - 1) * 8 + bitsPer1 - 1] bytes, or 0 where it gives nothing.
+std::array<std::size_t, 64> U8g2FontSizes(const ExportFont& font);
+
 // Refused for characters above 0xFFFF (u8g2 reads 16-bit characters), and when no choice of
 // run-length widths keeps every glyph's record within 255 bytes.
 ExportResult BuildU8g2Font(const ExportFont& font, std::string_view outputName,
