@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "export/c_array_text.h"
@@ -84,9 +85,64 @@ std::vector<LvglCmap> LvglCmaps(const std::vector<char32_t>& codes, int cmapByte
   return maps;
 }
 
+namespace {
+
+// What the file holds besides its text, and what its data arrays take.
+struct LvglLayout {
+  std::vector<LvglCmap> Maps;
+  std::vector<std::uint8_t> Bitmap;  // as written: one byte at least
+  std::vector<std::size_t> Starts;   // each glyph's bitmap_index
+  std::vector<InkBox> Boxes;
+  bool Large = false;  // the large descriptors of LV_FONT_FMT_TXT_LARGE
+  std::int64_t RomBytes = 0;
+};
+
+// The layout, or why the library has none for the font.
+std::optional<std::string> PlanLvglFont(const ExportFont& font, int version, LvglLayout& layout) {
+  if (font.Chars.empty()) return "the font has no characters to export";
+  if (font.Chars.size() > kMaxGlyphIds) {
+    return "LVGL numbers glyphs with 16 bits, and this font has " +
+           std::to_string(font.Chars.size()) + " characters; choose at most " +
+           std::to_string(kMaxGlyphIds) + " with --chars";
+  }
+  std::vector<char32_t> codes;
+  for (const ExportChar& c : font.Chars) codes.push_back(c.Code);
+  const int cmapBytes = LvglCmapBytes(version);
+  layout.Maps = LvglCmaps(codes, cmapBytes);
+  if (layout.Maps.size() > kMaxCmaps) {
+    return "LVGL counts a font's character maps with 9 bits, and these characters take " +
+           std::to_string(layout.Maps.size()) + "; choose fewer runs of characters with --chars";
+  }
+  for (const ExportChar& c : font.Chars) {
+    layout.Starts.push_back(layout.Bitmap.size());
+    layout.Boxes.push_back(InkBoxOf(c.Glyph));
+    layout.Large = layout.Large || layout.Bitmap.size() > kMaxSmallBitmapIndex ||
+                   c.Advance * 16 > kMaxSmallAdvW;
+    PackInkRows(c.Glyph, layout.Boxes.back(), layout.Bitmap);
+  }
+  if (layout.Bitmap.empty()) layout.Bitmap.push_back(0);
+  std::int64_t listBytes = 0;
+  for (const LvglCmap& map : layout.Maps)
+    listBytes += 2 * static_cast<std::int64_t>(map.UnicodeList.size());
+  layout.RomBytes = static_cast<std::int64_t>(layout.Bitmap.size()) +
+                    static_cast<std::int64_t>(font.Chars.size() + 1) *
+                        (layout.Large ? kLvglLargeGlyphDscBytes : kLvglGlyphDscBytes) +
+                    static_cast<std::int64_t>(layout.Maps.size()) * cmapBytes + listBytes;
+  return std::nullopt;
+}
+
+}  // namespace
+
+ExportResult CountLvglFont(const ExportFont& font, int version) {
+  LvglLayout layout;
+  if (std::optional<std::string> why = PlanLvglFont(font, version, layout)) return Refused(*why);
+  return {{}, {}, layout.RomBytes};
+}
+
 ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view outputName,
                            std::string_view timeStamp) {
-  if (font.Chars.empty()) return Refused("the font has no characters to export");
+  LvglLayout layout;
+  if (std::optional<std::string> why = PlanLvglFont(font, version, layout)) return Refused(*why);
   const std::vector<std::string> libraryNames = {"lv_font_t",
                                                  "lv_font_fmt_txt_dsc_t",
                                                  "lv_font_fmt_txt_glyph_dsc_t",
@@ -98,44 +154,22 @@ ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view
                                                  "uint16_t",
                                                  "NULL"};
   const std::string id = OutBaseName(outputName, libraryNames);
+  const std::vector<LvglCmap>& maps = layout.Maps;
+  const bool large = layout.Large;
 
-  if (font.Chars.size() > kMaxGlyphIds) {
-    return Refused("LVGL numbers glyphs with 16 bits, and this font has " +
-                   std::to_string(font.Chars.size()) + " characters; choose at most " +
-                   std::to_string(kMaxGlyphIds) + " with --chars");
-  }
-  std::vector<char32_t> codes;
-  for (const ExportChar& c : font.Chars) codes.push_back(c.Code);
-  const int cmapBytes = LvglCmapBytes(version);
-  const std::vector<LvglCmap> maps = LvglCmaps(codes, cmapBytes);
-  if (maps.size() > kMaxCmaps) {
-    return Refused("LVGL counts a font's character maps with 9 bits, and these characters take " +
-                   std::to_string(maps.size()) + "; choose fewer runs of characters with --chars");
-  }
-
-  std::vector<std::uint8_t> bitmap;
-  std::vector<std::size_t> starts;
-  std::vector<InkBox> boxes;
-  bool large = false;
-  for (const ExportChar& c : font.Chars) {
-    starts.push_back(bitmap.size());
-    boxes.push_back(InkBoxOf(c.Glyph));
-    large = large || bitmap.size() > kMaxSmallBitmapIndex || c.Advance * 16 > kMaxSmallAdvW;
-    PackInkRows(c.Glyph, boxes.back(), bitmap);
-  }
   std::string dsc =
       "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0}"
       " /* id 0: none */";
   for (std::size_t i = 0; i < font.Chars.size(); ++i) {
     const ExportChar& c = font.Chars[i];
-    const InkBox& box = boxes[i];
+    const InkBox& box = layout.Boxes[i];
     const int ofsY = box.Empty() ? 0 : font.Ascent - (box.Top + box.Height);
     char line[160];
     std::snprintf(
         line, sizeof line,
         ",\n    {.bitmap_index = %zu, .adv_w = %d, .box_w = %d, .box_h = %d, .ofs_x = %d, "
         ".ofs_y = %d} /* ",
-        starts[i], c.Advance * 16, box.Width, box.Height, box.Left, ofsY);
+        layout.Starts[i], c.Advance * 16, box.Width, box.Height, box.Left, ofsY);
     dsc += line + CharComment(c.Code, true) + " */";
   }
 
@@ -154,11 +188,9 @@ ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view
       "#endif\n\n#ifndef LV_ATTRIBUTE_LARGE_CONST\n#define LV_ATTRIBUTE_LARGE_CONST\n#endif\n\n";
   if (large) out += kLargeLayoutCheck;
   out += "static LV_ATTRIBUTE_LARGE_CONST const uint8_t " + id + "_bitmap[] = {\n";
-  std::vector<std::uint8_t> written = bitmap.empty() ? std::vector<std::uint8_t>{0} : bitmap;
-  AppendHexBytes(out, written);
+  AppendHexBytes(out, layout.Bitmap);
   out += "};\n\nstatic const lv_font_fmt_txt_glyph_dsc_t " + id + "_glyph_dsc[] = {\n" + dsc +
          "\n};\n\n";
-  std::int64_t listBytes = 0;
   for (std::size_t m = 0; m < maps.size(); ++m) {
     if (maps[m].UnicodeList.empty()) continue;
     out += "static const uint16_t " + id + "_unicode_list_" + std::to_string(m) + "[] = {\n";
@@ -169,7 +201,6 @@ ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view
       items += (i % 12 == 0 ? (i == 0 ? "    " : ",\n    ") : ", ") + std::string(text);
     }
     out += items + "\n};\n\n";
-    listBytes += 2 * static_cast<std::int64_t>(maps[m].UnicodeList.size());
   }
   out += "static const lv_font_fmt_txt_cmap_t " + id + "_cmaps[] = {\n";
   for (std::size_t m = 0; m < maps.size(); ++m) {
@@ -200,11 +231,7 @@ ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view
          ",\n    .underline_position = " + std::to_string(below > 0 ? -1 : 0) +
          ",\n    .underline_thickness = 1,\n    .dsc = &" + id + "_dsc\n};\n";
 
-  const std::int64_t rom = static_cast<std::int64_t>(written.size()) +
-                           static_cast<std::int64_t>(font.Chars.size() + 1) *
-                               (large ? kLvglLargeGlyphDscBytes : kLvglGlyphDscBytes) +
-                           static_cast<std::int64_t>(maps.size()) * cmapBytes + listBytes;
-  return {out, {}, rom};
+  return {out, {}, layout.RomBytes};
 }
 
 }  // namespace tobrin

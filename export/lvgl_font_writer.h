@@ -54,4 +54,7 @@ std::vector<LvglCmap> LvglCmaps(const std::vector<char32_t>& codes, int cmapByte
 ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view outputName,
                            std::string_view timeStamp);
 
+// BuildLvglFont's refusal or RomBytes, without writing the text.
+ExportResult CountLvglFont(const ExportFont& font, int version);
+
 }  // namespace tobrin

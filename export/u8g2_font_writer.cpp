@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "export/c_array_text.h"
@@ -124,17 +125,18 @@ struct InkRun {
 
 std::vector<InkRun> InkRuns(const U8g2Glyph& g) {
   std::vector<InkRun> runs;
-  const int count = g.Box.Width * g.Box.Height;
   bool inking = false;
   InkRun run;
-  for (int i = 0; i < count; ++i) {
-    const bool ink = g.Bits->IsInk(g.Box.Left + i % g.Box.Width, g.Box.Top + i / g.Box.Width);
-    if (!ink && inking) {
-      runs.push_back(run);
-      run = {};
+  for (int y = g.Box.Top; y < g.Box.Top + g.Box.Height; ++y) {
+    for (int x = g.Box.Left; x < g.Box.Left + g.Box.Width; ++x) {
+      const bool ink = g.Bits->IsInk(x, y);
+      if (!ink && inking) {
+        runs.push_back(run);
+        run = {};
+      }
+      inking = ink;
+      ++(ink ? run.Ink : run.Paper);
     }
-    inking = ink;
-    ++(ink ? run.Ink : run.Paper);
   }
   runs.push_back(run);
   return runs;
@@ -156,15 +158,17 @@ PairCount CountPairs(const std::vector<InkRun>& runs, int max0, int max1) {
     last = {paper, ink};
   };
   for (const InkRun& run : runs) {
-    // A paper run longer than max0 goes out as pairs without ink until the rest fits.
-    const int full = run.Paper > 0 ? (run.Paper - 1) / max0 : 0;
+    // A paper run longer than max0 goes out as pairs without ink until the rest fits (most
+    // runs fit, and the division is what the count costs).
+    const int full = run.Paper > max0 ? (run.Paper - 1) / max0 : 0;
     emit(max0, 0, full);
     const int inked = std::min(run.Ink, max1);
     emit(run.Paper - full * max0, inked, 1);
     // An ink run longer than max1 goes on in pairs without paper.
-    const int rest = run.Ink - inked;
-    emit(0, max1, rest / max1);
-    emit(0, rest % max1, rest % max1 != 0 ? 1 : 0);
+    if (const int rest = run.Ink - inked; rest > 0) {
+      emit(0, max1, rest / max1);
+      emit(0, rest % max1, rest % max1 != 0 ? 1 : 0);
+    }
   }
   return count;
 }
@@ -351,36 +355,53 @@ std::array<std::size_t, 64> U8g2FontSizes(const ExportFont& font) {
   return sizes;
 }
 
-ExportResult BuildU8g2Font(const ExportFont& font, std::string_view outputName,
-                           std::string_view timeStamp) {
-  if (font.Chars.empty()) return Refused("the font has no characters to export");
+namespace {
+
+// The run-length widths that give the fewest bytes (the first of equals) and that size, or
+// why the font cannot go out.
+struct U8g2Choice {
+  int Bits0 = 0, Bits1 = 0;
+  std::size_t Size = 0;
+};
+
+constexpr std::string_view kOutgrown =
+    "a glyph's u8g2 record outgrows 255 bytes, or the font 64 KB, with every run-length width";
+
+std::optional<std::string> ChooseWidths(const ExportFont& font, U8g2Choice& choice) {
+  if (font.Chars.empty()) return "the font has no characters to export";
   if (font.Chars.back().Code > 0xFFFF) {
     char text[80];
     std::snprintf(text, sizeof text, "u8g2 draws characters up to U+FFFF, and this font has U+%04X",
                   static_cast<unsigned>(font.Chars.back().Code));
-    return Refused(std::string(text) + "; choose the characters with --chars");
+    return std::string(text) + "; choose the characters with --chars";
   }
-  // The widths that give the fewest bytes (the first of equals), counted, then written once.
   const std::array<std::size_t, 64> sizes = U8g2FontSizes(font);
-  int best0 = 0, best1 = 0;
-  std::size_t bestSize = 0;
   for (int bits0 = 1; bits0 <= kMaxFieldBits; ++bits0) {
     for (int bits1 = 1; bits1 <= kMaxFieldBits; ++bits1) {
       const std::size_t size = sizes[(bits0 - 1) * kMaxFieldBits + bits1 - 1];
-      if (size != 0 && (bestSize == 0 || size < bestSize)) {
-        bestSize = size;
-        best0 = bits0;
-        best1 = bits1;
-      }
+      if (size != 0 && (choice.Size == 0 || size < choice.Size)) choice = {bits0, bits1, size};
     }
   }
-  const std::vector<std::uint8_t> best =
-      bestSize == 0 ? std::vector<std::uint8_t>{} : U8g2FontBytes(font, best0, best1);
-  if (best.empty()) {
-    return Refused(
-        "a glyph's u8g2 record outgrows 255 bytes, or the font 64 KB, with every "
-        "run-length width");
-  }
+  if (choice.Size == 0) return std::string(kOutgrown);
+  return std::nullopt;
+}
+
+}  // namespace
+
+ExportResult CountU8g2Font(const ExportFont& font) {
+  U8g2Choice choice;
+  if (std::optional<std::string> why = ChooseWidths(font, choice)) return Refused(*why);
+  return {{}, {}, static_cast<std::int64_t>(choice.Size)};
+}
+
+ExportResult BuildU8g2Font(const ExportFont& font, std::string_view outputName,
+                           std::string_view timeStamp) {
+  U8g2Choice choice;
+  if (std::optional<std::string> why = ChooseWidths(font, choice)) return Refused(*why);
+  // Counted, then written once.
+  const std::vector<std::uint8_t> best = U8g2FontBytes(font, choice.Bits0, choice.Bits1);
+  if (best.empty()) return Refused(std::string(kOutgrown));
+  const int best0 = choice.Bits0, best1 = choice.Bits1;
 
   const std::vector<std::string> libraryNames = {"uint8_t", "U8G2_FONT_SECTION", "u8g2_SetFont",
                                                  "NULL"};
