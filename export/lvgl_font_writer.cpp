@@ -8,22 +8,23 @@
 #include "export/c_array_text.h"
 #include "export/c_names.h"
 #include "export/ink_box.h"
+#include "font/font_settings.h"
 
 namespace tobrin {
 namespace {
 
 constexpr char32_t kMaxSpan = 0xFFFF;  // range_length and the list's offsets are 16-bit
-// The normal descriptor's bit fields: bitmap_index 20 bits, adv_w 12.
+// The normal descriptor's 20-bit bitmap_index. Its 12-bit adv_w holds every advance (at most
+// kMaxAdvance pixels, 1024 sixteenths).
 constexpr std::size_t kMaxSmallBitmapIndex = (std::size_t{1} << 20) - 1;
-constexpr int kMaxSmallAdvW = (1 << 12) - 1;
+static_assert(kMaxAdvance * 16 < (1 << 12));
 constexpr std::size_t kMaxGlyphIds = 0xFFFF;     // glyph_id_start is 16-bit, id 0 reserved
 constexpr std::size_t kMaxCmaps = (1 << 9) - 1;  // cmap_num is a 9-bit field
 
 // Stops the build of a large-layout font where the library reads the normal layout.
 constexpr const char* kLargeLayoutCheck =
     "#if !LV_FONT_FMT_TXT_LARGE\n"
-    "#error \"This font needs LVGL's large glyph descriptors: set LV_FONT_FMT_TXT_LARGE to 1 in "
-    "lv_conf.h\"\n"
+    "#error \"This font's bitmap is over 1 MiB: set LV_FONT_FMT_TXT_LARGE to 1 in lv_conf.h\"\n"
     "#endif\n\n";
 
 struct Run {
@@ -116,8 +117,7 @@ std::optional<std::string> PlanLvglFont(const ExportFont& font, int version, Lvg
   for (const ExportChar& c : font.Chars) {
     layout.Starts.push_back(layout.Bitmap.size());
     layout.Boxes.push_back(InkBoxOf(c.Glyph));
-    layout.Large = layout.Large || layout.Bitmap.size() > kMaxSmallBitmapIndex ||
-                   c.Advance * 16 > kMaxSmallAdvW;
+    layout.Large = layout.Large || layout.Bitmap.size() > kMaxSmallBitmapIndex;
     PackInkRows(c.Glyph, layout.Boxes.back(), layout.Bitmap);
   }
   if (layout.Bitmap.empty()) layout.Bitmap.push_back(0);
@@ -179,8 +179,8 @@ ExportResult BuildLvglFont(const ExportFont& font, int version, std::string_view
                                     id + ") and set it as a style's text font; strings in UTF-8"};
   if (large) {
     notes.push_back(
-        "Glyphs start past 1 MiB of bitmap (or advance past 255 pixels): the font needs "
-        "LV_FONT_FMT_TXT_LARGE set to 1 in lv_conf.h");
+        "Glyphs start past 1 MiB of bitmap: the font needs LV_FONT_FMT_TXT_LARGE set to 1 in "
+        "lv_conf.h");
   }
   std::string out = OpeningComment(std::string(outputName), font, timeStamp, notes);
   out +=
