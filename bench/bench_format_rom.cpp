@@ -3,7 +3,8 @@
 // (its glyph bitmap, glyph descriptors and character maps, counted as our LVGL export is).
 // lv_font_conv is installed with npm into a temporary folder and run there; the benchmark
 // fails when our LVGL font, or the smallest of our formats, is larger than its.
-// Also times each writer on that font.
+// Also times each writer on that font, and the cost table (`tobrin-cli info --rom`) of every
+// character GNU Unifont has in the Basic Multilingual Plane (about 57,000).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,7 +20,10 @@
 #include <string>
 
 #include "export/file_formats.h"
+#include "export/lvgl_font_writer.h"
+#include "font/char_list.h"
 #include "main_futil/import_core/font_import.h"
+#include "main_futil/import_core/unicode_import.h"
 
 namespace {
 
@@ -44,8 +48,9 @@ tobrin::FormatOptions BasicLatin() {
   return options;
 }
 
-// The data bytes of an lv_font_conv C file on a 32-bit target: bitmap bytes, 8 bytes a glyph
-// descriptor, 20 a character map, 2 an entry of a unicode list, 1 or 2 of a glyph id list.
+// The data bytes of an lv_font_conv C file on a 32-bit target for the LVGL version our export
+// writes by default: bitmap bytes, 8 bytes a glyph descriptor, a character map as our export
+// counts it, 2 an entry of a unicode list, 1 or 2 of a glyph id list.
 long long LvFontConvBytes(const std::string& source) {
   auto section = [&](const std::string& start) {
     const std::size_t from = source.find(start);
@@ -63,7 +68,8 @@ long long LvFontConvBytes(const std::string& source) {
       std::regex_replace(section("glyph_bitmap[]"), std::regex(R"(/\*[^*]*\*/)"), "");
   long long bytes = count(bitmap, std::regex(R"(0x[0-9a-fA-F]+)"));
   bytes += 8 * count(section("glyph_dsc[]"), std::regex(R"(\.bitmap_index)"));
-  bytes += 20 * count(section("cmaps[]"), std::regex(R"(\.range_start)"));
+  bytes += tobrin::LvglCmapBytes(tobrin::FormatOptions{}.LvglVersion) *
+           count(section("cmaps[]"), std::regex(R"(\.range_start)"));
   for (const char* list : {"unicode_list_", "glyph_id_ofs_list_"}) {
     for (std::size_t at = source.find(std::string("static const uint")); at != std::string::npos;
          at = source.find("static const uint", at + 1)) {
@@ -149,5 +155,32 @@ BENCHMARK_CAPTURE(BM_Writer, gfx, "gfx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Writer, u8g2, "u8g2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Writer, lvgl, "lvgl")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Writer, raw, "raw")->Unit(benchmark::kMillisecond);
+
+// Every character of the plane Unifont has, drawn once.
+const tobrin::UnicodeFont& UnifontPlane() {
+  static const std::unique_ptr<tobrin::UnicodeFont> font = [] {
+    auto f = std::make_unique<tobrin::UnicodeFont>();
+    tobrin::FontChoice choice;
+    choice.Family = "Unifont";
+    choice.PointSize = 12;
+    std::string error;
+    auto renderer = tobrin::GlyphRenderer::Open(choice, &error);
+    if (!renderer) return f;
+    tobrin::CharSet plane;
+    plane.AddRange(0, 0xFFFF);
+    tobrin::ImportDrawnUnicodeFont(*f, choice, *renderer, plane.Codes(), nullptr);
+    return f;
+  }();
+  return *font;
+}
+
+void BM_FormatRomUnifontPlane(benchmark::State& state) {
+  const tobrin::UnicodeFont& font = UnifontPlane();
+  if (font.Size() < 50000) return state.SkipWithError("Unifont is not installed");
+  tobrin::FontDocument doc;
+  for (auto _ : state) benchmark::DoNotOptimize(tobrin::FormatCosts(doc, {}, &font));
+  state.counters["characters"] = static_cast<double>(font.Size());
+}
+BENCHMARK(BM_FormatRomUnifontPlane)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

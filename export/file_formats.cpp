@@ -27,18 +27,25 @@ ExportResult WriteC(const ExportJob& job) {
   if (!job.Options.Chars.empty()) return {{}, std::string(kWholeFontOnly)};
   if (job.Unicode != nullptr) {
     const ExportFont font = ExportFontOf(*job.Unicode, job.Spacing);
-    return {BuildUnicodeCSource(font, job.OutputName, job.Tag, job.TimeStamp),
-            {},
-            UnicodeExportRomCost(font).Total()};
+    const std::int64_t rom = UnicodeExportRomCost(font).Total();
+    if (job.CountOnly) return {{}, {}, rom};
+    return {BuildUnicodeCSource(font, job.OutputName, job.Tag, job.TimeStamp), {}, rom};
   }
-  return {BuildCSource(*job.Doc, job.OutputName, job.Tag, job.TimeStamp, job.Spacing),
-          {},
-          ExportRomCost(*job.Doc).Total()};
+  const std::int64_t rom = ExportRomCost(*job.Doc).Total();
+  if (job.CountOnly) return {{}, {}, rom};
+  return {BuildCSource(*job.Doc, job.OutputName, job.Tag, job.TimeStamp, job.Spacing), {}, rom};
 }
 
 ExportResult WriteBdf(const ExportJob& job) {
   if (!job.Options.Chars.empty()) return {{}, std::string(kWholeFontOnly)};
-  if (job.Unicode != nullptr) return {BuildBdf(ExportFontOf(*job.Unicode, job.Spacing)), {}};
+  if (job.Unicode != nullptr) {
+    const ExportFont font = ExportFontOf(*job.Unicode, job.Spacing);
+    // BDF readers reject a font of no characters (CHARS 0), so none is written.
+    if (font.Chars.empty()) return Refused("the font has no characters to export");
+    if (job.CountOnly) return {{}, {}};
+    return {BuildBdf(font), {}};
+  }
+  if (job.CountOnly) return {{}, {}};
   return {BuildBdf(*job.Doc, job.Spacing), {}};
 }
 
@@ -49,6 +56,7 @@ ExportResult WriteBmp(const ExportJob& job) {
         "a BMP sheet holds the 256 codes of a code-page font and cannot be read back as a "
         "Unicode font; export it as C source or BDF");
   }
+  if (job.CountOnly) return {{}, {}};
   const std::vector<std::byte> bytes = BuildBmpSheet(*job.Doc);
   return {std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), {}};
 }
@@ -66,13 +74,15 @@ ExportResult WriteGfx(const ExportJob& job) {
 }
 
 ExportResult WriteU8g2(const ExportJob& job) {
-  return BuildU8g2Font(FontFor(job, CharNumbering::UnicodeCodePoints), job.OutputName,
-                       job.TimeStamp);
+  const ExportFont font = FontFor(job, CharNumbering::UnicodeCodePoints);
+  if (job.CountOnly) return CountU8g2Font(font);
+  return BuildU8g2Font(font, job.OutputName, job.TimeStamp);
 }
 
 ExportResult WriteLvgl(const ExportJob& job) {
-  return BuildLvglFont(FontFor(job, CharNumbering::UnicodeCodePoints), job.Options.LvglVersion,
-                       job.OutputName, job.TimeStamp);
+  const ExportFont font = FontFor(job, CharNumbering::UnicodeCodePoints);
+  if (job.CountOnly) return CountLvglFont(font, job.Options.LvglVersion);
+  return BuildLvglFont(font, job.Options.LvglVersion, job.OutputName, job.TimeStamp);
 }
 
 ExportResult WriteRaw(const ExportJob& job) {
@@ -148,6 +158,7 @@ std::vector<FormatCost> FormatCosts(const FontDocument& doc, const FormatOptions
     job.OutputName = StoredNameFor(format, "font.c");
     job.Tag = "0000";
     job.Options = options;
+    job.CountOnly = true;
     if (!format.ChoosesChars) job.Options.Chars.clear();
     ExportResult result = format.Write(job);
     result.Bytes.clear();

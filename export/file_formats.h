@@ -25,6 +25,9 @@ struct ExportJob {
   FormatOptions Options;
   // A Unicode font to write instead of Doc's glyphs (Doc then holds only its output name).
   const UnicodeFont* Unicode = nullptr;
+  // Only the cost is wanted: the writer gives RomBytes or its refusal as a full write would,
+  // and may leave Bytes empty.
+  bool CountOnly = false;
 };
 
 using FormatWriter = ExportResult (*)(const ExportJob&);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "export/c_array_text.h"
 #include "export/c_names.h"
@@ -114,6 +115,62 @@ std::vector<std::uint8_t> GlyphStream(const U8g2Glyph& g, const U8g2Params& p) {
     i = next;
   }
   return stream.Bytes();
+}
+
+// A glyph's ink box as alternating runs: Paper pixels, then Ink pixels (Paper is 0 only for a
+// box that starts with ink, Ink 0 only for the last run).
+struct InkRun {
+  int Paper = 0, Ink = 0;
+};
+
+std::vector<InkRun> InkRuns(const U8g2Glyph& g) {
+  std::vector<InkRun> runs;
+  bool inking = false;
+  InkRun run;
+  for (int y = g.Box.Top; y < g.Box.Top + g.Box.Height; ++y) {
+    for (int x = g.Box.Left; x < g.Box.Left + g.Box.Width; ++x) {
+      const bool ink = g.Bits->IsInk(x, y);
+      if (!ink && inking) {
+        runs.push_back(run);
+        run = {};
+      }
+      inking = ink;
+      ++(ink ? run.Ink : run.Paper);
+    }
+  }
+  runs.push_back(run);
+  return runs;
+}
+
+// The run pairs GlyphStream writes for the longest runs max0 and max1, counted: all pairs, and
+// groups of equal pairs in a row (each group is written once, with a bit a repetition).
+struct PairCount {
+  long Pairs = 0, Groups = 0;
+};
+
+PairCount CountPairs(const std::vector<InkRun>& runs, int max0, int max1) {
+  PairCount count;
+  std::pair<int, int> last{-1, -1};
+  auto emit = [&](int paper, int ink, long times) {
+    if (times <= 0) return;
+    count.Pairs += times;
+    if (last != std::pair{paper, ink}) ++count.Groups;
+    last = {paper, ink};
+  };
+  for (const InkRun& run : runs) {
+    // A paper run longer than max0 goes out as pairs without ink until the rest fits (most
+    // runs fit, and the division is what the count costs).
+    const int full = run.Paper > max0 ? (run.Paper - 1) / max0 : 0;
+    emit(max0, 0, full);
+    const int inked = std::min(run.Ink, max1);
+    emit(run.Paper - full * max0, inked, 1);
+    // An ink run longer than max1 goes on in pairs without paper.
+    if (const int rest = run.Ink - inked; rest > 0) {
+      emit(0, max1, rest / max1);
+      emit(0, rest % max1, rest % max1 != 0 ? 1 : 0);
+    }
+  }
+  return count;
 }
 
 void PutWord(std::vector<std::uint8_t>& bytes, std::size_t at, unsigned value) {
@@ -236,32 +293,115 @@ std::vector<std::uint8_t> U8g2FontBytes(const ExportFont& font, int bitsPer0, in
   return bytes;
 }
 
-ExportResult BuildU8g2Font(const ExportFont& font, std::string_view outputName,
-                           std::string_view timeStamp) {
-  if (font.Chars.empty()) return Refused("the font has no characters to export");
+std::array<std::size_t, 64> U8g2FontSizes(const ExportFont& font) {
+  constexpr int kChoices = kMaxFieldBits * kMaxFieldBits;
+  const std::vector<U8g2Glyph> glyphs = PlacedGlyphs(font);
+  const U8g2Params p = FieldWidths(glyphs);
+  const int fieldBits = p.BitsWidth + p.BitsHeight + p.BitsX + p.BitsY + p.BitsAdvance;
+  std::size_t wideCount = 0;
+  for (const U8g2Glyph& g : glyphs) wideCount += g.Code >= kFirstJumpCode ? 1 : 0;
+  const std::size_t jumps = std::max<std::size_t>(1, wideCount / kU8g2GlyphsPerJump);
+
+  // Per choice: the bytes of the characters below 256, of each jump block, and whether a record
+  // outgrew its length byte.
+  std::array<std::size_t, kChoices> narrow{};
+  std::vector<std::array<std::size_t, kChoices>> blocks(jumps);
+  std::array<bool, kChoices> tooLong{};
+  std::size_t wideIndex = 0;
+  for (const U8g2Glyph& g : glyphs) {
+    const bool wide = g.Code >= kFirstJumpCode;
+    std::array<std::size_t, kChoices>& sums =
+        wide ? blocks[std::min(wideIndex++ / kU8g2GlyphsPerJump, jumps - 1)] : narrow;
+    const std::size_t overhead = wide ? 3 : 2;
+    if (g.Box.Empty()) {
+      for (int k = 0; k < kChoices; ++k) sums[k] += overhead + (fieldBits + 7) / 8;
+      continue;
+    }
+    const std::vector<InkRun> runs = InkRuns(g);
+    int longestPaper = 0, longestInk = 0;
+    for (const InkRun& run : runs) {
+      longestPaper = std::max(longestPaper, run.Paper);
+      longestInk = std::max(longestInk, run.Ink);
+    }
+    // Widths whose longest run holds the glyph's longest run all give the same pairs.
+    std::array<std::array<std::optional<PairCount>, kMaxFieldBits>, kMaxFieldBits> counted;
+    for (int bits0 = 1; bits0 <= kMaxFieldBits; ++bits0) {
+      for (int bits1 = 1; bits1 <= kMaxFieldBits; ++bits1) {
+        const int max0 = std::min((1 << bits0) - 1, std::max(longestPaper, 1));
+        const int max1 = std::min((1 << bits1) - 1, std::max(longestInk, 1));
+        std::optional<PairCount>& pairs = counted[UnsignedBits(max0) - 1][UnsignedBits(max1) - 1];
+        if (!pairs) pairs = CountPairs(runs, max0, max1);
+        const long bits = fieldBits + pairs->Groups * (bits0 + bits1) + pairs->Pairs;
+        const std::size_t record = overhead + static_cast<std::size_t>((bits + 7) / 8);
+        const int k = (bits0 - 1) * kMaxFieldBits + bits1 - 1;
+        sums[k] += record;
+        tooLong[k] = tooLong[k] || record > 255;
+      }
+    }
+  }
+
+  std::array<std::size_t, kChoices> sizes{};
+  for (int k = 0; k < kChoices; ++k) {
+    // The checks U8g2FontBytes makes: a record's length byte, the 16-bit offset of the jump
+    // table and the 16-bit distances between blocks.
+    bool fits = !tooLong[k] && narrow[k] + 2 <= 0xFFFF;
+    std::size_t total = kHeaderBytes + narrow[k] + 2 + 4 * jumps + 2;
+    for (std::size_t j = 0; j < jumps; ++j) {
+      fits = fits && blocks[j][k] + (j == 0 ? 4 * jumps : 0) <= 0xFFFF;
+      total += blocks[j][k];
+    }
+    sizes[k] = fits ? total : 0;
+  }
+  return sizes;
+}
+
+namespace {
+
+// The run-length widths that give the fewest bytes (the first of equals) and that size, or
+// why the font cannot go out.
+struct U8g2Choice {
+  int Bits0 = 0, Bits1 = 0;
+  std::size_t Size = 0;
+};
+
+constexpr std::string_view kOutgrown =
+    "a glyph's u8g2 record outgrows 255 bytes, or the font 64 KB, with every run-length width";
+
+std::optional<std::string> ChooseWidths(const ExportFont& font, U8g2Choice& choice) {
+  if (font.Chars.empty()) return "the font has no characters to export";
   if (font.Chars.back().Code > 0xFFFF) {
     char text[80];
     std::snprintf(text, sizeof text, "u8g2 draws characters up to U+FFFF, and this font has U+%04X",
                   static_cast<unsigned>(font.Chars.back().Code));
-    return Refused(std::string(text) + "; choose the characters with --chars");
+    return std::string(text) + "; choose the characters with --chars";
   }
-  std::vector<std::uint8_t> best;
-  int best0 = 0, best1 = 0;
+  const std::array<std::size_t, 64> sizes = U8g2FontSizes(font);
   for (int bits0 = 1; bits0 <= kMaxFieldBits; ++bits0) {
     for (int bits1 = 1; bits1 <= kMaxFieldBits; ++bits1) {
-      std::vector<std::uint8_t> bytes = U8g2FontBytes(font, bits0, bits1);
-      if (!bytes.empty() && (best.empty() || bytes.size() < best.size())) {
-        best = std::move(bytes);
-        best0 = bits0;
-        best1 = bits1;
-      }
+      const std::size_t size = sizes[(bits0 - 1) * kMaxFieldBits + bits1 - 1];
+      if (size != 0 && (choice.Size == 0 || size < choice.Size)) choice = {bits0, bits1, size};
     }
   }
-  if (best.empty()) {
-    return Refused(
-        "a glyph's u8g2 record outgrows 255 bytes, or the font 64 KB, with every "
-        "run-length width");
-  }
+  if (choice.Size == 0) return std::string(kOutgrown);
+  return std::nullopt;
+}
+
+}  // namespace
+
+ExportResult CountU8g2Font(const ExportFont& font) {
+  U8g2Choice choice;
+  if (std::optional<std::string> why = ChooseWidths(font, choice)) return Refused(*why);
+  return {{}, {}, static_cast<std::int64_t>(choice.Size)};
+}
+
+ExportResult BuildU8g2Font(const ExportFont& font, std::string_view outputName,
+                           std::string_view timeStamp) {
+  U8g2Choice choice;
+  if (std::optional<std::string> why = ChooseWidths(font, choice)) return Refused(*why);
+  // Counted, then written once.
+  const std::vector<std::uint8_t> best = U8g2FontBytes(font, choice.Bits0, choice.Bits1);
+  if (best.empty()) return Refused(std::string(kOutgrown));
+  const int best0 = choice.Bits0, best1 = choice.Bits1;
 
   const std::vector<std::string> libraryNames = {"uint8_t", "U8G2_FONT_SECTION", "u8g2_SetFont",
                                                  "NULL"};
@@ -271,9 +411,14 @@ ExportResult BuildU8g2Font(const ExportFont& font, std::string_view outputName,
       "Run lengths of " + std::to_string(best0) + " and " + std::to_string(best1) +
           " bits; the baseline is " + std::to_string(font.Ascent) + " rows below the cell's top"};
   std::string out = OpeningComment(std::string(outputName), font, timeStamp, notes);
+  // Without u8g2's header the array must still go where the library reads it: on AVR it
+  // reads fonts from flash (pgm_read_byte), so there the array is PROGMEM, as its own section
+  // macro places it.
   out +=
-      "#include <stdint.h>\n\n#ifndef U8G2_FONT_SECTION\n#define U8G2_FONT_SECTION(name)\n"
-      "#endif\n\n";
+      "#include <stdint.h>\n\n#ifndef U8G2_FONT_SECTION\n"
+      "#if defined(__GNUC__) && defined(__AVR__)\n"
+      "#include <avr/pgmspace.h>\n#define U8G2_FONT_SECTION(name) PROGMEM\n"
+      "#else\n#define U8G2_FONT_SECTION(name)\n#endif\n#endif\n\n";
   out += "const uint8_t " + id + "[" + std::to_string(best.size()) + "] U8G2_FONT_SECTION(\"" + id +
          "\") = {\n";
   AppendHexBytes(out, best);

@@ -23,6 +23,8 @@
 //   character}, the last entry's character 0xFFFF; then the characters from 256 on: 16-bit
 //   big-endian code, record length byte, bit stream; two zero bytes end the font.
 // The run-length bit widths are the pair (1..8, 1..8) that gives the fewest bytes.
+// Without u8g2's header, U8G2_FONT_SECTION puts the array in flash (PROGMEM) on AVR, where the
+// library reads fonts with pgm_read_byte, and nowhere special elsewhere.
 namespace tobrin {
 
 // Characters a jump-table entry covers (the last block takes the rest).
@@ -38,9 +40,16 @@ struct U8g2Params {
 // outgrow its length byte. The other widths are the smallest that hold every glyph's values.
 std::vector<std::uint8_t> U8g2FontBytes(const ExportFont& font, int bitsPer0, int bitsPer1);
 
+// What U8g2FontBytes gives for every pair of run-length widths, counted without writing the
+// font: sizes[(bitsPer0 - 1) * 8 + bitsPer1 - 1] bytes, or 0 where it gives nothing.
+std::array<std::size_t, 64> U8g2FontSizes(const ExportFont& font);
+
 // Refused for characters above 0xFFFF (u8g2 reads 16-bit characters), and when no choice of
 // run-length widths keeps every glyph's record within 255 bytes.
 ExportResult BuildU8g2Font(const ExportFont& font, std::string_view outputName,
                            std::string_view timeStamp);
+
+// BuildU8g2Font's refusal or RomBytes, without writing the font.
+ExportResult CountU8g2Font(const ExportFont& font);
 
 }  // namespace tobrin

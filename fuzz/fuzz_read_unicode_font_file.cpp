@@ -1,20 +1,73 @@
 // Feeds arbitrary bytes to the reader of the Unicode font file. A refused input must leave the
 // font exactly as it was and give a reason; an accepted one must give a font the drawing code
 // can use (cell 1..32, characters ascending within the plane) that is written back and read
-// again unchanged, and exported as C source with proportional-font tables.
+// again unchanged, and that every export format writes or refuses with a reason, with the
+// cost the cost table counts for it (u8g2's counted sizes equal to what it writes for every
+// choice of run-length widths).
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "export/export_font.h"
-#include "export/unicode_c_source_writer.h"
+#include "export/file_formats.h"
+#include "export/u8g2_font_writer.h"
 #include "font/unicode_font_file.h"
 
 namespace {
 
 void Require(bool condition) {
   if (!condition) std::abort();
+}
+
+// What each export takes besides the font: all characters, a choice of them, and the other
+// LVGL version and raw layout.
+std::vector<tobrin::FormatOptions> OptionChoices(const tobrin::UnicodeFont& font) {
+  std::vector<tobrin::FormatOptions> choices(2);
+  choices[1].LvglVersion = 8;
+  choices[1].Raw = {tobrin::RawScan::ColumnPages, tobrin::BitOrder::LsbFirst,
+                    tobrin::RawCrop::Cell};
+  if (font.Size() > 0) {
+    const char32_t first = font.Chars()[0].Code;
+    choices[1].Chars = {{first, first + 0x7F}};
+  }
+  return choices;
+}
+
+void CheckEveryFormat(const tobrin::UnicodeFont& font) {
+  const tobrin::FontDocument doc;
+  for (const tobrin::FormatOptions& options : OptionChoices(font)) {
+    const std::vector<tobrin::FormatCost> costs = tobrin::FormatCosts(doc, options, &font);
+    const std::span<const tobrin::FileFormat> formats = tobrin::FileFormats();
+    Require(costs.size() == formats.size());
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+      tobrin::ExportJob job;
+      job.Doc = &doc;
+      job.Unicode = &font;
+      job.OutputName = tobrin::StoredNameFor(formats[i], "font.c");
+      job.Tag = "0000";
+      job.Options = options;
+      if (!formats[i].ChoosesChars) job.Options.Chars.clear();
+      const tobrin::ExportResult written = formats[i].Write(job);
+      Require(written.Ok() ? !written.Bytes.empty() : written.Bytes.empty());
+      Require(written.RomBytes >= -1);
+      Require(costs[i].Result.Refusal == written.Refusal);
+      Require(costs[i].Result.RomBytes == written.RomBytes);
+    }
+  }
+}
+
+void CheckU8g2Sizes(const tobrin::UnicodeFont& font) {
+  const tobrin::ExportFont exported = tobrin::ExportFontOf(font);
+  if (exported.Chars.empty() || exported.Chars.size() > 300) return;
+  const std::array<std::size_t, 64> sizes = tobrin::U8g2FontSizes(exported);
+  for (int zero = 1; zero <= 8; ++zero) {
+    for (int one = 1; one <= 8; ++one) {
+      Require(sizes[static_cast<std::size_t>((zero - 1) * 8 + one - 1)] ==
+              tobrin::U8g2FontBytes(exported, zero, one).size());
+    }
+  }
 }
 
 }  // namespace
@@ -38,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tobrin::UnicodeFont again;
   Require(tobrin::ReadUnicodeFontBytes(again, written, &error));
   Require(again == font);
-  const std::string source =
-      tobrin::BuildUnicodeCSource(tobrin::ExportFontOf(font), "fuzz.c", "3F0A", "");
-  Require(!source.empty());
+  CheckEveryFormat(font);
+  CheckU8g2Sizes(font);
   return 0;
 }

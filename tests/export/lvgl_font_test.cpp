@@ -20,19 +20,35 @@ namespace {
 
 using namespace tobrin::testing;
 
-// The declarations the generated file uses, as lv_font_fmt_txt.h and lv_font.h give them;
-// LVGL 8's font descriptor also points to a glyph cache.
+// The declarations the generated file uses, as lv_font_fmt_txt.h and lv_font.h give them:
+// the glyph descriptor's bit fields (20-bit bitmap index, 12-bit advance), or with
+// LV_FONT_FMT_TXT_LARGE (0 unless lv_conf.h sets it) whole 32- and 16-bit fields; the map's
+// type a byte in LVGL 8 and an enum from 9.2 on; LVGL 8's font descriptor also points to a
+// glyph cache.
 constexpr const char* kLvglDeclarations = R"(#include <stdint.h>
 #include <stddef.h>
 #include <stdbool.h>
+#ifndef LV_FONT_FMT_TXT_LARGE
+#define LV_FONT_FMT_TXT_LARGE 0
+#endif
 typedef struct {
+#if LV_FONT_FMT_TXT_LARGE == 0
   uint32_t bitmap_index : 20;
   uint32_t adv_w : 12;
   uint8_t box_w;
   uint8_t box_h;
   int8_t ofs_x;
   int8_t ofs_y;
+#else
+  uint32_t bitmap_index;
+  uint32_t adv_w;
+  uint16_t box_w;
+  uint16_t box_h;
+  int16_t ofs_x;
+  int16_t ofs_y;
+#endif
 } lv_font_fmt_txt_glyph_dsc_t;
+#ifdef TEST_LVGL_8
 enum {
   LV_FONT_FMT_TXT_CMAP_FORMAT0_FULL,
   LV_FONT_FMT_TXT_CMAP_SPARSE_FULL,
@@ -40,6 +56,14 @@ enum {
   LV_FONT_FMT_TXT_CMAP_SPARSE_TINY
 };
 typedef uint8_t lv_font_fmt_txt_cmap_type_t;
+#else
+typedef enum {
+  LV_FONT_FMT_TXT_CMAP_FORMAT0_FULL,
+  LV_FONT_FMT_TXT_CMAP_SPARSE_FULL,
+  LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY,
+  LV_FONT_FMT_TXT_CMAP_SPARSE_TINY
+} lv_font_fmt_txt_cmap_type_t;
+#endif
 typedef struct {
   uint32_t range_start;
   uint16_t range_length;
@@ -161,11 +185,18 @@ struct LvglReadBack {
   }
 };
 
-LvglReadBack CompileAndRead(const std::string& source, int version, long long romBytes) {
-  TempDir dir;
+std::vector<std::string> LvglCFlags(int version, bool largeLayout = false) {
   std::vector<std::string> flags = StrictCFlags();
   flags.push_back("-DLV_LVGL_H_INCLUDE_SIMPLE");
   if (version == 8) flags.push_back("-DTEST_LVGL_8");
+  if (largeLayout) flags.push_back("-DLV_FONT_FMT_TXT_LARGE=1");
+  return flags;
+}
+
+LvglReadBack CompileAndRead(const std::string& source, int version, long long romBytes,
+                            bool largeLayout = false) {
+  TempDir dir;
+  const std::vector<std::string> flags = LvglCFlags(version, largeLayout);
   const CompiledDump dump = CompileAndDump(
       dir.Path(), {{"lvgl.h", kLvglDeclarations}, {"font.c", source}, {"dump.c", kDump}}, flags);
   EXPECT_TRUE(dump.Ok) << dump.Diagnostics;
@@ -251,8 +282,8 @@ TEST(LvglFontTest, UnicodeFontComesBackWhole) {
   ExpectFont(CompileAndRead(result.Bytes, 9, result.RomBytes), ExpectedOf(font));
 }
 
-// Which maps the characters get: a range costs one 20-byte record, a sparse list one record
-// and two bytes a character, so the cheaper wins run by run.
+// Which maps the characters get: a range costs one record (20 bytes in LVGL 8), a sparse list
+// one record and two bytes a character, so the cheaper wins run by run.
 TEST(LvglFontTest, CharacterMapsTakeTheCheaperKindPerRun) {
   struct Case {
     const char* name;
@@ -276,7 +307,7 @@ TEST(LvglFontTest, CharacterMapsTakeTheCheaperKindPerRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<LvglCmap> maps = LvglCmaps(c.codes);
+    const std::vector<LvglCmap> maps = LvglCmaps(c.codes, kLvgl8CmapBytes);
     ASSERT_EQ(maps.size(), c.maps.size());
     std::size_t covered = 0;
     for (std::size_t i = 0; i < maps.size(); ++i) {
@@ -290,6 +321,77 @@ TEST(LvglFontTest, CharacterMapsTakeTheCheaperKindPerRun) {
   }
 }
 
+// A font of 32 x 32 glyphs, 128 bytes of bitmap each, from U+4E00 on: each glyph's corners
+// keep its box whole, its glyph number is written in bits along row 1 and a diagonal
+// moves with it, so a glyph read from another's bytes shows.
+ExportFont BlockGlyphFont(int count) {
+  ExportFont font;
+  font.Name = "Blocks";
+  font.UnicodeFont = true;
+  font.CellWidth = 32;
+  font.CellHeight = 32;
+  font.Ascent = 26;
+  for (int i = 0; i < count; ++i) {
+    GlyphBits bits;
+    for (int corner : {0, 31}) {
+      bits.SetInk(corner, 0, true);
+      bits.SetInk(corner, 31, true);
+    }
+    for (int bit = 0; bit < 16; ++bit) bits.SetInk(8 + bit, 1, (i >> bit & 1) != 0);
+    bits.SetInk(i % 30 + 1, 2 + i % 29, true);
+    bits.Width = 32;
+    bits.Height = 32;
+    font.Chars.push_back({static_cast<char32_t>(0x4E00 + i), 0, bits, 32});
+  }
+  return font;
+}
+
+struct LargeCase {
+  const char* Name;
+  int Glyphs;
+  int Version;
+  bool LargeLayout;  // the glyphs start past the 20 bits of the normal descriptor
+};
+
+class LvglLargeFontTest : public ::testing::TestWithParam<LargeCase> {};
+
+// 8192 glyphs of 128 bytes fill exactly 1 MiB, the last starting at 1,048,448; one more starts
+// at 2^20, which the 20-bit bitmap_index cannot hold.
+TEST_P(LvglLargeFontTest, EveryGlyphIsFoundAtItsBitmapIndex) {
+  const LargeCase& c = GetParam();
+  const ExportFont font = BlockGlyphFont(c.Glyphs);
+  const ExportResult result = BuildLvglFont(font, c.Version, "font.c", "");
+  ASSERT_TRUE(result.Ok()) << result.Refusal;
+  EXPECT_EQ(result.Bytes.find("LV_FONT_FMT_TXT_LARGE") != std::string::npos, c.LargeLayout);
+
+  const LvglReadBack back = CompileAndRead(result.Bytes, c.Version, result.RomBytes, c.LargeLayout);
+  ASSERT_EQ(back.Glyphs.size(), font.Chars.size() + 1);
+  EXPECT_EQ(back.Glyphs.back()[0], (c.Glyphs - 1) * 128LL);
+  const DecodedFont expected = ExpectedOf(font);
+  for (const auto& [code, glyph] : expected) {
+    const std::optional<DecodedGlyph> decoded = back.Glyph(code);
+    ASSERT_TRUE(decoded.has_value()) << static_cast<unsigned>(code);
+    ASSERT_EQ(*decoded, glyph) << static_cast<unsigned>(code);
+  }
+
+  if (c.LargeLayout) {  // built where the library reads the normal layout, it stops the build
+    TempDir dir;
+    WriteFile(dir / "lvgl.h", kLvglDeclarations);
+    WriteFile(dir / "font.c", result.Bytes);
+    const std::string problems = CCompileProblems(dir.Path(), "font.c", LvglCFlags(c.Version));
+    EXPECT_NE(problems.find("#error"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("set LV_FONT_FMT_TXT_LARGE to 1"), std::string::npos) << problems;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundOneMebibyte, LvglLargeFontTest,
+                         ::testing::Values(LargeCase{"JustUnderVersion9", 8192, 9, false},
+                                           LargeCase{"JustOverVersion9", 8193, 9, true},
+                                           LargeCase{"JustOverVersion8", 8193, 8, true}),
+                         [](const ::testing::TestParamInfo<LargeCase>& param) {
+                           return std::string(param.param.Name);
+                         });
+
 TEST(LvglFontTest, OutputNamesThatWouldClashStillCompile) {
   const auto doc = CodePageFixture(0);
   for (const std::string name :
@@ -298,9 +400,7 @@ TEST(LvglFontTest, OutputNamesThatWouldClashStillCompile) {
     TempDir dir;
     WriteFile(dir / "lvgl.h", kLvglDeclarations);
     WriteFile(dir / "out.c", ExportAs(*doc, "lvgl", name).Bytes);
-    std::vector<std::string> flags = StrictCFlags();
-    flags.push_back("-DLV_LVGL_H_INCLUDE_SIMPLE");
-    EXPECT_EQ(CCompileProblems(dir.Path(), "out.c", flags), "");
+    EXPECT_EQ(CCompileProblems(dir.Path(), "out.c", LvglCFlags(9)), "");
   }
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -215,6 +217,125 @@ TEST(U8g2FontTest, RunLengthWidthsAreTheSmallestChoice) {
   // Wider runs than needed cost bytes: the widest choice is not the smallest here.
   EXPECT_LT(smallest, U8g2FontBytes(font, 8, 8).size());
 }
+
+// Fonts for the counted sizes: runs longer than the narrow widths hold (32 x 32 boxes of
+// mostly paper), records that outgrow their length byte at some widths (noise), and enough
+// characters past 255 for several jump blocks.
+ExportFont SparseBlocksFont() {
+  ExportFont font = UnicodeFixture();
+  font.CellWidth = font.CellHeight = 32;
+  font.Ascent = 26;
+  font.Chars.clear();
+  for (char32_t code = 0x41; code < 0x41 + 40; ++code) {
+    GlyphBits bits;
+    for (int i = 0; i < 6; ++i)
+      bits.SetInk(static_cast<int>((code * 7 + i * 13) % 32), static_cast<int>(code * i % 32),
+                  true);
+    bits.SetInk(0, 0, true);
+    for (int x = 0; x < static_cast<int>(code % 32); ++x)
+      bits.SetInk(x, 31, true);  // a long ink run
+    bits.SetInk(31, 30, true);
+    bits.Width = bits.Height = 32;
+    font.Chars.push_back({code, 0, bits, 33});
+  }
+  return font;
+}
+
+ExportFont NoiseFont() {
+  ExportFont font = SparseBlocksFont();
+  unsigned seed = 12345;
+  for (ExportChar& c : font.Chars) {
+    for (int x = 0; x < 32; ++x) {
+      for (int y = 0; y < 32; ++y) {
+        seed = seed * 1103515245u + 12345u;
+        c.Glyph.SetInk(x, y, (seed >> 16) % 2 != 0);
+      }
+    }
+  }
+  return font;
+}
+
+ExportFont ManyWideFont() {
+  ExportFont font = UnicodeFixture();
+  for (char32_t code = 0x4E00; code < 0x4E00 + 3 * kU8g2GlyphsPerJump + 11; ++code)
+    font.Chars.push_back({code, 0, font.Chars[code % 90].Glyph, 9});
+  return font;
+}
+
+struct SizeCase {
+  const char* Name;
+  ExportFont (*Font)();
+};
+
+class U8g2CountedSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+// The export counts each choice of run-length widths instead of writing it; the count must be
+// the written font's size, and nothing where the writer gives nothing.
+TEST_P(U8g2CountedSizeTest, EveryWidthChoiceCountsTheBytesItWrites) {
+  const ExportFont font = GetParam().Font();
+  const std::array<std::size_t, 64> sizes = U8g2FontSizes(font);
+  for (int zero = 1; zero <= 8; ++zero) {
+    for (int one = 1; one <= 8; ++one) {
+      EXPECT_EQ(sizes[(zero - 1) * 8 + one - 1], U8g2FontBytes(font, zero, one).size())
+          << zero << " and " << one << " bits";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, U8g2CountedSizeTest,
+    ::testing::Values(SizeCase{"CodePage",
+                               [] {
+                                 const auto doc = CodePageFixture(204);
+                                 return ExportFontOf(*doc, CharNumbering::UnicodeCodePoints);
+                               }},
+                      SizeCase{"Unicode", UnicodeFixture}, SizeCase{"LongRuns", SparseBlocksFont},
+                      SizeCase{"Noise", NoiseFont}, SizeCase{"ManyJumps", ManyWideFont}),
+    [](const ::testing::TestParamInfo<SizeCase>& param) { return std::string(param.param.Name); });
+
+// So the noise case above counts a choice the writer refuses too.
+TEST(U8g2FontTest, NoiseOutgrowsItsRecordsWithTheWidestRuns) {
+  EXPECT_TRUE(U8g2FontBytes(NoiseFont(), 8, 8).empty());
+  EXPECT_TRUE(BuildU8g2Font(NoiseFont(), "font.c", "").Ok());
+}
+
+// Compiled on its own, without u8g2's header, the array must lie where the library reads it:
+// in flash on AVR, where u8g2 reads fonts with pgm_read_byte (the test's avr/pgmspace.h makes
+// PROGMEM a section of that name, as avr-libc's does); with the library's own section macro
+// defined, that one places it.
+struct SectionCase {
+  const char* Name;
+  std::vector<std::string> Flags;
+  const char* Section;
+};
+
+class U8g2SectionTest : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(U8g2SectionTest, TheArrayLiesWhereTheLibraryReadsIt) {
+  const auto doc = CodePageFixture(0);
+  const ExportResult result = ExportAs(*doc, "u8g2", "font.c");
+  ASSERT_TRUE(result.Ok()) << result.Refusal;
+  TempDir dir;
+  std::filesystem::create_directories(dir / "avr");
+  WriteFile(dir / "avr" / "pgmspace.h",
+            "#define PROGMEM __attribute__((__section__(\".progmem.data\")))\n");
+  WriteFile(dir / "font.c", result.Bytes);
+  std::vector<std::string> flags = StrictCFlags();
+  flags.insert(flags.end(), GetParam().Flags.begin(), GetParam().Flags.end());
+  EXPECT_EQ(SectionOfSymbol(dir.Path(), "font.c", flags, "font"), GetParam().Section);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, U8g2SectionTest,
+                         ::testing::Values(SectionCase{"Avr", {"-D__AVR__"}, ".progmem.data"},
+                                           SectionCase{"Host", {}, ".rodata"},
+                                           SectionCase{"AvrWithTheLibrarysMacro",
+                                                       {"-D__AVR__",
+                                                        "-DU8G2_FONT_SECTION(name)=__attribute__(("
+                                                        "section(\".progmem.\" name)))"},
+                                                       ".progmem.font"}),
+                         [](const ::testing::TestParamInfo<SectionCase>& param) {
+                           return std::string(param.param.Name);
+                         });
 
 TEST(U8g2FontTest, CharactersBeyondSixteenBitsAreRefused) {
   ExportFont font = UnicodeFixture();

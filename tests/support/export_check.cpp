@@ -164,6 +164,25 @@ std::string CCompileProblems(const std::filesystem::path& dir, const std::string
   return built.ExitCode == 0 ? std::string() : "compiler failed: " + built.Err;
 }
 
+std::string SectionOfSymbol(const std::filesystem::path& dir, const std::string& source,
+                            const std::vector<std::string>& flags, const std::string& symbol) {
+  std::vector<std::string> compile = {CCompiler()};
+  compile.insert(compile.end(), flags.begin(), flags.end());
+  const std::string object = (dir / (source + ".o")).string();
+  compile.insert(compile.end(), {"-c", "-I", dir.string(), (dir / source).string(), "-o", object});
+  const ProgramResult built = RunProgram(compile, dir);
+  if (built.ExitCode != 0) return "compiler failed: " + built.Err;
+  // objdump -t: "address flags section size name", the flags holding spaces.
+  std::istringstream table(RunProgram({"objdump", "-t", object}, dir).Out);
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::vector<std::string> words;
+    for (std::string word; fields >> word;) words.push_back(word);
+    if (words.size() >= 4 && words.back() == symbol) return words[words.size() - 3];
+  }
+  return "no symbol " + symbol;
+}
+
 std::string CxxCompileProblems(const std::filesystem::path& dir, const std::string& source,
                                const std::vector<std::string>& flags) {
 #ifdef TOBRIN_CXX_COMPILER

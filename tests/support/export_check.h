@@ -90,6 +90,11 @@ std::string CCompileProblems(const std::filesystem::path& dir, const std::string
 std::string CxxCompileProblems(const std::filesystem::path& dir, const std::string& source,
                                const std::vector<std::string>& flags);
 
+// Compiles `source` in dir to an object file with the C compiler and `flags` and names the
+// section its symbol `symbol` lies in, or gives the compiler's messages after "compiler failed: ".
+std::string SectionOfSymbol(const std::filesystem::path& dir, const std::string& source,
+                            const std::vector<std::string>& flags, const std::string& symbol);
+
 // Whether `sizeExpression` (C, over the generated file's arrays) is `bytes` on a 32-bit target:
 // `files` are written into dir and `source`, which includes them, is compiled for i386 with the
 // compiler's own headers. The compiler's messages, or empty when it holds.
