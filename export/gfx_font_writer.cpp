@@ -1,5 +1,6 @@
 #include "export/gfx_font_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -85,9 +86,14 @@ ExportResult BuildGfxFont(const ExportFont& font, std::string_view outputName,
   const std::string metrics = ", line height " + std::to_string(font.CellHeight) + ", baseline " +
                               std::to_string(font.Ascent) + " rows below the line's top";
   if (font.UnicodeFont) {
-    notes.push_back("Characters " + CodePoint(font.Chars.front().Code) + "-" +
-                    CodePoint(font.Chars.back().Code) + " as the bytes " + Number("0x%02X", first) +
-                    "-" + Number("0x%02X", last) + metrics);
+    const auto hasByte = [&](const ExportChar& c) {
+      return codes.Bytes[&c - font.Chars.data()] != 0;
+    };
+    const auto lowest = std::find_if(font.Chars.begin(), font.Chars.end(), hasByte);
+    const auto highest = std::find_if(font.Chars.rbegin(), font.Chars.rend(), hasByte);
+    notes.push_back("Characters " + CodePoint(lowest->Code) + "-" + CodePoint(highest->Code) +
+                    " as the bytes " + Number("0x%02X", first) + "-" + Number("0x%02X", last) +
+                    metrics);
     notes.push_back("The library draws the bytes of a string: write the strings through " + id +
                     "FromUtf8(), which turns UTF-8 into these bytes (the map is below)");
   } else {
