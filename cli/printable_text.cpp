@@ -1,5 +1,7 @@
 #include "cli/printable_text.h"
 
+#include "export/c_names.h"
+
 namespace tobrin::cli {
 namespace {
 
@@ -37,10 +39,12 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
+// C0, DEL, C1 (U+0080..U+009F) and the bidirectional controls, which reorder what follows.
 bool IsControl(std::string_view sequence) {
   const auto lead = static_cast<unsigned char>(sequence[0]);
   if (sequence.size() == 1) return lead < 0x20 || lead == 0x7F;
-  return lead == 0xC2 && static_cast<unsigned char>(sequence[1]) <= 0x9F;  // U+0080..U+009F
+  if (lead == 0xC2 && static_cast<unsigned char>(sequence[1]) <= 0x9F) return true;
+  return BidiControlLength(sequence) == sequence.size();
 }
 
 void AppendEscaped(std::string& out, std::string_view bytes) {

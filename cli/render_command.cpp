@@ -217,7 +217,7 @@ int RunRenderCommand(int argc, char** argv) {
   if (!text.Missing.empty()) {
     std::string missing;
     for (const char32_t character : text.Missing) {
-      missing += (missing.empty() ? "'" : ", '") + Utf8Of(character) + "'";
+      missing += (missing.empty() ? "'" : ", '") + PrintableText(Utf8Of(character)) + "'";
     }
     std::cerr << "tobrin-cli: warning: "
               << (unicode ? "the font lacks " : "the font's code page lacks ") << missing

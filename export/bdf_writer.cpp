@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "export/c_names.h"
 #include "font/code_pages.h"
 #include "font/glyph_bits.h"
 #include "font/glyph_record.h"
@@ -249,7 +250,7 @@ int BdfAscent(const FontDocument& doc) {
 
 std::string BdfFamilyName(std::string_view fontName) {
   std::string name;
-  for (char c : fontName) {
+  for (char c : PlainText(fontName)) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7F) {
       name += c;

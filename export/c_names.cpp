@@ -92,11 +92,36 @@ std::string OutBaseName(std::string_view outputName, std::span<const std::string
   return id;
 }
 
+std::size_t BidiControlLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (text.size() >= 2 && byte(0) == 0xD8 && byte(1) == 0x9C) return 2;  // U+061C
+  if (text.size() < 3 || byte(0) != 0xE2) return 0;
+  const bool marks = byte(1) == 0x80 &&
+                     (byte(2) == 0x8E || byte(2) == 0x8F || (byte(2) >= 0xAA && byte(2) <= 0xAE));
+  const bool isolates = byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;
+  return marks || isolates ? 3 : 0;
+}
+
+std::string PlainText(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t control = BidiControlLength(text.substr(at));
+    if (control != 0) {
+      plain += '_';
+      at += control;
+    } else {
+      plain += IsControl(text[at]) ? '_' : text[at];
+      ++at;
+    }
+  }
+  return plain;
+}
+
 std::string CommentText(std::string_view text) {
   std::string safe;
   safe.reserve(text.size());
-  for (char c : text) {
-    if (IsControl(c)) c = '_';
+  for (char c : PlainText(text)) {
     // The separator goes between the two characters of "*/", "/*" and "??" as they are
     // written, so "**/", "//*" and "???" are caught as well.
     if (!safe.empty() && ((safe.back() == '*' && c == '/') || (safe.back() == '/' && c == '*') ||

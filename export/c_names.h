@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,10 +35,19 @@ bool IsUsableCIdentifier(std::string_view id);
 // "GUI_FONT" "GUI_FONT_", "_Bool" "font_Bool".
 std::string OutBaseName(std::string_view outputName, std::span<const std::string> fileNames = {});
 
-// text made safe inside a /* */ comment line: "*/" becomes "*_/" and "/*" becomes "/_*", so
-// the comment neither ends early nor opens a nested one; "??" becomes "?_?", so no trigraph
-// (a "??/" at the end would join the next line); control bytes (below 0x20 and 0x7F) become
-// "_", so the line cannot break.
+// The length of the UTF-8 of a bidirectional control character (U+061C, U+200E, U+200F,
+// U+202A..U+202E, U+2066..U+2069) at the start of text, 0 when text starts with none. They
+// make a line read otherwise than it compiles, and GCC warns of them (-Wbidi-chars).
+std::size_t BidiControlLength(std::string_view text);
+
+// text as every comment and string of a generated file holds it: each bidirectional control
+// character and each control byte (below 0x20 and 0x7F) becomes "_", so the line cannot break
+// and reads as it compiles. Other bytes stay as they are.
+std::string PlainText(std::string_view text);
+
+// text made safe inside a /* */ comment line: PlainText's rule, then "*/" becomes "*_/" and
+// "/*" becomes "/_*", so the comment neither ends early nor opens a nested one; "??" becomes
+// "?_?", so no trigraph (a "??/" at the end would join the next line).
 std::string CommentText(std::string_view text);
 
 }  // namespace tobrin

@@ -29,34 +29,6 @@ std::string CodeHex(int code) {
   return {kHex[(code >> 12) & 15], kHex[(code >> 8) & 15], kHex[(code >> 4) & 15], kHex[code & 15]};
 }
 
-// A name as a comment line holds it: CommentText's rules, and each bidirectional control
-// character (U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069) as "_", so that the line
-// reads as it compiles and compilers that reject them (GCC's -Wbidi-chars) take the file.
-std::string CommentName(std::string_view text) {
-  std::string plain;
-  plain.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const std::string_view rest = text.substr(at);
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(rest[i]); };
-    std::size_t control = 0;  // the length of a control character's UTF-8 at `at`
-    if (rest.size() >= 2 && byte(0) == 0xD8 && byte(1) == 0x9C) control = 2;
-    if (rest.size() >= 3 && byte(0) == 0xE2) {
-      const bool marks = byte(1) == 0x80 && (byte(2) == 0x8E || byte(2) == 0x8F ||
-                                             (byte(2) >= 0xAA && byte(2) <= 0xAE));
-      const bool isolates = byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;
-      if (marks || isolates) control = 3;
-    }
-    if (control != 0) {
-      plain += '_';
-      at += control;
-    } else {
-      plain += rest[0];
-      ++at;
-    }
-  }
-  return CommentText(plain);
-}
-
 void AppendOpeningComment(const FontDocument& doc, std::string_view outputName,
                           std::string_view timeStamp, std::string& out) {
   using namespace c_texts;
@@ -71,10 +43,10 @@ void AppendOpeningComment(const FontDocument& doc, std::string_view outputName,
   AppendLine(out, "Contact: https://tobrin.invalid/contact");
   AppendLine(out, "");
   out += kFileLabel;
-  out += CommentName(outputName);
+  out += CommentText(outputName);
   AppendLine(out, kDefaultSuffix);
   out += kFontLabel;
-  AppendLine(out, CommentName(TextOf(doc.FontName)));
+  AppendLine(out, CommentText(TextOf(doc.FontName)));
   out += kSizeLabel;
   AppendNumber(out, doc.Params.FontSize);
   out += kLineEnd;

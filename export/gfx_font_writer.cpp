@@ -1,26 +1,41 @@
 #include "export/gfx_font_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "export/c_array_text.h"
 #include "export/c_names.h"
+#include "export/gfx_byte_codes.h"
 #include "export/ink_box.h"
 
 namespace tobrin {
 namespace {
 
-constexpr int kMaxEmptyEntries = 256;  // fewer empty entries than this are never refused
-
 struct GfxGlyph {
   int Offset = 0, Width = 0, Height = 0, Advance = 0, XOffset = 0, YOffset = 0;
 };
 
-std::string Hex(char32_t code) {
+std::string Number(const char* pattern, char32_t code) {
   char text[16];
-  std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(code));
+  std::snprintf(text, sizeof text, pattern, static_cast<unsigned>(code));
   return text;
+}
+
+std::string Hex(char32_t code) { return Number("0x%04X", code); }
+std::string CodePoint(char32_t code) { return Number("U+%04X", code); }
+
+// The row of the cell that the library's cursor stands on: the lowest row above the baseline,
+// where the library's own converter puts it (yOffset = 1 - FreeType's bitmap_top).
+int CursorRow(const ExportFont& font) { return font.Ascent - 1; }
+
+// "0x41 A" for a code-page font; "0x80 U+0410" for a Unicode font's byte and its character.
+std::string EntryComment(unsigned byte, const ExportChar* c, bool unicode) {
+  if (!unicode) return CharComment(byte, false);
+  const std::string number = Number("0x%02X", byte);
+  return c == nullptr ? number : number + " " + CharComment(c->Code, true);
 }
 
 }  // namespace
@@ -28,42 +43,38 @@ std::string Hex(char32_t code) {
 ExportResult BuildGfxFont(const ExportFont& font, std::string_view outputName,
                           std::string_view timeStamp) {
   if (font.Chars.empty()) return Refused("the font has no characters to export");
-  const char32_t first = font.Chars.front().Code;
-  const char32_t last = font.Chars.back().Code;
-  const char32_t span = last - first + 1;
-  const std::string range = Hex(first) + "-" + Hex(last);
-  if (last > 0xFFFF) {
-    return Refused("Adafruit GFX numbers characters up to 0xFFFF, and this font reaches " +
-                   Hex(last) + "; choose the characters with --chars");
-  }
-  if (span > 2 * font.Chars.size() && span - font.Chars.size() > kMaxEmptyEntries) {
-    return Refused("Adafruit GFX holds one range of characters, and this font's would be " + range +
-                   ": " + std::to_string(span) + " entries for " +
-                   std::to_string(font.Chars.size()) +
-                   " characters; choose a range with --chars, e.g. --chars " +
-                   Hex(font.Chars.front().Code) + "-" + Hex(font.Chars.front().Code | 0xFF));
-  }
+  const GfxByteCodes codes = GfxByteCodesOf(font);
+  if (!codes.Refusal.empty()) return Refused(codes.Refusal);
+  // The characters by byte: first..last, each byte's character or none.
+  std::array<const ExportChar*, 256> byByte{};
+  for (std::size_t i = 0; i < font.Chars.size(); ++i)
+    if (codes.Bytes[i] != 0) byByte[codes.Bytes[i]] = &font.Chars[i];
+  const auto used = [&](unsigned byte) { return byByte[byte] != nullptr; };
+  unsigned first = 0x01, last = 0xFF;
+  while (first < 0xFF && !used(first)) ++first;
+  while (last > first && !used(last)) --last;
+  if (!used(first)) return Refused("the font has no characters to export");
+  const std::size_t span = last - first + 1;
 
   std::vector<std::uint8_t> bitmap;
   std::vector<GfxGlyph> glyphs(span);
-  std::vector<const ExportChar*> byCode(span, nullptr);
-  for (const ExportChar& c : font.Chars) byCode[c.Code - first] = &c;
   for (std::size_t i = 0; i < span; ++i) {
     GfxGlyph& glyph = glyphs[i];
     glyph.Offset = static_cast<int>(bitmap.size());
-    if (byCode[i] == nullptr) continue;
-    const InkBox box = InkBoxOf(byCode[i]->Glyph);
+    const ExportChar* c = byByte[first + i];
+    if (c == nullptr) continue;
+    const InkBox box = InkBoxOf(c->Glyph);
     glyph.Width = box.Width;
     glyph.Height = box.Height;
-    glyph.Advance = byCode[i]->Advance;
+    glyph.Advance = c->Advance;
     if (!box.Empty()) {
       glyph.XOffset = box.Left;
-      glyph.YOffset = box.Top - font.Ascent;
-      PackInkRows(byCode[i]->Glyph, box, bitmap);
+      glyph.YOffset = box.Top - CursorRow(font);
+      PackInkRows(c->Glyph, box, bitmap);
     }
     if (glyph.Offset > 0xFFFF) {
-      return Refused("the bitmap outgrows the 16-bit offsets of Adafruit GFX at " +
-                     Hex(byCode[i]->Code) + "; choose fewer characters with --chars");
+      return Refused("the bitmap outgrows the 16-bit offsets of Adafruit GFX at " + Hex(c->Code) +
+                     "; choose fewer characters with --chars");
     }
   }
 
@@ -72,31 +83,53 @@ ExportResult BuildGfxFont(const ExportFont& font, std::string_view outputName,
   const std::string id = OutBaseName(outputName, libraryNames);
   std::vector<std::string> notes = {
       "Adafruit GFX font: include it after Adafruit_GFX.h and call setFont(&" + id + ")"};
-  notes.push_back("Characters " + range + ", line height " + std::to_string(font.CellHeight) +
-                  ", baseline " + std::to_string(font.Ascent) + " rows below the line's top");
-  if (!font.UnicodeFont) {
+  const std::string metrics = ", line height " + std::to_string(font.CellHeight) + ", baseline " +
+                              std::to_string(font.Ascent) + " rows below the line's top";
+  if (font.UnicodeFont) {
+    const auto hasByte = [&](const ExportChar& c) {
+      return codes.Bytes[&c - font.Chars.data()] != 0;
+    };
+    const auto lowest = std::find_if(font.Chars.begin(), font.Chars.end(), hasByte);
+    const auto highest = std::find_if(font.Chars.rbegin(), font.Chars.rend(), hasByte);
+    notes.push_back("Characters " + CodePoint(lowest->Code) + "-" + CodePoint(highest->Code) +
+                    " as the bytes " + Number("0x%02X", first) + "-" + Number("0x%02X", last) +
+                    metrics);
+    notes.push_back("The library draws the bytes of a string: write the strings through " + id +
+                    "FromUtf8(), which turns UTF-8 into these bytes (the map is below)");
+  } else {
+    notes.push_back("Characters " + Hex(first) + "-" + Hex(last) + metrics);
     notes.push_back("The library draws the bytes of a string: write the strings in " +
                     CodePageNote(font.Charset));
   }
+  notes.push_back(
+      "setCursor(x, y): y is the row of the cursor, the lowest row of the letters "
+      "that stand on the baseline, as in the library's own fonts");
   std::string out = OpeningComment(std::string(outputName), font, timeStamp, notes);
   const std::string guard = IncludeGuard(id, "GFX_H");
   out += "#ifndef " + guard + "\n#define " + guard + "\n\n";
-  out += "const uint8_t " + id + "Bitmaps[] PROGMEM = {\n";
+  // static: each file that includes the header has its own copy, in C as in C++ (where a
+  // const at file scope is static already), so two files of a program can include it.
+  out += "static const uint8_t " + id + "Bitmaps[] PROGMEM = {\n";
   if (bitmap.empty()) bitmap.push_back(0);  // C has no empty arrays
   AppendHexBytes(out, bitmap);
-  out += "};\n\nconst GFXglyph " + id + "Glyphs[] PROGMEM = {\n";
+  out += "};\n\nstatic const GFXglyph " + id + "Glyphs[] PROGMEM = {\n";
   for (std::size_t i = 0; i < span; ++i) {
     const GfxGlyph& g = glyphs[i];
     char line[96];
     std::snprintf(line, sizeof line, "    {%5d, %3d, %3d, %3d, %4d, %4d}%s  /* ", g.Offset, g.Width,
                   g.Height, g.Advance, g.XOffset, g.YOffset, i + 1 < span ? "," : " ");
     out += line;
-    out += CharComment(first + static_cast<char32_t>(i), font.UnicodeFont);
+    out += EntryComment(first + static_cast<unsigned>(i), byByte[first + i], font.UnicodeFont);
     out += " */\n";
   }
-  out += "};\n\nconst GFXfont " + id + " PROGMEM = {(uint8_t *)" + id + "Bitmaps, (GFXglyph *)" +
-         id + "Glyphs, " + Hex(first) + ", " + Hex(last) + ", " + std::to_string(font.CellHeight) +
-         "};\n\n#endif\n";
+  out += "};\n\nstatic const GFXfont " + id + " PROGMEM = {(uint8_t *)" + id +
+         "Bitmaps, (GFXglyph *)" + id + "Glyphs, " + Hex(first) + ", " + Hex(last) + ", " +
+         std::to_string(font.CellHeight) + "};\n\n";
+  if (font.UnicodeFont) {
+    out += "#include <stddef.h>\n#include <stdint.h>\n\n";
+    out += GfxUtf8Functions(font, codes, id);
+  }
+  out += "#endif\n";
 
   const std::int64_t rom =
       static_cast<std::int64_t>(bitmap.size()) + static_cast<std::int64_t>(span) * kGfxGlyphBytes;

@@ -93,6 +93,10 @@ ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
   notes.push_back(font.UnicodeFont ? std::string("Characters by Unicode code point")
                                    : "Characters by byte code: write the strings in " +
                                          CodePageNote(font.Charset));
+  notes.push_back(
+      "The arrays are static const: each C file that includes this header gets "
+      "its own copy, so several files of one program can include it (draw from "
+      "one file to keep one copy in flash)");
   std::string out = OpeningComment(std::string(outputName), font, timeStamp, notes);
   const std::string guard = IncludeGuard(id, "RAW_H");
   out += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
@@ -108,10 +112,10 @@ ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
          "_bitmaps */\n    uint8_t width;\n    uint8_t height;\n    int8_t x_offset; /* from "
          "the pen */\n    int8_t y_offset; /* from the line's top */\n    uint8_t advance;\n} " +
          id + "_glyph_t;\n\n";
-  out += "const uint8_t " + id + "_bitmaps[] = {\n";
+  out += "static const uint8_t " + id + "_bitmaps[] = {\n";
   std::vector<std::uint8_t> written = bitmap.empty() ? std::vector<std::uint8_t>{0} : bitmap;
   AppendHexBytes(out, written);
-  out += "};\n\nconst " + id + "_glyph_t " + id + "_glyphs[] = {\n";
+  out += "};\n\nstatic const " + id + "_glyph_t " + id + "_glyphs[] = {\n";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     char line[96];
@@ -123,7 +127,8 @@ ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
   out += "};\n";
   std::int64_t codeBytes = 0;
   if (!contiguous) {
-    out += "\nconst " + std::string(wideCodes ? "uint32_t " : "uint16_t ") + id + "_codes[] = {\n";
+    out += "\nstatic const " + std::string(wideCodes ? "uint32_t " : "uint16_t ") + id +
+           "_codes[] = {\n";
     std::string items;
     for (std::size_t i = 0; i < font.Chars.size(); ++i)
       items += (i % 12 == 0 ? (i == 0 ? "    " : ",\n    ") : ", ") + HexCode(font.Chars[i].Code);

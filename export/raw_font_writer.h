@@ -19,7 +19,10 @@
 //   the pen moves by advance. The box is the ink (an empty glyph has none) or the whole cell;
 // - <id>_codes, the characters in the table's order, when they are not one run from FIRST
 //   to LAST.
-// A code-page font keeps its byte codes; the opening comment names the code page.
+// A code-page font keeps its byte codes; the opening comment names the code page. The arrays
+// are static const, as image and font data headers are written for C: each file that includes
+// the header gets its own copy (a file that does not use them has none once the compiler drops
+// unused data), and two files of one program link without a clash of names.
 namespace tobrin {
 
 // The bytes one glyph of width x height takes.

@@ -1,8 +1,11 @@
 // tobrin-cli info on a crafted font file: the stored texts reach the terminal with control
-// characters and bytes that are not UTF-8 written as \xHH, and valid UTF-8 as it is.
+// characters (bidirectional controls among them) and bytes that are not UTF-8 written as
+// \xHH, and valid UTF-8 as it is. The same for render's list of missing characters, an error
+// message's file name, and a face name that a BDF file's FAMILY_NAME brings in.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -59,25 +62,87 @@ TEST_P(InfoEscapeTest, ShowsTheStoredTextsSafely) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, InfoEscapeTest,
-    ::testing::Values(TextCase{"Plain", "DejaVu_Sans", "DejaVu_Sans"},
-                      TextCase{"EscapeSequence", "a\x1b[2J\x1b]0;title\x07z",
-                               "a\\x1b[2J\\x1b]0;title\\x07z"},
-                      TextCase{"LineBreaksAndTab", "a\r\nb\tc", "a\\x0d\\x0ab\\x09c"},
-                      TextCase{"Delete", "a\x7f", "a\\x7f"},
-                      // U+009B is the one-character CSI of 8-bit terminals.
-                      TextCase{"C1Control",
-                               "a\xC2\x9B"
-                               "2J",
-                               "a\\xc2\\x9b2J"},
-                      TextCase{"ValidUtf8", "\xD0\x96 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC2\xA0",
-                               "\xD0\x96 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC2\xA0"},
-                      TextCase{"Windows1251", "\xD8\xF0\xE8\xF4\xF2", "\\xd8\\xf0\\xe8\\xf4\\xf2"},
-                      TextCase{"Overlong", "\xC0\xAF\xE0\x80\xAF", "\\xc0\\xaf\\xe0\\x80\\xaf"},
-                      TextCase{"Surrogate", "\xED\xA0\x80", "\\xed\\xa0\\x80"},
-                      TextCase{"AboveUnicode", "\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
-                      TextCase{"CutSequenceAtTheEnd", "ok\xE2\x82", "ok\\xe2\\x82"},
-                      TextCase{"LoneContinuation", "\x80x", "\\x80x"}),
+    ::testing::Values(
+        TextCase{"Plain", "DejaVu_Sans", "DejaVu_Sans"},
+        TextCase{"EscapeSequence", "a\x1b[2J\x1b]0;title\x07z", "a\\x1b[2J\\x1b]0;title\\x07z"},
+        TextCase{"LineBreaksAndTab", "a\r\nb\tc", "a\\x0d\\x0ab\\x09c"},
+        TextCase{"Delete", "a\x7f", "a\\x7f"},
+        // U+009B is the one-character CSI of 8-bit terminals.
+        TextCase{"C1Control",
+                 "a\xC2\x9B"
+                 "2J",
+                 "a\\xc2\\x9b2J"},
+        TextCase{"ValidUtf8", "\xD0\x96 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC2\xA0",
+                 "\xD0\x96 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC2\xA0"},
+        TextCase{"Windows1251", "\xD8\xF0\xE8\xF4\xF2", "\\xd8\\xf0\\xe8\\xf4\\xf2"},
+        TextCase{"Overlong", "\xC0\xAF\xE0\x80\xAF", "\\xc0\\xaf\\xe0\\x80\\xaf"},
+        TextCase{"Surrogate", "\xED\xA0\x80", "\\xed\\xa0\\x80"},
+        TextCase{"AboveUnicode", "\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        TextCase{"CutSequenceAtTheEnd", "ok\xE2\x82", "ok\\xe2\\x82"},
+        TextCase{"LoneContinuation", "\x80x", "\\x80x"},
+        // Bidirectional controls turn the rest of the line around.
+        TextCase{"RightToLeftOverride", "a\u202Eb", "a\\xe2\\x80\\xaeb"},
+        TextCase{"Embeddings", "\u202A\u202B\u202C\u202D",
+                 "\\xe2\\x80\\xaa\\xe2\\x80\\xab\\xe2\\x80\\xac\\xe2\\x80\\xad"},
+        TextCase{"Isolates", "\u2066\u2067x\u2068\u2069",
+                 "\\xe2\\x81\\xa6\\xe2\\x81\\xa7x\\xe2\\x81\\xa8\\xe2\\x81\\xa9"},
+        TextCase{"Marks", "\u200E\u200F\u061C", "\\xe2\\x80\\x8e\\xe2\\x80\\x8f\\xd8\\x9c"},
+        // Their neighbours U+202F, U+2065, U+200D and U+061B are no controls.
+        TextCase{"NeighboursOfTheBidiControls", "\u202F\u2065\u200D\u061B",
+                 "\u202F\u2065\u200D\u061B"}),
     [](const ::testing::TestParamInfo<TextCase>& test) { return test.param.name; });
+
+TEST(RenderEscapeTest, MissingCharactersAreListedSafely) {
+  TempDir dir;
+  auto doc = std::make_unique<FontDocument>();
+  ClearGlyphTable(*doc);
+  doc->Params = FontParams{8, 8, 10, 0, 0, 0};
+  ASSERT_EQ(WriteFontFile(*doc, dir / "font.tbrn", "font.c"), WriteResult::Written);
+  const ProgramResult run = RunProgram({kCli, "render", (dir / "font.tbrn").string(),
+                                        "A\u202EB\x1b\u20AC", "-o", (dir / "a.png").string()});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_NE(run.Err.find("lacks '\\xe2\\x80\\xae'"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err.find("\u202E"), std::string::npos) << run.Err;
+}
+
+TEST(ErrorEscapeTest, AFileNameInAnErrorIsShownSafely) {
+  TempDir dir;
+  const ProgramResult run = RunProgram({kCli, "info", (dir / "a\u202Eb\x1b.tbrn").string()});
+  EXPECT_NE(run.ExitCode, 0);
+  EXPECT_NE(run.Err.find("a\\xe2\\x80\\xaeb\\x1b.tbrn"), std::string::npos) << run.Err;
+}
+
+// A BDF file whose FAMILY_NAME holds U+202E, imported by path: info shows the face name
+// escaped, and no export carries the control into a comment or a string.
+TEST(BdfFamilyNameTest, ABidiControlInTheFamilyNameReachesNoOutput) {
+  TempDir dir;
+  std::string bdf =
+      "STARTFONT 2.1\nFONT -x-Evil-Medium-R-Normal--8-80-75-75-C-80-ISO10646-1\n"
+      "SIZE 8 75 75\nFONTBOUNDINGBOX 8 8 0 -1\nSTARTPROPERTIES 3\n"
+      "FAMILY_NAME \"Ev\u202Eil\"\nFONT_ASCENT 7\nFONT_DESCENT 1\nENDPROPERTIES\nCHARS 2\n";
+  for (const char* code : {"65", "66"}) {
+    bdf += std::string("STARTCHAR c") + code + "\nENCODING " + code +
+           "\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 8 0 -1\nBITMAP\n18\n24\n42\n42\n7E\n42\n42\n00\n"
+           "ENDCHAR\n";
+  }
+  bdf += "ENDFONT\n";
+  std::ofstream(dir / "evil.bdf", std::ios::binary) << bdf;
+  const std::string font = (dir / "evil.tbrn").string();
+  const ProgramResult imported = RunProgram(
+      {kCli, "import", "--file", (dir / "evil.bdf").string(), "--size", "6", "-o", font});
+  ASSERT_EQ(imported.ExitCode, 0) << imported.Err;
+  const ProgramResult info = RunProgram({kCli, "info", font});
+  EXPECT_NE(info.Out.find("Face name: Ev\\xe2\\x80\\xaeil\n"), std::string::npos) << info.Out;
+  for (const std::string format : {"c", "bdf", "gfx", "u8g2", "lvgl", "raw"}) {
+    SCOPED_TRACE(format);
+    const std::string out = (dir / ("out." + format)).string();
+    const ProgramResult exported = RunProgram({kCli, "export", "--format", format, font, out});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Err;
+    const std::string bytes = testing::ReadWholeFile(out);
+    EXPECT_NE(bytes.find("Ev_il"), std::string::npos);
+    EXPECT_EQ(bytes.find("\u202E"), std::string::npos);
+  }
+}
 
 }  // namespace
 }  // namespace tobrin

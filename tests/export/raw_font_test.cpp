@@ -10,6 +10,7 @@
 #include "export/c_array_text.h"
 #include "export/raw_font_writer.h"
 #include "tests/support/export_check.h"
+#include "tests/support/link_check.h"
 #include "tests/support/temp_dir.h"
 
 namespace tobrin {
@@ -169,6 +170,43 @@ TEST(RawFontTest, OutputNamesThatWouldClashStillCompile) {
     EXPECT_EQ(CCompileProblems(dir.Path(), "use.c", StrictCFlags()), "");
   }
 }
+
+struct UnitsCase {
+  std::string Name;
+  bool Unicode;  // a Unicode font, whose header also lists its codes
+};
+void PrintTo(const UnitsCase& c, std::ostream* os) { *os << c.Name; }
+
+class RawTwoUnitsTest : public ::testing::TestWithParam<UnitsCase> {};
+
+// A driver of two files that both draw with the font, and a third that only includes the
+// header: each compiles with every warning an error, and they link into one program.
+TEST_P(RawTwoUnitsTest, TheHeaderLinksFromSeveralFiles) {
+  const auto doc = CodePageFixture(0);
+  const ExportResult result = GetParam().Unicode ? BuildRawFont(UnicodeFixture(), {}, "font.h", "")
+                                                 : ExportAs(*doc, "raw", "font.h");
+  ASSERT_TRUE(result.Ok()) << result.Refusal;
+  const std::string codes = GetParam().Unicode ? " + (int)font_codes[1]" : "";
+  TempDir dir;
+  WriteFile(dir / "font.h", result.Bytes);
+  WriteFile(dir / "main.c",
+            "#include \"font.h\"\nint other(void);\nint main(void) {\n"
+            "  return font_bitmaps[0] + font_glyphs[0].width + other();\n}\n");
+  WriteFile(dir / "other.c",
+            "#include \"font.h\"\nint other(void) {\n"
+            "  return font_glyphs[1].advance" +
+                codes + ";\n}\n");
+  WriteFile(dir / "none.c", "#include \"font.h\"\n");
+  EXPECT_EQ(LinkProblems(dir.Path(), {"main.c", "other.c", "none.c"}, Language::C, StrictCFlags()),
+            "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, RawTwoUnitsTest,
+                         ::testing::Values(UnitsCase{"CodePage", false},
+                                           UnitsCase{"UnicodeWithCodes", true}),
+                         [](const ::testing::TestParamInfo<UnitsCase>& test) {
+                           return test.param.Name;
+                         });
 
 }  // namespace
 }  // namespace tobrin
