@@ -169,8 +169,8 @@ TEST_F(UnicodeWindowTest, PreviewDrawsTheTextWithTheUnicodeGlyphs) {
   auto shown = [&] {
     preview->Refresh();
     const draw::PreviewOptions options{128, 64, zoom, false, false};
-    return preview->LastPreview().Picture.Pixel(draw::ScreenOf(zhe.X + ink.x(), options),
-                                                draw::ScreenOf(zhe.Y + ink.y(), options));
+    return preview->pbPreview->ShownPixel(draw::ScreenOf(zhe.X + ink.x(), options),
+                                          draw::ScreenOf(zhe.Y + ink.y(), options));
   };
   EXPECT_EQ(shown(), kInk);
   window->Session().SelectChar(U'\u0416');
