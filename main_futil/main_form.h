@@ -270,6 +270,8 @@ class TMainForm : public QMainWindow {
   void btnFontImportClick(QObject* Sender = nullptr);
   // After an import on the session: the font shown (or the reason it failed) and its notes.
   void ShowImport(const ImportOutcome& outcome);
+  // The status line after an import: the face drawn, the glyphs and the cell (session_view.cpp).
+  void ShowImportStatus(const FontChoice& drawn);
 
   // --- Unicode fonts (unicode_view.cpp, unicode_commands.cpp) ---
   UnicodeCharMap* unicodeMap = nullptr;  // in imgABC's place while a Unicode font is loaded

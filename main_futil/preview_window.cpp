@@ -25,6 +25,7 @@
 #include "font/advance_rule.h"
 #include "font/code_page_encoding.h"
 #include "font/font_file.h"
+#include "font/unicode_font_file.h"
 #include "font/unicode_line_font.h"
 #include "platform/widgets/palette_bitmap.h"
 
@@ -190,6 +191,9 @@ void PreviewWindow::BuildControls() {
   lFormatCosts = new QLabel(this);
   lFormatCosts->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   lFormatCosts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A format's reason for refusing a Unicode font is a long line: it wraps, and the window
+  // keeps its width.
+  lFormatCosts->setWordWrap(true);
 
   cbPitch = new QComboBox(this);
   cbPitch->addItem(QStringLiteral("Proportional"));
@@ -371,9 +375,9 @@ void PreviewWindow::Refresh() {
   lMissing->setText(missing.isEmpty() ? QString() : missingLead + missing.join(QLatin1Char(' ')));
   lMissing->setVisible(!missing.isEmpty());
 
-  // The cost figures read the code-page table; a Unicode font's cost is tobrin-cli info's.
+  // The C export's figures read the code-page table; a Unicode font's C cost is a line of the
+  // table of every format, as tobrin-cli info --rom shows it.
   lRomCost->setVisible(unicode == nullptr);
-  lFormatCosts->setVisible(unicode == nullptr);
   const RomCost cost = ExportRomCost(doc_);
   lRomCost->setText(
       QStringLiteral("ROM on a 32-bit target: %1 bytes (bitmaps %2, characters %3, structures 24)")
@@ -382,10 +386,7 @@ void PreviewWindow::Refresh() {
           .arg(cost.CharInfo));
   // Every format's cost takes tens of milliseconds to work out: shown at once when the window
   // opens, then once the edits pause, so that a click or a stroke in the editor stays immediate.
-  // A Unicode font hides the table, and nothing is worked out for it.
-  if (unicode != nullptr) {
-    costTimer_->stop();
-  } else if (costsOf_.empty()) {
+  if (costsOf_.empty()) {
     ShowFormatCosts();
   } else {
     costTimer_->start();
@@ -394,9 +395,12 @@ void PreviewWindow::Refresh() {
 }
 
 void PreviewWindow::ShowFormatCosts() {
-  std::vector<std::byte> image = SerializeFontFile(doc_);
+  // A Unicode font's image holds its cell and settings, which the document shares with it.
+  const UnicodeFont* unicode = UnicodeSource ? UnicodeSource() : nullptr;
+  std::vector<std::byte> image =
+      unicode != nullptr ? SerializeUnicodeFontFile(*unicode) : SerializeFontFile(doc_);
   if (image == costsOf_) return;  // empty until the first showing; a font image never is
-  const std::string table = RomTableText(FormatCosts(doc_));
+  const std::string table = RomTableText(FormatCosts(doc_, {}, unicode));
   costsOf_ = std::move(image);
   QString text = QStringLiteral("ROM of each export format:\n") + QString::fromStdString(table);
   if (text.endsWith(QLatin1Char('\n'))) text.chop(1);

@@ -83,8 +83,8 @@ class PreviewPicture : public QAbstractScrollArea {
 class PreviewWindow : public QWidget {
   Q_OBJECT
  public:
-  // `unicodeSource` gives the Unicode font the text is drawn with (see UnicodeSource); known
-  // from the first drawing on, so that nothing is worked out for a table it hides.
+  // `unicodeSource` gives the Unicode font the text is drawn with and the cost table counts
+  // (see UnicodeSource); known from the first drawing on.
   PreviewWindow(FontDocument& doc, std::function<const UnicodeFont*()> unicodeSource,
                 QWidget* parent = nullptr);
 
