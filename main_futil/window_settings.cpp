@@ -1,7 +1,5 @@
 #include "main_futil/window_settings.h"
 
-#include <QSettings>
-
 #include "main_futil/recent_files.h"
 
 namespace tobrin {
@@ -9,11 +7,6 @@ namespace tobrin {
 namespace {
 
 const QString kStampsExportsKey = QStringLiteral("ExportTimeStamp");
-
-QSettings UserSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganization,
-                   kSettingsApplication);
-}
 
 }  // namespace
 
