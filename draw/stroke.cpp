@@ -35,6 +35,18 @@ bool PixelStroke::Begin(GlyphRecord& glyph, CellSize cell, GlyphPixel start) {
   return true;
 }
 
+bool PixelStroke::BeginPainting(GlyphRecord& glyph, CellSize cell, GlyphPixel start,
+                                std::uint8_t value) {
+  End();
+  if (!InCell(start, cell)) return false;
+  glyph.Pixel(start.x, start.y) = value;
+  glyph_ = &glyph;
+  cell_ = cell;
+  last_ = start;
+  value_ = value;
+  return true;
+}
+
 // Bresenham's line from the last position (already painted) to `to`.
 bool PixelStroke::MoveTo(GlyphPixel to) {
   if (glyph_ == nullptr || to == last_) return false;

@@ -29,6 +29,9 @@ class PixelStroke {
   // Toggles `start` and begins the stroke there; a pixel outside the cell begins nothing and
   // gives false.
   bool Begin(GlyphRecord& glyph, CellSize cell, GlyphPixel start);
+  // Begins a stroke that paints `value` from `start` on, the pressed pixel included (the
+  // right button's paper).
+  bool BeginPainting(GlyphRecord& glyph, CellSize cell, GlyphPixel start, std::uint8_t value);
   // Paints the line from the last position to `to`; true when a pixel changed.
   bool MoveTo(GlyphPixel to);
   void End() { glyph_ = nullptr; }

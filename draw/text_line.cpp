@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "font/exported_codes.h"
 
 namespace tobrin::draw {
 namespace {
+
+// Rounds towards minus infinity: the border's screen column lies left of device column 0.
+int FloorDiv(int value, int divisor) {
+  const int quotient = value / divisor;
+  return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
 
 PreviewOptions Clamped(const PreviewOptions& options) {
   PreviewOptions clamped = options;
@@ -71,13 +78,38 @@ bool Overflows(const TextLayout& layout, const PreviewOptions& options) {
   return layout.Width > clamped.DisplayWidth || layout.Height > clamped.DisplayHeight;
 }
 
+PictureRect PictureBounds(const TextLayout& layout, const PreviewOptions& requested) {
+  const PreviewOptions options = Clamped(requested);
+  const int columns = std::max(options.DisplayWidth, layout.Width);
+  const int rows = std::max(options.DisplayHeight, layout.Height);
+  return {.Left = 0,
+          .Top = 0,
+          .Width = 2 * kPictureBorder + columns * options.Zoom,
+          .Height = 2 * kPictureBorder + rows * options.Zoom};
+}
+
 Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
-                        const PreviewOptions& requested) {
+                        const PreviewOptions& options) {
+  return DrawTextPreviewPart(doc, layout, options, PictureBounds(layout, options));
+}
+
+Surface DrawTextPreviewPart(const FontDocument& doc, const TextLayout& layout,
+                            const PreviewOptions& requested, const PictureRect& wanted) {
   const PreviewOptions options = Clamped(requested);
   const int zoom = options.Zoom;
   const int columns = std::max(options.DisplayWidth, layout.Width);
   const int rows = std::max(options.DisplayHeight, layout.Height);
-  Surface picture(2 * kPictureBorder + columns * zoom, 2 * kPictureBorder + rows * zoom);
+  const PictureRect whole = PictureBounds(layout, options);
+  // The part cut to the picture, in the picture's screen pixels: [left, right) x [top, bottom).
+  const auto cut = [](long long from, long long length, int size) {
+    const long long first = std::clamp<long long>(from, 0, size);
+    const long long end = std::clamp<long long>(from + std::max(0LL, length), first, size);
+    return std::pair{static_cast<int>(first), static_cast<int>(end)};
+  };
+  const auto [left, right] = cut(wanted.Left, wanted.Width, whole.Width);
+  const auto [top, bottom] = cut(wanted.Top, wanted.Height, whole.Height);
+  Surface picture(right - left, bottom - top);
+  if (picture.Width() == 0 || picture.Height() == 0) return picture;
 
   constexpr std::uint8_t kInsidePaper = kPaper;
   constexpr std::uint8_t kOutsidePaperIndex = IndexOf(kOutsidePaper);
@@ -87,22 +119,35 @@ Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
   constexpr std::uint8_t kBorderIndex = IndexOf(kBorderColour);
   constexpr std::uint8_t kGridIndex = kLightGreyIndex;
 
-  // The line at device size first, then each device pixel widened into its block.
-  std::vector<std::uint8_t> device(static_cast<std::size_t>(columns) *
-                                   static_cast<std::size_t>(rows));
+  // The device pixels under the part, [firstX, endX) x [firstY, endY): the line at device size
+  // first, then each device pixel widened into its block.
+  const int innerRight = kPictureBorder + columns * zoom;  // the screen column past the last
+  const int innerBottom = kPictureBorder + rows * zoom;
+  const auto deviceOf = [zoom](int screen) { return FloorDiv(screen - kPictureBorder, zoom); };
+  const int firstX = std::clamp(deviceOf(left), 0, columns);
+  const int endX = std::clamp(deviceOf(right - 1) + 1, firstX, columns);
+  const int firstY = std::clamp(deviceOf(top), 0, rows);
+  const int endY = std::clamp(deviceOf(bottom - 1) + 1, firstY, rows);
+  const int deviceColumns = endX - firstX;
+  std::vector<std::uint8_t> device(static_cast<std::size_t>(deviceColumns) *
+                                   static_cast<std::size_t>(endY - firstY));
   const auto at = [&](int x, int y) -> std::uint8_t& {
-    return device[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) +
-                  static_cast<std::size_t>(x)];
+    return device[static_cast<std::size_t>(y - firstY) * static_cast<std::size_t>(deviceColumns) +
+                  static_cast<std::size_t>(x - firstX)];
   };
-  for (int y = 0; y < rows; ++y) {
-    for (int x = 0; x < columns; ++x) {
+  for (int y = firstY; y < endY; ++y) {
+    for (int x = firstX; x < endX; ++x) {
       const bool inside = x < options.DisplayWidth && y < options.DisplayHeight;
       at(x, y) = inside ? kInsidePaper : kOutsidePaperIndex;
     }
   }
   for (const PlacedGlyph& placed : layout.Glyphs) {
-    for (int x = 0; x < placed.Columns; ++x) {
-      for (int y = 0; y < placed.Rows; ++y) {
+    const int fromX = std::max(0, firstX - placed.X);
+    const int toX = std::min(placed.Columns, endX - placed.X);
+    const int fromY = std::max(0, firstY - placed.Y);
+    const int toY = std::min(placed.Rows, endY - placed.Y);
+    for (int x = fromX; x < toX; ++x) {
+      for (int y = fromY; y < toY; ++y) {
         const int deviceX = placed.X + x;
         const int deviceY = placed.Y + y;
         if (placed.Box()) {
@@ -125,47 +170,54 @@ Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
       const int deviceRow = line * doc.CellRows() + *doc.Settings.BaselineRow;
       if (deviceRow > rows) break;
       const int screenRow = std::max(kPictureBorder, ScreenOf(deviceRow, options) - 1);
-      baselineRows[static_cast<std::size_t>(screenRow)] = true;
+      if (screenRow >= top && screenRow < bottom) {
+        baselineRows[static_cast<std::size_t>(screenRow - top)] = true;
+      }
     }
   }
   const bool grid = options.Grid && zoom >= 2;
   const auto isPaper = [&](std::uint8_t index) {
     return index == kInsidePaper || index == kOutsidePaperIndex;
   };
-  for (int y = 0; y < rows; ++y) {
-    // The block's plain screen row, run by run; its other rows copy it.
-    const int top = ScreenOf(y, options);
-    std::uint8_t* plain = picture.Row(top);
-    for (int x = 0; x < columns;) {
-      const std::uint8_t index = at(x, y);
-      int end = x + 1;
-      while (end < columns && at(end, y) == index) ++end;
-      std::fill(plain + ScreenOf(x, options), plain + ScreenOf(end, options), index);
-      x = end;
+  // The screen columns of device pixels in the part, and the border's columns.
+  const int innerLeft = std::max(left, kPictureBorder);
+  const int innerEnd = std::min(right, innerRight);
+  std::vector<std::uint8_t> plain(static_cast<std::size_t>(picture.Width()), kBorderIndex);
+  int plainRow = -1;  // the device row `plain` holds
+  for (int screenY = top; screenY < bottom; ++screenY) {
+    std::uint8_t* row = picture.Row(screenY - top);
+    if (screenY < kPictureBorder || screenY >= innerBottom) {
+      std::fill(row, row + picture.Width(), kBorderIndex);
+      continue;
     }
-    const std::size_t width = static_cast<std::size_t>(columns * zoom);
-    for (int dy = 1; dy < zoom; ++dy) {
-      std::copy(plain + kPictureBorder, plain + kPictureBorder + width,
-                picture.Row(top + dy) + kPictureBorder);
+    const int y = deviceOf(screenY);
+    if (y != plainRow) {
+      // The block's plain screen row, run by run.
+      for (int x = firstX; x < endX;) {
+        const std::uint8_t index = at(x, y);
+        int end = x + 1;
+        while (end < endX && at(end, y) == index) ++end;
+        const int from = std::max(ScreenOf(x, options), innerLeft);
+        const int to = std::min(ScreenOf(end, options), innerEnd);
+        std::fill(plain.begin() + (from - left), plain.begin() + (to - left), index);
+        x = end;
+      }
+      plainRow = y;
     }
-    for (int dy = 0; dy < zoom; ++dy) {
-      const int screenY = top + dy;
-      const bool baseline = baselineRows[static_cast<std::size_t>(screenY)];
-      const bool gridRow = grid && dy == 0;
-      if (!baseline && !grid) continue;
-      std::uint8_t* row = picture.Row(screenY);
-      for (int x = kPictureBorder; x < kPictureBorder + static_cast<int>(width); ++x) {
-        if (!isPaper(row[x])) continue;
-        if (gridRow || (grid && (x - kPictureBorder) % zoom == 0)) {
-          row[x] = kGridIndex;
-        } else if (baseline) {
-          row[x] = kBaselineIndex;
-        }
+    std::copy(plain.begin(), plain.end(), row);
+    const bool baseline = baselineRows[static_cast<std::size_t>(screenY - top)];
+    const bool gridRow = grid && (screenY - kPictureBorder) % zoom == 0;
+    if (!baseline && !grid) continue;
+    for (int x = innerLeft; x < innerEnd; ++x) {
+      std::uint8_t& pixel = row[x - left];
+      if (!isPaper(pixel)) continue;
+      if (gridRow || (grid && (x - kPictureBorder) % zoom == 0)) {
+        pixel = kGridIndex;
+      } else if (baseline) {
+        pixel = kBaselineIndex;
       }
     }
   }
-
-  picture.RectOutline(0, 0, picture.Width(), picture.Height(), kBorderIndex);
   return picture;
 }
 

@@ -91,6 +91,24 @@ inline int ScreenOf(int device, const PreviewOptions& options) {
 Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
                         const PreviewOptions& options);
 
+// A rectangle of the picture's screen pixels: columns Left..Left+Width-1, rows Top..Top+Height-1.
+struct PictureRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const PictureRect&) const = default;
+};
+
+// The whole picture DrawTextPreview draws, at (0, 0), without drawing it.
+PictureRect PictureBounds(const TextLayout& layout, const PreviewOptions& options);
+
+// The part `part` of DrawTextPreview's picture, cut to the picture, pixel for pixel as the
+// whole picture has it; its pixel (0, 0) is the part's top-left corner. A view that draws only
+// what it shows needs memory for its view alone, whatever the display, the zoom or the text.
+Surface DrawTextPreviewPart(const FontDocument& doc, const TextLayout& layout,
+                            const PreviewOptions& options, const PictureRect& part);
+
 struct TextPreview {
   TextLayout Layout;
   Surface Picture;

@@ -5,9 +5,6 @@ namespace {
 
 constexpr int kLast = kGlyphSide - 1;
 
-// Value a toggled-off pixel gets; any non-zero byte is paper.
-constexpr std::uint8_t kToggledPaper = 1;
-
 }  // namespace
 
 // Each shift copies in the direction that reads every pixel before it is overwritten.

@@ -26,6 +26,9 @@ void InvertPixels(GlyphRecord& record);
 // InvertPixels on all 256 records of the document.
 void InvertAllGlyphs(FontDocument& doc);
 
+// The paper the editor paints, a toggled-off pixel's value; any non-zero byte is paper.
+inline constexpr std::uint8_t kToggledPaper = 1;
+
 // The editor's click: ink becomes 1 (paper), any paper value becomes ink. A pixel outside
 // the 32 x 32 block changes nothing and gives false.
 bool TogglePixel(GlyphRecord& record, int x, int y);

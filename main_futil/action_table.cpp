@@ -7,6 +7,7 @@
 #include "export/file_formats.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
+#include "main_futil/window_settings.h"
 #include "session/glyph_commands.h"
 #include "session/history_commands.h"
 
@@ -71,6 +72,10 @@ class Row {
   }
   Row& Member(QAction* TMainForm::*member) {
     row_.member = member;
+    return *this;
+  }
+  Row& Checked(bool (*checked)()) {
+    row_.checked = checked;
     return *this;
   }
   Row& Writes(const FileFormat& format) {
@@ -190,7 +195,9 @@ std::vector<ActionRow> BuildActionRows() {
           .Runs([&bdf](TMainForm& w) { w.ExportFormatClick(bdf); })
           .Member(&TMainForm::ExportBdfFile1),
       Row::Separator(File, "N1", &TMainForm::N1),
+      // Quits as the window's close button does, asking about unsaved changes first.
       Row(File, WindowCommand::Exit, "Exit1", QStringLiteral("Exit"))
+          .Keys({Ctrl(Qt::Key_Q)})
           .Runs([](TMainForm& w) { w.close(); })
           .Member(&TMainForm::Exit1),
 
@@ -244,6 +251,12 @@ std::vector<ActionRow> BuildActionRows() {
 
   // Export: every row of the table of file formats, in its order.
   for (const FileFormat& format : FileFormats()) rows.push_back(ExportRow(format));
+  rows.push_back(Row::Separator(MenuId::Export));
+  rows.push_back(Row(MenuId::Export, WindowCommand::ExportTimeStamp, "TimeStampInExports1",
+                     QStringLiteral("Time stamp in exports"))
+                     .Checked(StampsExports)
+                     .Runs([](TMainForm& w) { w.TimeStampInExports1Click(); })
+                     .Member(&TMainForm::TimeStampInExports1));
 
   const std::vector<ActionRow> font{
       ShiftFontRow("ShiftAllUp1", "up", QStringLiteral("Shift all up"), ShiftDirection::Up,

@@ -25,7 +25,7 @@ class TMainForm;
 struct FileFormat;
 
 // The window's commands that have no command of the session.
-enum class WindowCommand { Exit, About, Preview, RecentFiles };
+enum class WindowCommand { Exit, About, Preview, RecentFiles, ExportTimeStamp };
 
 // A row's command: the session's where there is one.
 using ActionId = std::variant<CommandId, WindowCommand>;
@@ -66,6 +66,8 @@ struct ActionRow {
   QAction* TMainForm::*member = nullptr;
   QMenu* TMainForm::*submenu = nullptr;
   const FileFormat* format = nullptr;  // the format an Export row writes
+  // A setting shown as a check mark: the check it starts with; the row's run turns it over.
+  bool (*checked)() = nullptr;
 };
 
 // Where a button sits: the tool bar, the panel beside the editor, the font's group box.

@@ -2,6 +2,7 @@
 // all. The other glyph commands run on the edit session straight from the table of actions;
 // the session tells the window what to redraw.
 #include "main_futil/main_form.h"
+#include "main_futil/status_texts.h"
 #include "session/font_commands.h"
 #include "session/glyph_commands.h"
 #include "session/history_commands.h"
@@ -15,9 +16,11 @@ void TMainForm::btnPasteClick(QObject*) { PasteGlyph(session_); }
 void TMainForm::btnUndoClick(QObject*) { Undo(session_); }
 
 // One step of Undo like every other edit; glyph 0 is selected afterwards.
+// A Unicode font inverts each of its characters.
 void TMainForm::sbInvertABCClick(QObject*) {
   InvertAll(session_);
-  ShowStatus(QStringLiteral("Inverted all %1 glyphs").arg(kGlyphCount));
+  const std::size_t glyphs = session_.HoldsUnicode() ? session_.Unicode().Size() : kGlyphCount;
+  ShowStatus(QStringLiteral("Inverted all %1").arg(GlyphCountText(glyphs)));
 }
 
 }  // namespace tobrin

@@ -3,17 +3,22 @@
 // (the C source), the overwrite question, the format's writer, and what came of it in the
 // status bar. What differs between formats is the offered name and the report, below.
 #include <QFileInfo>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "export/bdf_writer.h"
 #include "export/bmp_sheet_layout.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "export/file_formats.h"
+#include "font/font_file.h"
+#include "font/unicode_font_file.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
 #include "main_futil/side_export.h"
 #include "main_futil/status_texts.h"
+#include "main_futil/window_settings.h"
 #include "session/file_commands.h"
 
 namespace tobrin {
@@ -81,7 +86,54 @@ const ExportView& ViewOf(const FileFormat& format) {
   return kUsualView;
 }
 
+// The build's fixed time, SOURCE_DATE_EPOCH, as tobrin-cli reads it: none when it is not set or
+// empty; false when it is set to anything but such a time, with the reason in `refusal`.
+bool ReadSourceDateEpoch(std::optional<std::int64_t>& epoch, QString& refusal) {
+  const QByteArray text = qgetenv("SOURCE_DATE_EPOCH");
+  if (text.isEmpty()) return true;
+  epoch = ParseSourceDateEpoch(text.toStdString());
+  if (epoch) return true;
+  refusal =
+      QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds since 1970, not '%1'")
+          .arg(QString::fromLocal8Bit(text));
+  return false;
+}
+
 }  // namespace
+
+// SOURCE_DATE_EPOCH makes every export reproducible as it makes tobrin-cli's: the time stamp is
+// that time in UTC and the identifiers' tag comes from the output name and the font. Without
+// it the time stamp is the local time, left out while "Time stamp in exports" is off, and the
+// tag comes from the clock, from the font while the time stamp is off.
+std::optional<TMainForm::ExportStamp> TMainForm::StampOfExport(const std::string& outputName) {
+  std::optional<std::int64_t> epoch;
+  QString refusal;
+  if (!ReadSourceDateEpoch(epoch, refusal)) {
+    dialogs_.ShowMessage(this, QStringLiteral("Can't export: %1").arg(refusal));
+    return std::nullopt;
+  }
+  const bool stamped = StampsExports();
+  ExportStamp stamp;
+  if (epoch) {
+    stamp.timeStamp = stamped ? UtcTimeStamp(*epoch) : std::string();
+  } else if (stamped) {
+    stamp.timeStamp = ExportTimeStampSource ? ExportTimeStampSource() : LocalTimeStamp();
+  }
+  if (epoch || !stamped) {
+    const std::vector<std::byte> image = session_.HoldsUnicode()
+                                             ? SerializeUnicodeFontFile(session_.Unicode())
+                                             : SerializeFontFile(doc_);
+    stamp.tag = FormatExportTag(ContentTag(outputName, image));
+  } else {
+    stamp.tag = FormatExportTag(ExportTickSource ? ExportTickSource() : ExportTickCount());
+  }
+  return stamp;
+}
+
+void TMainForm::TimeStampInExports1Click(QObject*) {
+  SetStampsExports(!StampsExports());
+  TimeStampInExports1->setChecked(StampsExports());
+}
 
 // A format that renames the output takes the chosen file name before any check, so it keeps
 // it when the export stops; a new name is what the next save writes, so it is an unsaved
@@ -96,11 +148,12 @@ void TMainForm::ExportFormatClick(const FileFormat& format) {
                TakeOutputNameFrom(session_, std::filesystem::path(chosen.toStdString()));
       });
   if (!target) return;
-  const std::string tag =
-      FormatExportTag(ExportTickSource ? ExportTickSource() : ExportTickCount());
-  const std::string timeStamp = ExportTimeStampSource ? ExportTimeStampSource() : LocalTimeStamp();
+  // After the output name is taken from the target: the tag from the font counts it.
+  const std::optional<ExportStamp> stamp =
+      StampOfExport(std::filesystem::path(target->toStdString()).filename().string());
+  if (!stamp) return;
   const std::optional<FormatExportOutcome> outcome =
-      ExportDocumentAs(session_, format, target->toStdString(), {}, timeStamp, tag);
+      ExportDocumentAs(session_, format, target->toStdString(), {}, stamp->timeStamp, stamp->tag);
   if (!outcome) return;
   if (!outcome->Result.Ok()) {
     dialogs_.ShowMessage(

@@ -38,6 +38,7 @@ void TMainForm::ShowImport(const ImportOutcome& outcome) {
   imgABC->RepaintNow();
   EnableTagged(this, FontGroupTag);
   ShowCommandState();
+  ShowImportStatus(outcome.drawn);
   std::string text;
   for (const std::string& note : outcome.notes) text += (text.empty() ? "" : "\n") + note;
   if (!text.empty()) dialogs_.ShowMessage(this, QString::fromStdString(text));

@@ -37,13 +37,18 @@ void TMainForm::RedrawEditor() {
 
 void TMainForm::pbCharPaint(QObject*) { RedrawEditor(); }
 
-// The press is the click: it toggles the pixel and begins a stroke, which the drag carries on
-// and the release ends, all of it one undo step. A press on the closing grid line (column W
-// or row H) lies outside the cell and is ignored: nothing is saved for undo, toggled or
-// marked, and no stroke begins.
+// The press is the click: the left button toggles the pixel, the right one paints it paper,
+// and either begins a stroke of that value, which the drag carries on and the release ends,
+// all of it one undo step. A press on the closing grid line (column W or row H) lies outside
+// the cell and is ignored: nothing is saved for undo, toggled or marked, and no stroke begins.
 void TMainForm::pbCharClick(QObject*) {
   const QPoint at = pbChar->ClickPos();
-  BeginStroke(session_, draw::EditorPixelAt(at.x(), at.y()));
+  const draw::GlyphPixel pixel = draw::EditorPixelAt(at.x(), at.y());
+  if (pbChar->ClickButton() == Qt::RightButton) {
+    BeginPaperStroke(session_, pixel);
+  } else {
+    BeginStroke(session_, pixel);
+  }
 }
 
 // Only a move that changes a pixel redraws; editor, preview and map follow at once.

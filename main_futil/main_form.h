@@ -251,6 +251,18 @@ class TMainForm : public QMainWindow {
   std::function<std::uint32_t()> ExportTickSource;
   // The time stamp of the file's opening comment; empty uses the local time. Tests fix it.
   std::function<std::string()> ExportTimeStampSource;
+  // "Time stamp in exports": off leaves the time stamp out of every export and tags its
+  // identifiers from the font, so a re-export of the same font writes the same file; kept in
+  // the settings for the next run.
+  QAction* TimeStampInExports1 = nullptr;
+  void TimeStampInExports1Click(QObject* Sender = nullptr);
+  // The time stamp and tag of an export to a file named `outputName`, or nothing when
+  // SOURCE_DATE_EPOCH holds no time (the user is told).
+  struct ExportStamp {
+    std::string timeStamp;
+    std::string tag;
+  };
+  std::optional<ExportStamp> StampOfExport(const std::string& outputName);
 
   // --- font file import (font_file_import_command.cpp) ---
   void ImportFontFile1Click(QObject* Sender = nullptr);
@@ -270,6 +282,8 @@ class TMainForm : public QMainWindow {
   void btnFontImportClick(QObject* Sender = nullptr);
   // After an import on the session: the font shown (or the reason it failed) and its notes.
   void ShowImport(const ImportOutcome& outcome);
+  // The status line after an import: the face drawn, the glyphs and the cell (session_view.cpp).
+  void ShowImportStatus(const FontChoice& drawn);
 
   // --- Unicode fonts (unicode_view.cpp, unicode_commands.cpp) ---
   UnicodeCharMap* unicodeMap = nullptr;  // in imgABC's place while a Unicode font is loaded

@@ -13,7 +13,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +25,7 @@
 #include "font/advance_rule.h"
 #include "font/code_page_encoding.h"
 #include "font/font_file.h"
+#include "font/unicode_font_file.h"
 #include "font/unicode_line_font.h"
 #include "platform/widgets/palette_bitmap.h"
 
@@ -36,6 +37,9 @@ QImage ImageOf(const draw::Surface& surface) {
   bitmap.CopyFrom(surface);
   return bitmap.Image();
 }
+
+// Pixels an arrow of a scroll bar moves the picture.
+constexpr int kScrollStep = 20;
 
 constexpr const char* kDisplayPresets[] = {"128 x 64", "128 x 128", "240 x 128", "320 x 240"};
 
@@ -86,18 +90,62 @@ QPoint PlaceBeside(const QRect& beside, const QSize& size, const QRect& availabl
   return {x, y};
 }
 
-PicturePane::PicturePane(QWidget* parent) : QWidget(parent) {}
-
-void PicturePane::SetPicture(QImage picture) {
-  picture_ = std::move(picture);
-  if (size() != picture_.size()) setFixedSize(picture_.size());
-  update();
+PreviewPicture::PreviewPicture(QWidget* parent) : QAbstractScrollArea(parent) {
+  viewport()->setBackgroundRole(QPalette::Window);
+  horizontalScrollBar()->setSingleStep(kScrollStep);
+  verticalScrollBar()->setSingleStep(kScrollStep);
 }
 
-void PicturePane::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+void PreviewPicture::SetPicture(QSize size, PartDrawer drawPart) {
+  size_ = size;
+  drawPart_ = std::move(drawPart);
+  SetScrollRanges();  // may scroll, and so draw
+  DrawShownPart();
 }
+
+int PreviewPicture::ShownPixel(int x, int y) const {
+  const int partX = x - shownPart_.Left;
+  const int partY = y - shownPart_.Top;
+  if (partX < 0 || partY < 0 || partX >= shownPart_.Width || partY >= shownPart_.Height) return -1;
+  return image_.pixelIndex(partX, partY);
+}
+
+std::size_t PreviewPicture::HeldBytes() const {
+  return static_cast<std::size_t>(image_.sizeInBytes());
+}
+
+void PreviewPicture::SetScrollRanges() {
+  const QSize view = viewport()->size();
+  horizontalScrollBar()->setPageStep(view.width());
+  verticalScrollBar()->setPageStep(view.height());
+  horizontalScrollBar()->setRange(0, std::max(0, size_.width() - view.width()));
+  verticalScrollBar()->setRange(0, std::max(0, size_.height() - view.height()));
+}
+
+void PreviewPicture::DrawShownPart() {
+  const QSize view = viewport()->size();
+  const draw::PictureRect wanted{.Left = horizontalScrollBar()->value(),
+                                 .Top = verticalScrollBar()->value(),
+                                 .Width = view.width(),
+                                 .Height = view.height()};
+  const draw::Surface part = drawPart_ ? drawPart_(wanted) : draw::Surface();
+  shownPart_ = {wanted.Left, wanted.Top, part.Width(), part.Height()};
+  image_ = ImageOf(part);
+  viewport()->update();
+}
+
+void PreviewPicture::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  painter.drawImage(0, 0, image_);
+}
+
+void PreviewPicture::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  SetScrollRanges();
+  DrawShownPart();
+}
+
+void PreviewPicture::scrollContentsBy(int, int) { DrawShownPart(); }
 
 PreviewWindow::PreviewWindow(FontDocument& doc, std::function<const UnicodeFont*()> unicodeSource,
                              QWidget* parent)
@@ -129,11 +177,9 @@ void PreviewWindow::BuildControls() {
   for (const char* preset : kDisplayPresets) cbDisplay->addItem(QString::fromUtf8(preset));
   cbDisplay->setToolTip(QStringLiteral("A preset, or the display's size typed as W x H"));
 
-  pbPreview = new PicturePane(this);
-  scroll_ = new QScrollArea(this);
-  scroll_->setWidget(pbPreview);
-  scroll_->setBackgroundRole(QPalette::Window);
-  scroll_->setMinimumHeight(120);
+  pbPreview = new PreviewPicture(this);
+  pbPreview->setObjectName(QStringLiteral("pbPreview"));
+  pbPreview->setMinimumHeight(120);
 
   lTextSize = new QLabel(this);
   lFits = new QLabel(this);
@@ -145,6 +191,9 @@ void PreviewWindow::BuildControls() {
   lFormatCosts = new QLabel(this);
   lFormatCosts->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   lFormatCosts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A format's reason for refusing a Unicode font is a long line: it wraps, and the window
+  // keeps its width.
+  lFormatCosts->setWordWrap(true);
 
   cbPitch = new QComboBox(this);
   cbPitch->addItem(QStringLiteral("Proportional"));
@@ -182,7 +231,7 @@ void PreviewWindow::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(text);
   layout->addLayout(view);
-  layout->addWidget(scroll_, 1);
+  layout->addWidget(pbPreview, 1);
   layout->addWidget(lTextSize);
   layout->addWidget(lFits);
   layout->addWidget(lOverflow);
@@ -278,8 +327,14 @@ void PreviewWindow::Refresh() {
   }
   const EncodedText& text = unicode != nullptr ? unicodeText_ : encoded_;
   const draw::PreviewOptions options = Options();
-  preview_ = draw::RenderTextPreview(*drawn, text.Codes, AdvanceRuleOf(*drawn), options);
-  pbPreview->SetPicture(ImageOf(preview_.Picture));
+  preview_.Layout = draw::LayOutText(*drawn, text.Codes, AdvanceRuleOf(*drawn));
+  preview_.Overflows = draw::Overflows(preview_.Layout, options);
+  drawnFont_ = drawn;
+  drawnWith_ = options;
+  const draw::PictureRect bounds = draw::PictureBounds(preview_.Layout, options);
+  pbPreview->SetPicture(QSize(bounds.Width, bounds.Height), [this](const draw::PictureRect& part) {
+    return draw::DrawTextPreviewPart(*drawnFont_, preview_.Layout, drawnWith_, part);
+  });
 
   const draw::TextLayout& layout = preview_.Layout;
   lTextSize->setText(QStringLiteral("Text: %1 x %2 pixels").arg(layout.Width).arg(layout.Height));
@@ -320,9 +375,9 @@ void PreviewWindow::Refresh() {
   lMissing->setText(missing.isEmpty() ? QString() : missingLead + missing.join(QLatin1Char(' ')));
   lMissing->setVisible(!missing.isEmpty());
 
-  // The cost figures read the code-page table; a Unicode font's cost is tobrin-cli info's.
+  // The C export's figures read the code-page table; a Unicode font's C cost is a line of the
+  // table of every format, as tobrin-cli info --rom shows it.
   lRomCost->setVisible(unicode == nullptr);
-  lFormatCosts->setVisible(unicode == nullptr);
   const RomCost cost = ExportRomCost(doc_);
   lRomCost->setText(
       QStringLiteral("ROM on a 32-bit target: %1 bytes (bitmaps %2, characters %3, structures 24)")
@@ -331,10 +386,7 @@ void PreviewWindow::Refresh() {
           .arg(cost.CharInfo));
   // Every format's cost takes tens of milliseconds to work out: shown at once when the window
   // opens, then once the edits pause, so that a click or a stroke in the editor stays immediate.
-  // A Unicode font hides the table, and nothing is worked out for it.
-  if (unicode != nullptr) {
-    costTimer_->stop();
-  } else if (costsOf_.empty()) {
+  if (costsOf_.empty()) {
     ShowFormatCosts();
   } else {
     costTimer_->start();
@@ -343,9 +395,12 @@ void PreviewWindow::Refresh() {
 }
 
 void PreviewWindow::ShowFormatCosts() {
-  std::vector<std::byte> image = SerializeFontFile(doc_);
+  // A Unicode font's image holds its cell and settings, which the document shares with it.
+  const UnicodeFont* unicode = UnicodeSource ? UnicodeSource() : nullptr;
+  std::vector<std::byte> image =
+      unicode != nullptr ? SerializeUnicodeFontFile(*unicode) : SerializeFontFile(doc_);
   if (image == costsOf_) return;  // empty until the first showing; a font image never is
-  const std::string table = RomTableText(FormatCosts(doc_));
+  const std::string table = RomTableText(FormatCosts(doc_, {}, unicode));
   costsOf_ = std::move(image);
   QString text = QStringLiteral("ROM of each export format:\n") + QString::fromStdString(table);
   if (text.endsWith(QLatin1Char('\n'))) text.chop(1);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,7 +19,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QScrollArea;
 class QSpinBox;
 class QTimer;
 
@@ -38,19 +39,41 @@ class SampleTextEdit : public QPlainTextEdit {
 // aligned with it; always within `available` as far as it fits there.
 QPoint PlaceBeside(const QRect& beside, const QSize& size, const QRect& available);
 
-// Shows a picture at its top-left corner and takes exactly its size.
-class PicturePane : public QWidget {
+// A picture larger than its view, drawn part by part: only what is in view is drawn and held,
+// so the memory is the view's whatever the picture's size. The picture's top-left corner is
+// at the view's top-left corner when nothing is scrolled; the scroll bars move over the rest.
+class PreviewPicture : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  explicit PicturePane(QWidget* parent = nullptr);
-  void SetPicture(QImage picture);
-  const QImage& Picture() const { return picture_; }
+  // Draws the part of the picture a rectangle of it covers (draw::DrawTextPreviewPart).
+  using PartDrawer = std::function<draw::Surface(const draw::PictureRect&)>;
+
+  explicit PreviewPicture(QWidget* parent = nullptr);
+  // A new picture of `size`: the part in view is drawn at once.
+  void SetPicture(QSize size, PartDrawer drawPart);
+
+  QSize PictureSize() const { return size_; }
+  // The part drawn and shown, in the picture's pixels.
+  draw::PictureRect ShownPart() const { return shownPart_; }
+  // The palette index of the picture's pixel (x, y), -1 outside the part drawn.
+  int ShownPixel(int x, int y) const;
+  // The bytes of the pictures it holds: the part drawn and the image shown of it.
+  std::size_t HeldBytes() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
-  QImage picture_;
+  void SetScrollRanges();
+  void DrawShownPart();
+
+  QSize size_;
+  PartDrawer drawPart_;
+  draw::Surface part_;
+  draw::PictureRect shownPart_;
+  QImage image_;  // part_ in the palette's colours
 };
 
 // "Preview and spacing": lines of sample text drawn with the document's glyphs as the
@@ -60,8 +83,8 @@ class PicturePane : public QWidget {
 class PreviewWindow : public QWidget {
   Q_OBJECT
  public:
-  // `unicodeSource` gives the Unicode font the text is drawn with (see UnicodeSource); known
-  // from the first drawing on, so that nothing is worked out for a table it hides.
+  // `unicodeSource` gives the Unicode font the text is drawn with and the cost table counts
+  // (see UnicodeSource); known from the first drawing on.
   PreviewWindow(FontDocument& doc, std::function<const UnicodeFont*()> unicodeSource,
                 QWidget* parent = nullptr);
 
@@ -102,9 +125,14 @@ class PreviewWindow : public QWidget {
   QSpinBox* seFixedAdvance = nullptr;
   QSpinBox* seGap = nullptr;
   QSpinBox* seSpace = nullptr;
-  PicturePane* pbPreview = nullptr;
+  PreviewPicture* pbPreview = nullptr;
 
-  const draw::TextPreview& LastPreview() const { return preview_; }
+  // The text as last laid out; the picture is drawn part by part by pbPreview.
+  struct LaidOut {
+    draw::TextLayout Layout;
+    bool Overflows = false;
+  };
+  const LaidOut& LastPreview() const { return preview_; }
   int Refreshes() const { return refreshes_; }
 
  private:
@@ -121,7 +149,9 @@ class PreviewWindow : public QWidget {
   draw::PreviewOptions Options() const;
 
   FontDocument& doc_;
-  draw::TextPreview preview_;
+  LaidOut preview_;
+  draw::PreviewOptions drawnWith_;
+  const FontDocument* drawnFont_ = nullptr;  // the document or lineDoc_
   // The text as last encoded, kept so that an edit of a glyph does not encode it again.
   std::string encodedFrom_;
   int encodedCharset_ = -1;
@@ -138,7 +168,6 @@ class PreviewWindow : public QWidget {
   int refreshes_ = 0;
   std::vector<std::byte> costsOf_;  // the font file image the shown costs were worked out for
   QTimer* costTimer_ = nullptr;     // runs ShowFormatCosts once the changes pause
-  QScrollArea* scroll_ = nullptr;
 };
 
 }  // namespace tobrin

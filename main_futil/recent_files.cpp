@@ -5,14 +5,14 @@
 
 namespace tobrin {
 
-namespace {
-
-const QString kRecentFilesKey = QStringLiteral("RecentFiles");
-
 QSettings UserSettings() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganization,
                    kSettingsApplication);
 }
+
+namespace {
+
+const QString kRecentFilesKey = QStringLiteral("RecentFiles");
 
 // One spelling per file, so that opening a file again moves its entry instead of adding one.
 QString Canonical(const QString& path) { return QFileInfo(path).absoluteFilePath(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@ namespace tobrin {
 // folder elsewhere before anything reads it.
 inline const QString kSettingsOrganization = QStringLiteral("Tobrin");
 inline const QString kSettingsApplication = QStringLiteral("tobrin");
+// Those settings, read and written at once.
+QSettings UserSettings();
 
 // The font files last opened or saved, newest first, at most kMaxCount, kept in the settings
 // so the next run offers them too.

@@ -4,6 +4,7 @@
 
 #include "main_futil/main_form.h"
 #include "main_futil/preview_window.h"
+#include "main_futil/status_texts.h"
 #include "main_futil/surface_widgets.h"
 
 namespace tobrin {
@@ -47,6 +48,11 @@ void TMainForm::SessionChanged(const SessionChange& change) {
 
 void TMainForm::RefreshPreviewSettings() {
   if (previewWindow_ != nullptr && previewWindow_->isVisible()) previewWindow_->FontReplaced();
+}
+
+void TMainForm::ShowImportStatus(const FontChoice& drawn) {
+  const std::size_t glyphs = session_.HoldsUnicode() ? session_.Unicode().Size() : kGlyphCount;
+  ShowStatus(ImportStatus(drawn, glyphs, doc_.Params.CellWidth, doc_.Params.CellHeight));
 }
 
 QString TMainForm::OutputNameText() const { return QString::fromStdString(session_.OutputName()); }

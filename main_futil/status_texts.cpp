@@ -19,6 +19,23 @@ QString GlyphCount(int glyphs) {
                                                              : QStringLiteral("glyphs"));
 }
 
+QString GlyphCountText(std::size_t glyphs) {
+  return CountText(static_cast<long long>(glyphs)) +
+         (glyphs == 1 ? QStringLiteral(" glyph") : QStringLiteral(" glyphs"));
+}
+
+QString ImportStatus(const FontChoice& drawn, std::size_t glyphs, int width, int height) {
+  QString face = QString::fromStdString(drawn.Family);
+  if (drawn.Bold) face += QStringLiteral(" Bold");
+  if (drawn.Italic) face += QStringLiteral(" Italic");
+  const QString size = drawn.PixelSize ? QStringLiteral("%1 px").arg(*drawn.PixelSize)
+                                       : QStringLiteral("%1 pt").arg(drawn.PointSize);
+  return QStringLiteral("Imported %1 %2: %3, W %4, H %5")
+      .arg(face, size, GlyphCountText(glyphs))
+      .arg(width)
+      .arg(height);
+}
+
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 int OpenError(const QString& path) {

@@ -10,31 +10,42 @@ namespace tobrin {
 
 ClickableSurface::ClickableSurface(QWidget* parent) : QWidget(parent) {}
 
+void ClickableSurface::SetClickOnPress(bool on) {
+  clickOnPress_ = on;
+  // The right button paints; no menu comes up after it.
+  setContextMenuPolicy(on ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
+}
+
 void ClickableSurface::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  if (pressed_ && clickOnPress_) {
-    clickPos_ = event->position().toPoint();
-    if (OnClick) OnClick();
+  const Qt::MouseButton button = event->button();
+  if (pressed_ && !(event->buttons() & button_)) pressed_ = false;  // its release went elsewhere
+  if (!pressed_ && (button == Qt::LeftButton || (clickOnPress_ && button == Qt::RightButton))) {
+    pressed_ = true;
+    button_ = button;
+    if (clickOnPress_) {
+      clickPos_ = event->position().toPoint();
+      if (OnClick) OnClick();
+    }
   }
   QWidget::mousePressEvent(event);
 }
 
 void ClickableSurface::mouseMoveEvent(QMouseEvent* event) {
-  if (pressed_ && clickOnPress_ && (event->buttons() & Qt::LeftButton) && OnDrag) {
+  if (pressed_ && clickOnPress_ && (event->buttons() & button_) && OnDrag) {
     OnDrag(event->position().toPoint());
   }
   QWidget::mouseMoveEvent(event);
 }
 
 void ClickableSurface::mouseReleaseEvent(QMouseEvent* event) {
-  const bool left = pressed_ && event->button() == Qt::LeftButton;
-  const bool click = left && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  if (clickOnPress_) {
-    if (left && OnDragEnd) OnDragEnd();
-  } else if (click) {
-    clickPos_ = event->position().toPoint();
-    if (OnClick) OnClick();
+  if (pressed_ && event->button() == button_) {
+    pressed_ = false;
+    if (clickOnPress_) {
+      if (OnDragEnd) OnDragEnd();
+    } else if (rect().contains(event->position().toPoint())) {
+      clickPos_ = event->position().toPoint();
+      if (OnClick) OnClick();
+    }
   }
   QWidget::mouseReleaseEvent(event);
 }

@@ -17,7 +17,9 @@ namespace tobrin {
 //
 // With ClickOnPress, the press itself is the click (OnClick runs at once, at the pressed
 // position), and a drag follows it: each move with the button held goes to OnDrag, even
-// outside the widget, and the release to OnDragEnd.
+// outside the widget, and the release to OnDragEnd. The right button then presses, drags and
+// releases as the left one does; ClickButton() tells which of them began it. Another button
+// pressed while one is held changes nothing.
 class ClickableSurface : public QWidget {
   Q_OBJECT
  public:
@@ -29,7 +31,8 @@ class ClickableSurface : public QWidget {
   // A key pressed while the surface has the keyboard focus; true when it was handled.
   std::function<bool(int key)> OnKey;
   QPoint ClickPos() const { return clickPos_; }
-  void SetClickOnPress(bool on) { clickOnPress_ = on; }
+  Qt::MouseButton ClickButton() const { return button_; }
+  void SetClickOnPress(bool on);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -42,6 +45,7 @@ class ClickableSurface : public QWidget {
 
  private:
   bool pressed_ = false;
+  Qt::MouseButton button_ = Qt::NoButton;  // the button held, or of the last click
   bool clickOnPress_ = false;
   QPoint clickPos_;
 };

@@ -47,6 +47,10 @@ void TMainForm::BuildMenu() {
         action = new QAction(row.text, container);
         if (row.icon != nullptr) action->setIcon(ArtworkIcon(QString::fromLatin1(row.icon)));
         action->setShortcuts(row.keys);
+        if (row.checked != nullptr) {
+          action->setCheckable(true);
+          action->setChecked(row.checked());
+        }
         break;
     }
     if (!row.name.isEmpty()) action->setObjectName(row.name);

@@ -1,5 +1,7 @@
 #include "session/glyph_commands.h"
 
+#include <functional>
+
 #include "font/glyph_edit.h"
 #include "session/edit_session.h"
 
@@ -51,16 +53,34 @@ bool CanPaste(const EditSession& session) {
   return CanEditGlyph(session) && session.HasClipboard();
 }
 
-bool BeginStroke(EditSession& session, draw::GlyphPixel pixel) {
+namespace {
+
+// The press of either button: one step of Undo for the stroke it begins.
+bool BeginStrokeWith(EditSession& session, draw::GlyphPixel pixel,
+                     const std::function<void(GlyphRecord&, draw::CellSize)>& begin) {
   session.Stroke().End();
   if (!CanEditGlyph(session) || !draw::InCell(pixel, DrawnCell(session))) return false;
   SessionCommand command(session);
   const int code = session.SelectedCode();
   session.Record(TouchedParts::OneGlyph(code), code);
-  session.Stroke().Begin(session.MutableSelectedGlyph(), DrawnCell(session), pixel);
+  begin(session.MutableSelectedGlyph(), DrawnCell(session));
   session.MeasureSelected();
   session.TellGlyph(code);
   return true;
+}
+
+}  // namespace
+
+bool BeginStroke(EditSession& session, draw::GlyphPixel pixel) {
+  return BeginStrokeWith(session, pixel, [&](GlyphRecord& glyph, draw::CellSize cell) {
+    session.Stroke().Begin(glyph, cell, pixel);
+  });
+}
+
+bool BeginPaperStroke(EditSession& session, draw::GlyphPixel pixel) {
+  return BeginStrokeWith(session, pixel, [&](GlyphRecord& glyph, draw::CellSize cell) {
+    session.Stroke().BeginPainting(glyph, cell, pixel, kToggledPaper);
+  });
 }
 
 bool StrokeTo(EditSession& session, draw::GlyphPixel pixel) {

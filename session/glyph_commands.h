@@ -17,6 +17,9 @@ bool CanPaste(const EditSession& session);
 // The editor's press: toggles `pixel` and begins a stroke that StrokeTo carries on, all of it
 // one step. A pixel outside the cell does nothing and gives false.
 bool BeginStroke(EditSession& session, draw::GlyphPixel pixel);
+// The right button's press: paints `pixel` paper and begins a stroke that paints paper on, all
+// of it one step, as BeginStroke does with the value it toggled.
+bool BeginPaperStroke(EditSession& session, draw::GlyphPixel pixel);
 // The drag: paints the line to `pixel` with the value the pressed pixel received; true when a
 // pixel changed.
 bool StrokeTo(EditSession& session, draw::GlyphPixel pixel);

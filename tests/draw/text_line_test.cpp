@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +265,84 @@ TEST(TextPreviewTest, BaselineIsLeftOutWhenTheDocumentHasNoneOrItIsSwitchedOff) 
   PreviewOptions off = options;
   off.Baseline = false;
   EXPECT_EQ(countBaseline(RenderTextPreview(*doc, codes, Proportional(1, 2), off).Picture), 0);
+}
+
+struct PartCase {
+  const char* Name;
+  PreviewOptions Options;
+  PictureRect Part;  // as asked for, maybe reaching beyond the picture
+};
+
+class TextPreviewPartTest : public ::testing::TestWithParam<PartCase> {};
+
+// A part of the picture holds the whole picture's pixels under it, pixel for pixel: borders,
+// ink beyond the display, boxes, the grid and the baselines of two lines included, whether the
+// part starts in the middle of a zoomed block or reaches beyond the picture.
+TEST_P(TextPreviewPartTest, HoldsTheWholePicturesPixelsUnderIt) {
+  const PartCase& c = GetParam();
+  auto doc = SmallFont();
+  doc->Settings.BaselineRow = 2;
+  const std::vector<int> codes = {'A', kBox, 'B', '\n', 'B', 'A', ' ', 'A'};
+  const TextLayout layout = LayOutText(*doc, codes, Proportional(1, 2));
+  const Surface whole = DrawTextPreview(*doc, layout, c.Options);
+  const PictureRect bounds = PictureBounds(layout, c.Options);
+  ASSERT_EQ(bounds, (PictureRect{0, 0, whole.Width(), whole.Height()}));
+
+  const Surface part = DrawTextPreviewPart(*doc, layout, c.Options, c.Part);
+  const int left = std::clamp(c.Part.Left, 0, whole.Width());
+  const int top = std::clamp(c.Part.Top, 0, whole.Height());
+  const int right = std::clamp(c.Part.Left + c.Part.Width, left, whole.Width());
+  const int bottom = std::clamp(c.Part.Top + c.Part.Height, top, whole.Height());
+  ASSERT_GT(right - left, 0) << "each case shows some of the picture";
+  ASSERT_EQ(part.Width(), right - left);
+  ASSERT_EQ(part.Height(), bottom - top);
+  for (int y = 0; y < part.Height(); ++y) {
+    for (int x = 0; x < part.Width(); ++x) {
+      ASSERT_EQ(part.Pixel(x, y), whole.Pixel(left + x, top + y))
+          << "picture pixel " << left + x << "," << top + y;
+    }
+  }
+}
+
+constexpr PreviewOptions kZoom3Grid{
+    .DisplayWidth = 6, .DisplayHeight = 4, .Zoom = 3, .Grid = true, .Baseline = true};
+constexpr PreviewOptions kZoom8{.DisplayWidth = 9, .DisplayHeight = 5, .Zoom = 8};
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, TextPreviewPartTest,
+    ::testing::Values(PartCase{"Whole", kZoom3Grid, {0, 0, 100, 100}},
+                      PartCase{"InsideFromTheMiddleOfABlock", kZoom3Grid, {5, 4, 11, 9}},
+                      PartCase{"AcrossTheLeftAndTopBorder", kZoom8, {0, 0, 17, 10}},
+                      PartCase{"AcrossTheRightAndBottomBorder", kZoom8, {60, 30, 40, 40}},
+                      PartCase{"BeyondThePictureOnAllSides", kZoom3Grid, {-7, -3, 200, 100}},
+                      PartCase{"OneColumnOfTheBorder", kZoom8, {0, 0, 1, 30}},
+                      PartCase{"OneScreenRowOfTheSecondLine", kZoom3Grid, {0, 16, 40, 1}}),
+    [](const ::testing::TestParamInfo<PartCase>& test) { return test.param.Name; });
+
+// The largest display at the largest zoom is a picture of 32,770 pixels a side; a part of it
+// takes the part's memory and shows the border, the display's paper and what lies beyond.
+TEST(TextPreviewPartTest, APartOfTheLargestPictureTakesOnlyThePartsMemory) {
+  const auto doc = SmallFont();
+  const std::vector<int> codes = {'A'};
+  const TextLayout layout = LayOutText(*doc, codes, Proportional(1, 2));
+  const PreviewOptions options{
+      .DisplayWidth = kMaxDisplaySide, .DisplayHeight = kMaxDisplaySide, .Zoom = kMaxZoom};
+  const PictureRect bounds = PictureBounds(layout, options);
+  EXPECT_EQ(bounds.Width, 2 + 4096 * 8);
+  EXPECT_EQ(bounds.Height, 2 + 4096 * 8);
+  const Surface corner = DrawTextPreviewPart(*doc, layout, options, {0, 0, 640, 480});
+  ASSERT_EQ(corner.Width(), 640);
+  ASSERT_EQ(corner.Height(), 480);
+  EXPECT_EQ(corner.Pixel(0, 0), IndexOf(kBorderColour));
+  EXPECT_EQ(corner.Pixel(ScreenOf(0, options), ScreenOf(0, options)), kInk);  // 'A' at (0, 0)
+  EXPECT_EQ(corner.Pixel(ScreenOf(1, options), ScreenOf(1, options)), kPaper);
+  const Surface end = DrawTextPreviewPart(*doc, layout, options,
+                                          {bounds.Width - 300, bounds.Height - 200, 640, 480});
+  ASSERT_EQ(end.Width(), 300);
+  ASSERT_EQ(end.Height(), 200);
+  EXPECT_EQ(end.Pixel(298, 198), kPaper);  // the display's last device pixel
+  EXPECT_EQ(end.Pixel(299, 100), IndexOf(kBorderColour));
+  EXPECT_EQ(end.Pixel(100, 199), IndexOf(kBorderColour));
 }
 
 }  // namespace

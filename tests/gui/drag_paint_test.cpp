@@ -3,9 +3,12 @@
 // and the preview follow while the button is still down, nothing is written outside the cell,
 // and one stroke is one step of Undo and Redo.
 #include <QAction>
+#include <QCursor>
 #include <QToolButton>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "main_futil/surface_widgets.h"
 #include "tests/support/window_fixture.h"
@@ -159,6 +162,64 @@ TEST_F(DragPaintTest, OneUndoTakesBackTheWholeStroke) {
 
   window->Redo1->trigger();
   EXPECT_TRUE(SameRecord(Glyph(), stroke));
+}
+
+struct RightButtonCase {
+  const char* Name;
+  std::pair<int, int> Press;
+  std::vector<std::pair<int, int>> Moves;  // with the right button held
+  std::set<std::pair<int, int>> Erased;    // of the ink of row 4, columns 0..9, and (5, 8)
+};
+void PrintTo(const RightButtonCase& c, std::ostream* os) { *os << c.Name; }
+
+class RightButtonTest : public DragPaintTest,
+                        public ::testing::WithParamInterface<RightButtonCase> {};
+
+// The right button paints paper where it is pressed and wherever it is dragged, whether the
+// pressed pixel was ink or paper; the stroke is one step of Undo.
+TEST_P(RightButtonTest, PaintsPaperWhereItIsPressedAndDragged) {
+  const RightButtonCase& c = GetParam();
+  std::set<std::pair<int, int>> ink{{5, 8}};
+  for (int x = 0; x < 10; ++x) ink.insert({x, 4});
+  for (const auto& [x, y] : ink) Glyph().Pixel(x, y) = kInk;
+  const GlyphRecord before = Glyph();
+
+  QTest::mousePress(Editor(), Qt::RightButton, {}, Centre(c.Press.first, c.Press.second));
+  for (const auto& [x, y] : c.Moves) QTest::mouseMove(Editor(), Centre(x, y));
+  QTest::mouseRelease(Editor(), Qt::RightButton, {}, Editor()->mapFromGlobal(QCursor::pos()));
+
+  std::set<std::pair<int, int>> expected;
+  for (const auto& pixel : ink) {
+    if (!c.Erased.contains(pixel)) expected.insert(pixel);
+  }
+  EXPECT_EQ(InkOf(Glyph()), expected);
+  EXPECT_NE(MapPixel(c.Press.first, c.Press.second), kInk) << "the map follows";
+  EXPECT_TRUE(window->Modified);
+  window->sbUndo->click();
+  EXPECT_TRUE(Glyph().Pixels == before.Pixels) << "one step";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, RightButtonTest,
+    ::testing::Values(RightButtonCase{"PressOnInk", {2, 4}, {}, {{2, 4}}},
+                      RightButtonCase{"PressOnPaperStaysPaper", {2, 6}, {}, {}},
+                      RightButtonCase{"DragAlongTheRow",
+                                      {1, 4},
+                                      {{4, 4}, {7, 4}},
+                                      {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}}},
+                      RightButtonCase{
+                          "DragFromPaperAcrossInk", {5, 2}, {{5, 9}}, {{5, 4}, {5, 8}}}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+// While one button paints, the other's press and release change nothing, and the stroke goes on
+// with the first button's value.
+TEST_F(DragPaintTest, TheOtherButtonChangesNothingDuringAStroke) {
+  QTest::mousePress(Editor(), Qt::LeftButton, {}, Centre(1, 1));  // paper: paints ink
+  QTest::mousePress(Editor(), Qt::RightButton, {}, Centre(2, 1));
+  QTest::mouseRelease(Editor(), Qt::RightButton, {}, Centre(2, 1));
+  QTest::mouseMove(Editor(), Centre(3, 1));
+  QTest::mouseRelease(Editor(), Qt::LeftButton, {}, Centre(3, 1));
+  EXPECT_EQ(InkOf(Glyph()), (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <fstream>
 #include <string>
@@ -348,14 +349,16 @@ TEST_F(CommandWindowTest, CloseWithoutChangesAsksNothing) {
   EXPECT_FALSE(window->isVisible());
 }
 
-// The Exit item, the title bar's close button (close()) and the close request that the
-// window system sends for Alt+F4 or the system menu all ask.
+// The Exit item, its key Ctrl+Q, the title bar's close button (close()) and the close request
+// that the window system sends for Alt+F4 or the system menu all ask.
 TEST_F(CommandWindowTest, EveryWayOfClosingAsks) {
   LoadFont(12, 14);
   window->SetModified(true);
-  window->show();
+  ShowActive();
   const std::vector<std::function<void()>> ways = {
-      [&] { window->Exit1->trigger(); }, [&] { window->close(); },
+      [&] { window->Exit1->trigger(); },
+      [&] { QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier); },
+      [&] { window->close(); },
       [&] {
         QCloseEvent request;
         QCoreApplication::sendEvent(window.get(), &request);
@@ -366,6 +369,18 @@ TEST_F(CommandWindowTest, EveryWayOfClosingAsks) {
     EXPECT_EQ(dialogs.questions.size(), i + 1) << "way " << i;
     EXPECT_TRUE(window->isVisible()) << "way " << i;
   }
+}
+
+// Ctrl+Q quits as closing does: with no changes at once, with changes once they are given up.
+TEST_F(CommandWindowTest, CtrlQQuitsOnceTheChangesAreGivenUp) {
+  LoadFont(12, 14);
+  window->SetModified(true);
+  ShowActive();
+  dialogs.warningAnswers = {Answer::No};
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].text, "File no save. Save?");
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -65,10 +65,18 @@ QString Text(std::string_view text) {
 }
 
 // Every row has its entry, in the table's order; the C export, the BDF file and the BMP sheet
-// keep the texts they have always had, and the C export stays first.
+// keep the texts they have always had, and the C export stays first. Below the formats, after
+// a separator, the one setting of every export: its time stamp.
 TEST_F(FormatExportTest, TheMenuListsEveryFormatInTheTablesOrder) {
   QStringList entries;
-  for (const QAction* action : window->Convert1->actions()) entries << action->text();
+  const QList<QAction*> actions = window->Convert1->actions();
+  qsizetype formats = 0;
+  while (formats < actions.size() && !actions[formats]->isSeparator()) {
+    entries << actions[formats++]->text();
+  }
+  ASSERT_EQ(actions.size(), formats + 2);
+  EXPECT_EQ(actions.back(), window->TimeStampInExports1);
+  EXPECT_EQ(window->TimeStampInExports1->text(), QStringLiteral("Time stamp in exports"));
   QStringList rows;
   for (const FileFormat& format : FileFormats()) rows << Text(format.MenuText);
   EXPECT_EQ(entries, rows);

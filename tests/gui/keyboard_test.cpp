@@ -68,6 +68,7 @@ const Shortcut kShortcuts[] = {
     {"Copy", &TMainForm::Copy1, "Ctrl+C"},
     {"Paste", &TMainForm::Paste1, "Ctrl+V"},
     {"Clear", &TMainForm::Clear1, "Del"},
+    {"Exit", &TMainForm::Exit1, "Ctrl+Q"},
 };
 
 class ShortcutTest : public KeyboardTest, public ::testing::WithParamInterface<Shortcut> {};

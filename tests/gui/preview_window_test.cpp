@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -46,11 +47,10 @@ class PreviewWindowTest : public testing::WindowTest {
     EXPECT_NE(preview, nullptr);
     return *preview;
   }
-  // The device pixel (x, y) of the line as the preview last drew it.
-  static std::uint8_t DevicePixel(const PreviewWindow& preview, int x, int y,
-                                  const draw::PreviewOptions& options) {
-    return preview.LastPreview().Picture.Pixel(draw::ScreenOf(x, options),
-                                               draw::ScreenOf(y, options));
+  // The device pixel (x, y) of the line as the preview last drew it; -1 when not in view.
+  static int DevicePixel(const PreviewWindow& preview, int x, int y,
+                         const draw::PreviewOptions& options) {
+    return preview.pbPreview->ShownPixel(draw::ScreenOf(x, options), draw::ScreenOf(y, options));
   }
 };
 
@@ -263,6 +263,66 @@ TEST_F(PreviewWindowTest, EnterStartsALineDrawnOneCellHeightLower) {
   EXPECT_EQ(preview.lOverflow->text(),
             QStringLiteral("Warning: the text does not fit the 8 x 12 display (line 1 is 1 pixel "
                            "too wide, 4 pixels too high)."));
+}
+
+// The picture in view is the drawing core's picture of the text, pixel for pixel, also after
+// a scroll to the middle of a large one.
+TEST_F(PreviewWindowTest, ShowsTheDrawingCoresPicturePixelForPixel) {
+  PreviewWindow& preview = Open();
+  auto expectShownAsDrawn = [&](const draw::PreviewOptions& options) {
+    const draw::TextLayout& layout = preview.LastPreview().Layout;
+    const draw::Surface whole = draw::DrawTextPreview(*doc, layout, options);
+    EXPECT_EQ(preview.pbPreview->PictureSize(), QSize(whole.Width(), whole.Height()));
+    const draw::PictureRect shown = preview.pbPreview->ShownPart();
+    ASSERT_GT(shown.Width, 0);
+    ASSERT_GT(shown.Height, 0);
+    for (int y = shown.Top; y < shown.Top + shown.Height; ++y) {
+      for (int x = shown.Left; x < shown.Left + shown.Width; ++x) {
+        ASSERT_EQ(preview.pbPreview->ShownPixel(x, y), whole.Pixel(x, y)) << x << "," << y;
+      }
+    }
+  };
+  preview.cbGrid->setChecked(true);
+  expectShownAsDrawn({.Zoom = 2, .Grid = true});
+  const draw::PictureRect small = preview.pbPreview->ShownPart();
+  EXPECT_EQ(small.Width, 2 + 242 * 2) << "the whole picture is in view";
+
+  preview.cbDisplay->setCurrentText(QStringLiteral("320 x 240"));
+  preview.cbZoom->setCurrentIndex(preview.cbZoom->findData(8));
+  preview.pbPreview->horizontalScrollBar()->setValue(1001);
+  preview.pbPreview->verticalScrollBar()->setValue(703);
+  EXPECT_EQ(preview.pbPreview->ShownPart().Left, 1001);
+  EXPECT_EQ(preview.pbPreview->ShownPart().Top, 703);
+  expectShownAsDrawn({.DisplayWidth = 320, .DisplayHeight = 240, .Zoom = 8, .Grid = true});
+}
+
+// The largest display at the largest zoom is a picture of 32,770 pixels a side (1 GB at one
+// byte a pixel); the preview holds only what is in view, at the far corner too.
+TEST_F(PreviewWindowTest, HoldsOnlyThePartInViewOfTheLargestPicture) {
+  PreviewWindow& preview = Open();
+  preview.cbDisplay->setCurrentText(QStringLiteral("4096 x 4096"));
+  preview.cbZoom->setCurrentIndex(preview.cbZoom->findData(8));
+  ASSERT_EQ(preview.pbPreview->PictureSize(), QSize(2 + 4096 * 8, 2 + 4096 * 8));
+  const QSize view = preview.pbPreview->viewport()->size();
+  ASSERT_GT(view.width(), 100);
+  ASSERT_GT(view.height(), 50);
+  // Rows of an 8-bit image are padded to 4 bytes.
+  const std::size_t viewBytes =
+      static_cast<std::size_t>(view.width() + 3) * static_cast<std::size_t>(view.height());
+  EXPECT_LE(preview.pbPreview->HeldBytes(), viewBytes);
+  EXPECT_GT(preview.pbPreview->HeldBytes(), 0u);
+
+  QScrollBar* across = preview.pbPreview->horizontalScrollBar();
+  QScrollBar* down = preview.pbPreview->verticalScrollBar();
+  across->setValue(across->maximum());
+  down->setValue(down->maximum());
+  const draw::PictureRect shown = preview.pbPreview->ShownPart();
+  EXPECT_EQ(shown.Left + shown.Width, 2 + 4096 * 8);
+  EXPECT_EQ(shown.Top + shown.Height, 2 + 4096 * 8);
+  EXPECT_LE(preview.pbPreview->HeldBytes(), viewBytes);
+  const int last = 1 + 4096 * 8;  // the border's last column and row
+  EXPECT_EQ(preview.pbPreview->ShownPixel(last, last), draw::IndexOf(draw::kBorderColour));
+  EXPECT_EQ(preview.pbPreview->ShownPixel(last - 1, last - 1), kPaper);
 }
 
 struct PlaceCase {

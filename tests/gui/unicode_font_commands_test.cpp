@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 
+#include "export/file_formats.h"
+#include "export/rom_table.h"
 #include "main_futil/preview_window.h"
 #include "main_futil/unicode_char_map.h"
 #include "platform/widgets/spin_edit.h"
@@ -158,9 +161,7 @@ TEST_F(UnicodeWindowTest, PreviewDrawsTheTextWithTheUnicodeGlyphs) {
   const draw::TextLayout& layout = preview->LastPreview().Layout;
   ASSERT_EQ(layout.Glyphs.size(), 3u);
   EXPECT_EQ(preview->lMissing->text(), QStringLiteral("Not in the font, drawn as boxes: ?"));
-  EXPECT_TRUE(preview->lRomCost->isHidden());
-  EXPECT_TRUE(preview->lFormatCosts->isHidden());
-  EXPECT_TRUE(preview->lFormatCosts->text().isEmpty()) << "no table worked out for a hidden table";
+  EXPECT_TRUE(preview->lRomCost->isHidden()) << "the code-page table's figure";
 
   // Editing Ж in the window shows in the preview: the pixel under its ink changes.
   const draw::PlacedGlyph zhe = layout.Glyphs[1];
@@ -169,14 +170,85 @@ TEST_F(UnicodeWindowTest, PreviewDrawsTheTextWithTheUnicodeGlyphs) {
   auto shown = [&] {
     preview->Refresh();
     const draw::PreviewOptions options{128, 64, zoom, false, false};
-    return preview->LastPreview().Picture.Pixel(draw::ScreenOf(zhe.X + ink.x(), options),
-                                                draw::ScreenOf(zhe.Y + ink.y(), options));
+    return preview->pbPreview->ShownPixel(draw::ScreenOf(zhe.X + ink.x(), options),
+                                          draw::ScreenOf(zhe.Y + ink.y(), options));
   };
   EXPECT_EQ(shown(), kInk);
   window->Session().SelectChar(U'\u0416');
   window->sbInvertChar->click();
   EXPECT_EQ(shown(), kPaper);
 }
+
+// The preview shows a Unicode font's cost of every format, as tobrin-cli info --rom prints it,
+// and follows an edit of a character once the edits pause.
+TEST_F(UnicodeWindowTest, PreviewShowsTheUnicodeFontsCostOfEveryFormat) {
+  OpenUnicode(FontOf({U'A', U'B', U'\u0416'}, 8, 12));
+  window->PreviewAndSpacing1Click();
+  PreviewWindow* preview = window->Preview();
+  ASSERT_NE(preview, nullptr);
+  const auto expected = [&] {
+    QString table = QStringLiteral("ROM of each export format:\n") +
+                    QString::fromStdString(RomTableText(FormatCosts(
+                        window->Session().Document(), {}, &window->Session().Unicode())));
+    table.chop(1);  // the last line's end
+    return table;
+  };
+  EXPECT_FALSE(preview->lFormatCosts->isHidden());
+  const QString before = preview->lFormatCosts->text();
+  EXPECT_EQ(before, expected());
+  EXPECT_NE(before, QStringLiteral("ROM of each export format:\n") +
+                        QString::fromStdString(RomTableText(FormatCosts(*doc))).chopped(1))
+      << "the Unicode font's three characters, not the code-page table";
+
+  window->Session().SelectChar(U'\u0416');
+  window->sbClear->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->lFormatCosts->text() != before; }, 10000));
+  EXPECT_EQ(preview->lFormatCosts->text(), expected());
+}
+
+// Invert all counts the glyphs it inverted: a Unicode font's characters, not the 256 of a
+// code page.
+TEST_F(UnicodeWindowTest, InvertAllSaysHowManyCharactersItInverted) {
+  OpenUnicode(FontOf({U'A', U'B', U'\u0416'}, 8, 12));
+  window->InvertAll1->trigger();
+  EXPECT_EQ(Status(*window), QStringLiteral("Inverted all 3 glyphs"));
+  const QPoint ink = InkOf(U'B');
+  EXPECT_FALSE(window->Session().Unicode().Find(U'B')->IsInk(ink.x(), ink.y()));
+}
+
+struct ImportStatusCase {
+  const char* Name;
+  const char* Characters;  // empty: the code page
+  const char* Said;        // the status line before the cell's figures
+  std::size_t Glyphs;
+};
+void PrintTo(const ImportStatusCase& c, std::ostream* os) { *os << c.Name; }
+
+class ImportStatusTest : public UnicodeWindowTest,
+                         public ::testing::WithParamInterface<ImportStatusCase> {};
+
+// After an import the status line speaks of the imported font, not of the file opened before.
+TEST_P(ImportStatusTest, SaysWhatWasImportedInPlaceOfTheOpenedFile) {
+  const ImportStatusCase& c = GetParam();
+  OpenUnicode(FontOf({U'A'}, 8, 12));
+  ASSERT_EQ(Status(*window), QStringLiteral("Opened unicode.tbrn"));
+  dialogs.fontAndCharactersAnswers.push_back(DejaVu(c.Characters));
+  window->tbImportFont->click();
+  ASSERT_TRUE(window->Session().FontLoaded());
+  EXPECT_EQ(window->Session().HoldsUnicode(), *c.Characters != '\0');
+  EXPECT_EQ(Status(*window), QStringLiteral("%1: %2 glyphs, W %3, H %4")
+                                 .arg(QString::fromUtf8(c.Said))
+                                 .arg(c.Glyphs)
+                                 .arg(doc->Params.CellWidth)
+                                 .arg(doc->Params.CellHeight));
+}
+
+INSTANTIATE_TEST_SUITE_P(Imports, ImportStatusTest,
+                         ::testing::Values(ImportStatusCase{"CodePage", "",
+                                                            "Imported DejaVu Sans 12 pt", 256},
+                                           ImportStatusCase{"Unicode", "U+0041-U+0043",
+                                                            "Imported DejaVu Sans 12 pt", 3}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 // A smaller W counts the Unicode font's glyphs that would lose ink, not the code-page table's.
 TEST_F(UnicodeWindowTest, ASmallerCellAsksAboutTheUnicodeGlyphsThatLoseInk) {
