@@ -1,8 +1,11 @@
 #include "main_futil/import_core/font_import.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
+
+#include "platform/text_render/font_matcher.h"
 
 namespace tobrin {
 
@@ -12,6 +15,13 @@ FontSettings SettingsOfFace(const FaceLayout& layout) {
   if (layout.FixedAdvance) {
     settings.Pitch = Spacing::Fixed;
     settings.FixedAdvance = std::clamp(*layout.FixedAdvance, kMinAdvance, kMaxAdvance);
+  } else if (layout.Gap) {
+    // A "fixed" face of several advances: each glyph its own width and the face's gap.
+    settings.Pitch = Spacing::Proportional;
+    settings.Gap = std::clamp(*layout.Gap, 0, kMaxGap);
+    if (layout.SpaceAdvance) {
+      settings.SpaceAdvance = std::clamp(*layout.SpaceAdvance, kMinAdvance, kMaxAdvance);
+    }
   }
   return ValidSettings(settings);
 }
@@ -58,6 +68,11 @@ void StoreFontIdentity(FontDocument& doc, const FontChoice& choice) {
   doc.Params.Charset = choice.Charset;
 }
 
+void RecordPixelSize(FontSettings& settings, const FontChoice& chosen) {
+  if (!settings.PixelSize && chosen.PixelSize) settings.PixelSize = chosen.PixelSize;
+  settings = ValidSettings(settings);
+}
+
 std::string ComposeOutFileName(const FontDocument& doc) {
   std::string name =
       "GUI_Font" + TextOf(doc.FontName) + "_" + std::to_string(doc.Params.CellHeight);
@@ -93,6 +108,7 @@ std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRender
 DrawnImport DrawImport(FontDocument& doc, const FontChoice& chosen, GlyphRenderer& renderer,
                        ShownCellSize shown) {
   const DerivedCellSize derived = RenderGlyphTable(doc, renderer);
+  RecordPixelSize(doc.Settings, chosen);
   ApplySpinEditLimits(doc, derived, shown);
   DrawnImport result;
   result.Drawn = chosen;  // a bitmap font records the size of the strike it drew
@@ -124,30 +140,57 @@ std::optional<std::string> ImportFontFile(FontDocument& doc, const FontFileChoic
   return ImportDrawnFont(doc, choice.Font, *renderer, notes);
 }
 
-std::optional<FontFileChoice> ChooseFaceOfFile(const std::string& path, int faceIndex,
+namespace {
+
+std::optional<FontFileChoice> ChooseAmongFaces(const std::vector<FileFace>& faces,
+                                               const std::string& path, int faceIndex,
                                                const FontChoice& request, std::string* error) {
-  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, error);
-  if (!faces) return std::nullopt;
-  const auto face = std::find_if(faces->begin(), faces->end(),
-                                 [&](const FileFace& f) { return f.Index == faceIndex; });
-  if (face == faces->end()) {
-    *error = "Font file \"" + path + "\" has no face " + std::to_string(faceIndex) +
-             "; its faces are numbered from 0 to " + std::to_string(faces->back().Index);
+  if (std::optional<std::string> unknown = UnknownFaceError(faces, path, faceIndex)) {
+    *error = *unknown;
     return std::nullopt;
   }
+  const auto face = std::find_if(faces.begin(), faces.end(),
+                                 [&](const FileFace& f) { return f.Index == faceIndex; });
   FontFileChoice fileChoice{path, faceIndex,
                             ChoiceOfFace(*face, request.PointSize, request.Charset)};
   fileChoice.Font.Underline = request.Underline;
   fileChoice.Font.StrikeOut = request.StrikeOut;
+  fileChoice.Font.PixelSize = request.PixelSize;
   return fileChoice;
+}
+
+}  // namespace
+
+std::optional<FontFileChoice> ChooseFaceOfFile(const std::string& path, int faceIndex,
+                                               const FontChoice& request, std::string* error) {
+  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, error);
+  if (!faces) return std::nullopt;
+  return ChooseAmongFaces(*faces, path, faceIndex, request, error);
+}
+
+std::optional<OpenedFileFace> OpenFaceOfFile(const std::string& path, int faceIndex,
+                                             const FontChoice& request, std::string* error) {
+  std::shared_ptr<const FontFileBytes> bytes = FontFileBytes::Read(path, error);
+  if (!bytes) return std::nullopt;
+  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(*bytes, path, error);
+  if (!faces) return std::nullopt;
+  std::optional<FontFileChoice> choice = ChooseAmongFaces(*faces, path, faceIndex, request, error);
+  if (!choice) return std::nullopt;
+  MatchedFont font;
+  font.File = path;
+  font.Index = faceIndex;
+  font.Bytes = std::move(bytes);
+  std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::OpenMatched(font, choice->Font, error);
+  if (!renderer) return std::nullopt;
+  return OpenedFileFace{std::move(*choice), std::move(renderer)};
 }
 
 std::optional<std::string> ImportFaceOfFile(FontDocument& doc, const std::string& path,
                                             int faceIndex, const FontChoice& request,
                                             std::string* error, std::vector<std::string>* notes) {
-  const std::optional<FontFileChoice> choice = ChooseFaceOfFile(path, faceIndex, request, error);
-  if (!choice) return std::nullopt;
-  return ImportFontFile(doc, *choice, error, notes);
+  std::optional<OpenedFileFace> opened = OpenFaceOfFile(path, faceIndex, request, error);
+  if (!opened) return std::nullopt;
+  return ImportDrawnFont(doc, opened->Choice.Font, *opened->Renderer, notes);
 }
 
 }  // namespace tobrin
