@@ -96,3 +96,33 @@ void BM_ImportAndExportAgainstBareLoop(benchmark::State& state) {
 BENCHMARK(BM_ImportAndExportAgainstBareLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The two halves of the import and export alone, to tell where the time goes.
+void BM_ImportByPathAlone(benchmark::State& state) {
+  tobrin::FontChoice request;
+  request.PointSize = kPoints;
+  for (auto _ : state) {
+    auto doc = std::make_unique<tobrin::FontDocument>();
+    std::string error;
+    benchmark::DoNotOptimize(tobrin::ImportFaceOfFile(*doc, kDejaVuSans, 0, request, &error));
+  }
+}
+BENCHMARK(BM_ImportByPathAlone)->Unit(benchmark::kMillisecond);
+
+void BM_WriteCSourceAlone(benchmark::State& state) {
+  auto doc = std::make_unique<tobrin::FontDocument>();
+  tobrin::FontChoice request;
+  request.PointSize = kPoints;
+  std::string error;
+  const std::optional<std::string> name =
+      tobrin::ImportFaceOfFile(*doc, kDejaVuSans, 0, request, &error);
+  if (!name) return state.SkipWithError(error.c_str());
+  const fs::path out = Output("alone.c");
+  for (auto _ : state) benchmark::DoNotOptimize(tobrin::WriteCSource(*doc, out, *name, 0x3F0A));
+  fs::remove(out);
+}
+BENCHMARK(BM_WriteCSourceAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "main_futil/import_core/font_import.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -35,15 +36,23 @@ DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
     record.Pixels.fill(kPaper);
     record.SetMarker(kImportMarker);
     renderer.DrawCode(static_cast<std::uint8_t>(code), surface);
+    int inkColumns = 0;  // the part of the block that holds ink
+    int inkRows = 0;
     for (int y = 0; y < GlyphSurface::kSide; ++y) {
       const std::uint8_t* row = surface.Row(y);
+      // Most rows hold no ink at all.
+      if (std::memchr(row, kInk, GlyphSurface::kSide) == nullptr) continue;
+      inkRows = y + 1;
       for (int x = 0; x < GlyphSurface::kSide; ++x) {
-        if (row[x] == kInk) record.Pixel(x, y) = kInk;  // grey is paper: only exact black is ink
+        if (row[x] != kInk) continue;  // grey is paper: only exact black is ink
+        record.Pixel(x, y) = kInk;
+        inkColumns = std::max(inkColumns, x + 1);
       }
     }
-    // The document's extent rule over the whole block; a glyph without ink (Width and Height
-    // 0) leaves the font-wide extent at its least, one column by one row.
-    MeasureGlyph(record, kGlyphSide, kGlyphSide);
+    // The document's extent rule over the block (where it holds ink, which gives the same); a
+    // glyph without ink (Width and Height 0) leaves the font-wide extent at its least, one
+    // column by one row.
+    MeasureGlyph(record, inkColumns, inkRows);
     maxColumn = std::max(maxColumn, record.Width - 1);
     maxRow = std::max(maxRow, record.Height - 1);
   }

@@ -69,16 +69,71 @@ bool IsInk(const FT_Bitmap& bitmap, int row, int column) {
   }
 }
 
+// The bytes of a bitmap's row, top row first whatever the pitch's sign.
+const unsigned char* RowOf(const FT_Bitmap& bitmap, int row) {
+  const int pitch = bitmap.pitch;
+  const int stored = pitch >= 0 ? row : static_cast<int>(bitmap.rows) - 1 - row;
+  return bitmap.buffer + static_cast<std::ptrdiff_t>(stored) * std::abs(pitch);
+}
+
+bool IsMono(const FT_Bitmap& bitmap) {
+  return bitmap.pixel_mode == FT_PIXEL_MODE_MONO && bitmap.buffer != nullptr;
+}
+
+// The ink of `count` (at most 32) columns from `first` of a row, bit c for column first + c.
+std::uint32_t InkBits(const FT_Bitmap& bitmap, int row, int first, int count) {
+  std::uint32_t bits = 0;
+  if (IsMono(bitmap)) {
+    // Eight columns a byte, the leftmost in the high bit.
+    const unsigned char* source = RowOf(bitmap, row);
+    for (int c = 0; c < count;) {
+      const int column = first + c;
+      const unsigned byte = source[column >> 3];
+      const int offset = column & 7;
+      const int take = std::min(8 - offset, count - c);
+      if (byte != 0) {
+        for (int k = 0; k < take; ++k) {
+          if ((byte >> (7 - offset - k)) & 1) bits |= std::uint32_t{1} << (c + k);
+        }
+      }
+      c += take;
+    }
+    return bits;
+  }
+  for (int c = 0; c < count; ++c) {
+    if (IsInk(bitmap, row, first + c)) bits |= std::uint32_t{1} << c;
+  }
+  return bits;
+}
+
 InkBox InkBoxOf(const FT_Bitmap& bitmap) {
   InkBox box;
+  const int width = static_cast<int>(bitmap.width);
   for (int r = 0; r < static_cast<int>(bitmap.rows); ++r) {
-    for (int c = 0; c < static_cast<int>(bitmap.width); ++c) {
-      if (!IsInk(bitmap, r, c)) continue;
-      if (box.Empty) box = {false, c, r, c, r};
-      box.Left = std::min(box.Left, c);
-      box.Right = std::max(box.Right, c);
-      box.Bottom = r;
+    int left = -1;
+    int right = -1;
+    if (IsMono(bitmap)) {
+      // Whole bytes without ink are passed over; the bits past the width are zero.
+      const unsigned char* source = RowOf(bitmap, r);
+      const int bytes = (width + 7) / 8;
+      for (int i = 0; i < bytes; ++i) {
+        if (source[i] == 0) continue;
+        if (left < 0) left = i * 8 + std::countl_zero(static_cast<std::uint8_t>(source[i]));
+        right = i * 8 + 7 - std::countr_zero(static_cast<std::uint8_t>(source[i]));
+      }
+      right = std::min(right, width - 1);
+    } else {
+      for (int c = 0; c < width; ++c) {
+        if (!IsInk(bitmap, r, c)) continue;
+        if (left < 0) left = c;
+        right = c;
+      }
     }
+    if (left < 0 || left > right) continue;
+    if (box.Empty) box = {false, left, r, right, r};
+    box.Left = std::min(box.Left, left);
+    box.Right = std::max(box.Right, right);
+    box.Bottom = r;
   }
   return box;
 }
@@ -389,9 +444,8 @@ class FreeTypeRenderer final : public GlyphRenderer {
     if (!box.Empty && box.Right - box.Left < kSide && box.Bottom - box.Top < kSide) {
       measured.InkRows.assign(static_cast<std::size_t>(box.Bottom - box.Top + 1), 0);
       for (int r = box.Top; r <= box.Bottom; ++r) {
-        for (int c = box.Left; c <= box.Right; ++c) {
-          if (IsInk(slot->bitmap, r, c)) measured.InkRows[r - box.Top] |= 1u << (c - box.Left);
-        }
+        measured.InkRows[static_cast<std::size_t>(r - box.Top)] =
+            InkBits(slot->bitmap, r, box.Left, box.Right - box.Left + 1);
       }
     }
     return measured;
