@@ -1,6 +1,7 @@
 #include "main_futil/import_core/unicode_import.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "font/cell_size.h"
 #include "font/code_pages.h"
@@ -18,6 +19,7 @@ GlyphBits BitsOfSurface(const GlyphSurface& surface, int shift, int columns, int
   GlyphBits bits;
   for (int y = 0; y < GlyphSurface::kSide; ++y) {
     const std::uint8_t* row = surface.Row(y);
+    if (std::memchr(row, kInk, GlyphSurface::kSide) == nullptr) continue;  // most rows: no ink
     const int target = y + shift;
     for (int x = 0; x < GlyphSurface::kSide; ++x) {
       if (row[x] != kInk) continue;
