@@ -1,5 +1,5 @@
-// tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N] --size POINTS --chars LIST
-//                [--chars-from FILE] [--replace] [-o OUT.tbrn]
+// tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N] --size POINTS|--px PIXELS
+//                --chars LIST [--chars-from FILE] [--replace] [-o OUT.tbrn]
 
 #include <iostream>
 #include <string>
@@ -18,16 +18,17 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N] --size POINTS\n"
-    "                      --chars LIST [--chars-from FILE] [--replace] [-o OUT.tbrn]\n"
+    "usage: tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N]\n"
+    "                      --size POINTS|--px PIXELS --chars LIST [--chars-from FILE]\n"
+    "                      [--replace] [-o OUT.tbrn]\n"
     "\n"
     "Draws the chosen characters of a second face (an icon or symbol font, a face of another\n"
     "script) into the Unicode font FONT.tbrn at its cell size, the face's baseline on the\n"
     "font's. Ink beyond the cell is cut off. Characters the font has stay as they are unless\n"
     "--replace is given; characters the face lacks are listed.\n"
     "\n"
-    "      --chars LIST, --chars-from FILE, --family, --file, --face, --size, --bold, --italic\n"
-    "                       as for import\n"
+    "      --chars LIST, --chars-from FILE, --family, --file, --face, --size, --px, --bold,\n"
+    "                       --italic as for import ('tobrin-cli import --chars - --help')\n"
     "      --replace        draw the characters the font already has again\n"
     "  -o, --output FILE    write the font there instead of over FONT.tbrn\n"
     "  -h, --help           show this help and exit\n"
@@ -76,6 +77,8 @@ int RunAddCommand(int argc, char** argv) {
   if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
   std::cout << "Added " << added.Added << (added.Added == 1 ? " character" : " characters")
             << ", replaced " << added.Replaced << "; the font has " << font.Size() << '\n';
+  // The warning an import of the same characters gives.
+  if (added.LimitWarning) std::cerr << *added.LimitWarning << '\n';
   if (!added.Kept.empty()) {
     std::cerr << "Note: " << added.Kept.size() << " characters the font has were kept (give "
               << "--replace to draw them again): " << CodeList(added.Kept) << '\n';

@@ -1,6 +1,7 @@
 #include "cli/face_options.h"
 
 #include <iostream>
+#include <utility>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -25,6 +26,12 @@ std::optional<int> ReadFaceOption(const GivenOption& option, FaceRequest& reques
       return UsageError("--size takes a whole number of points from " +
                         std::to_string(kMinPointSize) + " to " + std::to_string(kMaxPointSize));
     }
+  } else if (option.name == "px") {
+    request.px = ParseInt(option.value);
+    if (!request.px || *request.px < 1 || *request.px > EmPixels(kMaxPointSize)) {
+      return UsageError("--px takes a whole number of pixels from 1 to " +
+                        std::to_string(EmPixels(kMaxPointSize)));
+    }
   } else if (option.name == "bold") {
     request.bold = true;
   } else if (option.name == "italic") {
@@ -34,7 +41,7 @@ std::optional<int> ReadFaceOption(const GivenOption& option, FaceRequest& reques
 }
 
 std::optional<int> CheckFaceRequest(const FaceRequest& request, const std::string& command) {
-  const auto& [family, file, faceIndex, size, bold, italic] = request;
+  const auto& [family, file, faceIndex, size, px, bold, italic] = request;
   if (family && file) return UsageError(command + " takes --family or --file, not both");
   if (faceIndex && !file) return UsageError("--face chooses a face of --file");
   if (file && (bold || italic)) {
@@ -44,7 +51,8 @@ std::optional<int> CheckFaceRequest(const FaceRequest& request, const std::strin
   if (!file && (!family || family->empty())) {
     return UsageError(command + " needs --family or --file");
   }
-  if (!size) return UsageError(command + " needs --size");
+  if (size && px) return UsageError(command + " takes --size or --px, not both");
+  if (!size && !px) return UsageError(command + " needs --size or --px");
   return std::nullopt;
 }
 
@@ -52,14 +60,21 @@ std::optional<int> SettleFace(const FaceRequest& request, const FontChoice& effe
                               SettledFace& face) {
   FontChoice choice = effects;
   choice.PointSize = request.size.value_or(choice.PointSize);
+  if (request.px) {
+    choice.PixelSize = request.px;
+    choice.PointSize = PointsOfPixels(*request.px);
+  }
+  std::string error;
   if (request.file) {
-    std::string error;
-    face.File = ChooseFaceOfFile(*request.file, request.faceIndex.value_or(0), choice, &error);
-    if (!face.File) {
+    std::optional<OpenedFileFace> opened =
+        OpenFaceOfFile(*request.file, request.faceIndex.value_or(0), choice, &error);
+    if (!opened) {
       std::cerr << "tobrin-cli: " << PrintableText(error) << "\n";
       return kExitFailure;
     }
-    face.Choice = face.File->Font;
+    face.File = opened->Choice;
+    face.Choice = opened->Choice.Font;
+    face.Renderer = std::move(opened->Renderer);
     return std::nullopt;
   }
   // The face name is stored as the installed family spells it, whatever case was typed.
@@ -72,6 +87,11 @@ std::optional<int> SettleFace(const FaceRequest& request, const FontChoice& effe
   choice.Bold = request.bold;
   choice.Italic = request.italic;
   face.Choice = choice;
+  face.Renderer = GlyphRenderer::Open(choice, &error);
+  if (!face.Renderer) {
+    std::cerr << "tobrin-cli: " << PrintableText(error) << "\n";
+    return kExitFailure;
+  }
   return std::nullopt;
 }
 

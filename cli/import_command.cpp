@@ -1,6 +1,6 @@
-// tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]
+// tobrin-cli import --family NAME --size POINTS|--px PIXELS [--bold] [--italic] [--underline]
 //                   [--strikeout] [--charset N] -o FONT.tbrn
-// tobrin-cli import --file PATH [--face N] --size POINTS [--underline] [--strikeout]
+// tobrin-cli import --file PATH [--face N] --size POINTS|--px PIXELS [--underline] [--strikeout]
 //                   [--charset N] -o FONT.tbrn
 
 #include <iostream>
@@ -21,9 +21,9 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]\n"
-    "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
-    "       tobrin-cli import --file PATH [--face N] --size POINTS [--underline]\n"
+    "usage: tobrin-cli import --family NAME --size POINTS|--px PIXELS [--bold] [--italic]\n"
+    "                         [--underline] [--strikeout] [--charset N] -o FONT.tbrn|-\n"
+    "       tobrin-cli import --file PATH [--face N] --size POINTS|--px PIXELS [--underline]\n"
     "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
     "\n"
     "Draws an installed font, or a face of a font file, into the 256 glyphs and saves them as\n"
@@ -36,6 +36,8 @@ constexpr std::string_view kHelp =
     "      --file PATH      a TrueType, OpenType, PCF (also .pcf.gz), BDF, FON/FNT or OTB file\n"
     "      --face N         the face of the file, from 0 (a collection has several); default 0\n"
     "      --size POINTS    the size in points; a bitmap family takes its nearest size\n"
+    "      --px PIXELS      the size in pixels per em instead: FreeType's pixel size, the em\n"
+    "                       square drawn PIXELS high (12 points are 16 pixels)\n"
     "      --bold, --italic, --underline, --strikeout  the style; a file's face has its own\n"
     "                       bold and italic\n"
     "      --charset N      the script of codes 128..255: 0 Western, 204 Cyrillic, ...\n"
@@ -46,7 +48,7 @@ constexpr std::string_view kHelp =
 constexpr OptionRow kOptions[] = {
     {"family", 0, true},     {"size", 0, true},       {"bold", 0, false},   {"italic", 0, false},
     {"underline", 0, false}, {"strikeout", 0, false}, {"charset", 0, true}, {"output", 'o', true},
-    {"file", 0, true},       {"face", 0, true},
+    {"file", 0, true},       {"face", 0, true},       {"px", 0, true},
 };
 
 }  // namespace
@@ -87,8 +89,7 @@ int RunImportCommand(int argc, char** argv) {
 
   // The window's import on a session of its own, as a new window runs it.
   FontSession font;
-  const ImportOutcome imported = settled.File ? ImportFontFileFace(font.Session(), *settled.File)
-                                              : ImportFamily(font.Session(), settled.Choice);
+  const ImportOutcome imported = ImportDrawnFont(font.Session(), settled.Choice, *settled.Renderer);
   if (!imported.imported) {
     std::cerr << "tobrin-cli: " << PrintableText(imported.error) << "\n";
     return kExitFailure;

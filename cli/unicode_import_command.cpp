@@ -1,4 +1,5 @@
-// tobrin-cli import --family NAME|--file PATH [--face N] --size POINTS [--bold] [--italic]
+// tobrin-cli import --family NAME|--file PATH [--face N] --size POINTS|--px PIXELS [--bold]
+//                   [--italic]
 //                   --chars LIST [--chars-from FILE] -o FONT.tbrn
 // The import of chosen Unicode characters; import_command.cpp hands over when --chars or
 // --chars-from is given.
@@ -10,6 +11,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/printable_text.h"
 #include "cli/unicode_support.h"
 #include "font/unicode_font_file.h"
 #include "main_futil/import_core/unicode_import.h"
@@ -18,8 +20,8 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli import --family NAME|--file PATH [--face N] --size POINTS [--bold]\n"
-    "                         [--italic] --chars LIST [--chars-from FILE] -o FONT.tbrn\n"
+    "usage: tobrin-cli import --family NAME|--file PATH [--face N] --size POINTS|--px PIXELS\n"
+    "                         [--bold] [--italic] --chars LIST [--chars-from FILE] -o FONT.tbrn\n"
     "\n"
     "Draws the chosen Unicode characters of an installed font, or of a face of a font file,\n"
     "into a Unicode font and saves it as FONT.tbrn. Characters the face lacks are left out and\n"
@@ -33,6 +35,8 @@ constexpr std::string_view kHelp =
     "      --file PATH      a TrueType, OpenType, PCF, BDF, FON/FNT or OTB file\n"
     "      --face N         the face of the file, from 0; default 0\n"
     "      --size POINTS    the size in points; a bitmap family takes its nearest size\n"
+    "      --px PIXELS      the size in pixels per em instead: FreeType's pixel size, the em\n"
+    "                       square drawn PIXELS high (12 points are 16 pixels)\n"
     "      --bold, --italic the style of a family\n"
     "  -o, --output FILE    the .tbrn file to write\n"
     "  -h, --help           show this help and exit\n"
@@ -73,16 +77,18 @@ int RunUnicodeImportCommand(int argc, char** argv) {
   if (auto failed = OpenChosenFace(line, "import", face)) return *failed;
 
   UnicodeFont font;
-  std::vector<char32_t> missing;
+  std::vector<std::string> notes;
   const std::string outputName =
-      ImportDrawnUnicodeFont(font, face.Choice, *face.Renderer, codes, &missing);
+      ImportDrawnUnicodeFont(font, face.Choice, *face.Renderer, codes, nullptr, &notes);
   if (font.Size() == 0) {
     std::cerr << "tobrin-cli: the face has none of the " << codes.size() << " chosen characters\n";
     return kExitFailure;
   }
   const WriteResult written = WriteUnicodeFontFile(font, outPath, outputName);
   if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
-  if (const auto warning = MissingCharactersWarning(missing)) std::cerr << *warning << '\n';
+  // What the code-page import says of the same face: a strike's size, ink lost at the limit;
+  // then the characters left out.
+  for (const std::string& note : notes) std::cerr << PrintableText(note) << '\n';
   return kExitOk;
 }
 

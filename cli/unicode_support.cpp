@@ -57,13 +57,7 @@ std::optional<int> OpenChosenFace(const CommandLine& line, const std::string& co
   SettledFace settled;
   if (auto failed = SettleFace(request, FontChoice{}, settled)) return failed;
   face.Choice = settled.Choice;
-  std::string error;
-  face.Renderer = settled.File ? OpenFontFile(*settled.File, &error)
-                               : GlyphRenderer::Open(settled.Choice, &error);
-  if (!face.Renderer) {
-    std::cerr << "tobrin-cli: " << PrintableText(error) << "\n";
-    return kExitFailure;
-  }
+  face.Renderer = std::move(settled.Renderer);
   return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ std::optional<int> ReadUnicodeFontOrReport(UnicodeFont& font, const std::string&
 // or is not UTF-8, or when neither is given.
 std::optional<int> ReadChosenCharacters(const CommandLine& line, std::vector<char32_t>& codes);
 
-// The face of --family NAME [--bold] [--italic] or --file PATH [--face N], at --size POINTS:
+// The face of --family NAME [--bold] [--italic] or --file PATH [--face N], at --size POINTS or
+// --px PIXELS:
 // an open renderer and the choice it draws (for a file, the face's own family and style).
 struct ChosenFace {
   std::unique_ptr<GlyphRenderer> Renderer;
@@ -37,6 +38,7 @@ inline constexpr OptionRow kFaceAndCharacterOptions[] = {
     {"file", 0, true, "a font file"},
     {"face", 0, true, "a number"},
     {"size", 0, true, "a number of points"},
+    {"px", 0, true, "a number of pixels"},
     {"bold", 0, false},
     {"italic", 0, false},
     {"chars", 0, true, "a list of characters"},

@@ -101,6 +101,8 @@ void TMainForm::AddCharacters1Click(QObject*) {
                      QString::fromStdString(chosen->Font.Family), FirstCodes(added.Missing));
   }
   ShowStatus(done);
+  // The warning an import of the same characters gives.
+  if (added.LimitWarning) dialogs_.ShowMessage(this, QString::fromStdString(*added.LimitWarning));
 }
 
 void TMainForm::ConvertToUnicode1Click(QObject*) {

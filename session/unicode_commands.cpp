@@ -29,8 +29,9 @@ UnicodeImportOutcome ImportUnicodeFont(EditSession& session, const FontChoice& c
                                        GlyphRenderer& renderer, std::span<const char32_t> codes) {
   UnicodeImportOutcome outcome;
   UnicodeFont font;
+  std::vector<std::string> notes;
   const std::string outputName =
-      ImportDrawnUnicodeFont(font, choice, renderer, codes, &outcome.missing);
+      ImportDrawnUnicodeFont(font, choice, renderer, codes, &outcome.missing, &notes);
   // A font without a single character would leave nothing to select or edit: the font the
   // session holds stays.
   if (font.Size() == 0) {
@@ -40,10 +41,7 @@ UnicodeImportOutcome ImportUnicodeFont(EditSession& session, const FontChoice& c
   outcome.imported = true;
   outcome.drawn = choice;
   outcome.drawn.PointSize = DrawnPointSize(choice, renderer);
-  if (std::optional<std::string> note = SizeNote(choice, renderer)) outcome.notes.push_back(*note);
-  if (std::optional<std::string> warning = MissingCharactersWarning(outcome.missing)) {
-    outcome.notes.push_back(*warning);
-  }
+  outcome.notes = std::move(notes);
 
   SessionCommand command(session);
   session.TakeUnicodeFont(std::move(font));

@@ -20,8 +20,8 @@ class EditSession;
 struct UnicodeImportOutcome {
   bool imported = false;
   std::string error;               // why nothing changed, when not imported
-  std::vector<std::string> notes;  // what the user is told: a strike's size, the characters
-                                   // the face lacks (MissingCharactersWarning)
+  std::vector<std::string> notes;  // what the user is told: a strike's size, ink lost at the
+                                   // 32 x 32 limit, the characters the face lacks
   FontChoice drawn;                // the choice with the point size actually drawn
   std::vector<char32_t> missing;   // the characters the face lacks, left out, ascending
 };

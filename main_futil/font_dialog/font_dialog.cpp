@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -135,9 +136,18 @@ void FontDialog::BuildWidgets() {
   for (int points : kListedSizes) size_->addItem(QString::number(points));
   auto* sizeLabel = new QLabel(QStringLiteral("&Size:"));
   sizeLabel->setBuddy(size_);
+  // Pixels per em, FreeType's pixel size: what embedded displays are measured in.
+  pixelBox_ = new QSpinBox;
+  pixelBox_->setRange(1, kMaxPixelSize);
+  pixelBox_->setSuffix(QStringLiteral(" px"));
+  pixelBox_->setToolTip(QStringLiteral("Pixels per em: the em square drawn this many pixels high"));
+  auto* pixelLabel = new QLabel(QStringLiteral("&Pixels:"));
+  pixelLabel->setBuddy(pixelBox_);
   auto* sizeColumn = new QVBoxLayout;
   sizeColumn->addWidget(sizeLabel);
   sizeColumn->addWidget(size_);
+  sizeColumn->addWidget(pixelLabel);
+  sizeColumn->addWidget(pixelBox_);
   sizeColumn->addStretch();
 
   auto* choiceRow = new QHBoxLayout;
@@ -172,12 +182,14 @@ void FontDialog::BuildWidgets() {
   connect(familyList_, &QListWidget::currentTextChanged, this, [this](const QString& family) {
     familyEdit_->setText(family);
     ShowFaceStyleAndSizes();
+    ShowPixels();
     UpdatePreview();
   });
   for (QCheckBox* box : {bold_, italic_, underline_, strikeOut_}) {
     connect(box, &QCheckBox::toggled, this, &FontDialog::UpdatePreview);
   }
   connect(size_, &QComboBox::currentTextChanged, this, &FontDialog::SizeTyped);
+  connect(pixelBox_, &QSpinBox::valueChanged, this, &FontDialog::PixelsTyped);
   connect(script_, &QComboBox::currentIndexChanged, this, &FontDialog::UpdatePreview);
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -205,6 +217,7 @@ void FontDialog::ShowChoice(const FontChoice& choice) {
     script_->setCurrentIndex(script >= 0 ? script : 0);
     ShowFaceStyleAndSizes();
   }
+  ShowPixels();
   UpdatePreview();
 }
 
@@ -228,6 +241,7 @@ void FontDialog::FamilyTyped(const QString& text) {
   }
   familyList_->scrollToItem(item);
   ShowFaceStyleAndSizes();
+  ShowPixels();
   UpdatePreview();
 }
 
@@ -235,7 +249,23 @@ void FontDialog::SizeTyped(const QString& text) {
   const std::optional<TypedSize> size = ReadSize(text);
   if (!size) return;
   TakeSize(size->Number, size->Pixels);
+  ShowPixels();
   UpdatePreview();
+}
+
+void FontDialog::PixelsTyped(int pixels) {
+  if (pixels_ == pixels || (!pixels_ && EmPixels(points_) == pixels)) return;
+  TakeSize(pixels, true);
+  {
+    const QSignalBlocker block(size_);
+    size_->setEditText(StrikeText(pixels));
+  }
+  UpdatePreview();
+}
+
+void FontDialog::ShowPixels() {
+  const QSignalBlocker block(pixelBox_);
+  pixelBox_->setValue(pixels_.value_or(EmPixels(points_)));
 }
 
 void FontDialog::TakeSize(int number, bool pixels) {
@@ -266,6 +296,7 @@ std::optional<FontDialog::Refusal> FontDialog::RefuseTypedInput() {
   }
   SelectFamily(item->text());
   TakeSize(size->Number, size->Pixels);
+  ShowPixels();
   return std::nullopt;
 }
 

@@ -16,6 +16,7 @@ class QComboBox;
 class QDialogButtonBox;
 class QLineEdit;
 class QListWidget;
+class QSpinBox;
 
 namespace tobrin {
 
@@ -23,9 +24,10 @@ class CharacterChoiceBox;
 class FontPreview;
 
 // dlgFont: picks an installed family, bold/italic, underline/strike-out, a size in points (a
-// bitmap face's strikes in pixels, "14 px") and a script, with a live preview drawn by the glyph
-// renderer. Enter accepts, Esc cancels. The widgets are reachable so tests can drive the dialog as
-// a user does.
+// bitmap face's strikes in pixels, "14 px") or in pixels per em (the pixel field beside it:
+// FreeType's pixel size, the em square that many pixels high) and a script, with a live
+// preview drawn by the glyph renderer. Enter accepts, Esc cancels. The widgets are reachable so
+// tests can drive the dialog as a user does.
 class FontDialog : public QDialog {
   Q_OBJECT
 
@@ -56,6 +58,9 @@ class FontDialog : public QDialog {
   QCheckBox* UnderlineBox() const { return underline_; }
   QCheckBox* StrikeOutBox() const { return strikeOut_; }
   QComboBox* SizeBox() const { return size_; }
+  // The size in pixels per em: the points shown drawn at 96 dpi, or the pixels chosen; setting
+  // it chooses that many pixels ("N px" in the size box).
+  QSpinBox* PixelBox() const { return pixelBox_; }
   QComboBox* ScriptBox() const { return script_; }
   FontPreview* Preview() const { return preview_; }
   QDialogButtonBox* Buttons() const { return buttons_; }
@@ -88,6 +93,9 @@ class FontDialog : public QDialog {
   // typed size the one chosen.
   std::optional<Refusal> RefuseTypedInput();
   void UpdatePreview();
+  void PixelsTyped(int pixels);
+  // The pixel field shows the size taken.
+  void ShowPixels();
 
   QLineEdit* familyEdit_ = nullptr;
   QListWidget* familyList_ = nullptr;
@@ -96,6 +104,7 @@ class FontDialog : public QDialog {
   QCheckBox* underline_ = nullptr;
   QCheckBox* strikeOut_ = nullptr;
   QComboBox* size_ = nullptr;
+  QSpinBox* pixelBox_ = nullptr;
   QComboBox* script_ = nullptr;
   FontPreview* preview_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;

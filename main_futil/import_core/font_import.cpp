@@ -1,8 +1,12 @@
 #include "main_futil/import_core/font_import.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
+
+#include "platform/text_render/font_matcher.h"
 
 namespace tobrin {
 
@@ -12,6 +16,13 @@ FontSettings SettingsOfFace(const FaceLayout& layout) {
   if (layout.FixedAdvance) {
     settings.Pitch = Spacing::Fixed;
     settings.FixedAdvance = std::clamp(*layout.FixedAdvance, kMinAdvance, kMaxAdvance);
+  } else if (layout.Gap) {
+    // A "fixed" face of several advances: each glyph its own width and the face's gap.
+    settings.Pitch = Spacing::Proportional;
+    settings.Gap = std::clamp(*layout.Gap, 0, kMaxGap);
+    if (layout.SpaceAdvance) {
+      settings.SpaceAdvance = std::clamp(*layout.SpaceAdvance, kMinAdvance, kMaxAdvance);
+    }
   }
   return ValidSettings(settings);
 }
@@ -25,15 +36,23 @@ DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer) {
     record.Pixels.fill(kPaper);
     record.SetMarker(kImportMarker);
     renderer.DrawCode(static_cast<std::uint8_t>(code), surface);
+    int inkColumns = 0;  // the part of the block that holds ink
+    int inkRows = 0;
     for (int y = 0; y < GlyphSurface::kSide; ++y) {
       const std::uint8_t* row = surface.Row(y);
+      // Most rows hold no ink at all.
+      if (std::memchr(row, kInk, GlyphSurface::kSide) == nullptr) continue;
+      inkRows = y + 1;
       for (int x = 0; x < GlyphSurface::kSide; ++x) {
-        if (row[x] == kInk) record.Pixel(x, y) = kInk;  // grey is paper: only exact black is ink
+        if (row[x] != kInk) continue;  // grey is paper: only exact black is ink
+        record.Pixel(x, y) = kInk;
+        inkColumns = std::max(inkColumns, x + 1);
       }
     }
-    // The document's extent rule over the whole block; a glyph without ink (Width and Height
-    // 0) leaves the font-wide extent at its least, one column by one row.
-    MeasureGlyph(record, kGlyphSide, kGlyphSide);
+    // The document's extent rule over the block (where it holds ink, which gives the same); a
+    // glyph without ink (Width and Height 0) leaves the font-wide extent at its least, one
+    // column by one row.
+    MeasureGlyph(record, inkColumns, inkRows);
     maxColumn = std::max(maxColumn, record.Width - 1);
     maxRow = std::max(maxRow, record.Height - 1);
   }
@@ -56,6 +75,11 @@ void StoreFontIdentity(FontDocument& doc, const FontChoice& choice) {
   doc.Params.Italic = choice.Italic ? 1 : 0;
   doc.Params.FontSize = choice.PointSize;
   doc.Params.Charset = choice.Charset;
+}
+
+void RecordPixelSize(FontSettings& settings, const FontChoice& chosen) {
+  if (!settings.PixelSize && chosen.PixelSize) settings.PixelSize = chosen.PixelSize;
+  settings = ValidSettings(settings);
 }
 
 std::string ComposeOutFileName(const FontDocument& doc) {
@@ -93,6 +117,7 @@ std::vector<std::string> ImportNotes(const FontChoice& chosen, const GlyphRender
 DrawnImport DrawImport(FontDocument& doc, const FontChoice& chosen, GlyphRenderer& renderer,
                        ShownCellSize shown) {
   const DerivedCellSize derived = RenderGlyphTable(doc, renderer);
+  RecordPixelSize(doc.Settings, chosen);
   ApplySpinEditLimits(doc, derived, shown);
   DrawnImport result;
   result.Drawn = chosen;  // a bitmap font records the size of the strike it drew
@@ -124,30 +149,57 @@ std::optional<std::string> ImportFontFile(FontDocument& doc, const FontFileChoic
   return ImportDrawnFont(doc, choice.Font, *renderer, notes);
 }
 
-std::optional<FontFileChoice> ChooseFaceOfFile(const std::string& path, int faceIndex,
+namespace {
+
+std::optional<FontFileChoice> ChooseAmongFaces(const std::vector<FileFace>& faces,
+                                               const std::string& path, int faceIndex,
                                                const FontChoice& request, std::string* error) {
-  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, error);
-  if (!faces) return std::nullopt;
-  const auto face = std::find_if(faces->begin(), faces->end(),
-                                 [&](const FileFace& f) { return f.Index == faceIndex; });
-  if (face == faces->end()) {
-    *error = "Font file \"" + path + "\" has no face " + std::to_string(faceIndex) +
-             "; its faces are numbered from 0 to " + std::to_string(faces->back().Index);
+  if (std::optional<std::string> unknown = UnknownFaceError(faces, path, faceIndex)) {
+    *error = *unknown;
     return std::nullopt;
   }
+  const auto face = std::find_if(faces.begin(), faces.end(),
+                                 [&](const FileFace& f) { return f.Index == faceIndex; });
   FontFileChoice fileChoice{path, faceIndex,
                             ChoiceOfFace(*face, request.PointSize, request.Charset)};
   fileChoice.Font.Underline = request.Underline;
   fileChoice.Font.StrikeOut = request.StrikeOut;
+  fileChoice.Font.PixelSize = request.PixelSize;
   return fileChoice;
+}
+
+}  // namespace
+
+std::optional<FontFileChoice> ChooseFaceOfFile(const std::string& path, int faceIndex,
+                                               const FontChoice& request, std::string* error) {
+  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(path, error);
+  if (!faces) return std::nullopt;
+  return ChooseAmongFaces(*faces, path, faceIndex, request, error);
+}
+
+std::optional<OpenedFileFace> OpenFaceOfFile(const std::string& path, int faceIndex,
+                                             const FontChoice& request, std::string* error) {
+  std::shared_ptr<const FontFileBytes> bytes = FontFileBytes::Read(path, error);
+  if (!bytes) return std::nullopt;
+  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(*bytes, path, error);
+  if (!faces) return std::nullopt;
+  std::optional<FontFileChoice> choice = ChooseAmongFaces(*faces, path, faceIndex, request, error);
+  if (!choice) return std::nullopt;
+  MatchedFont font;
+  font.File = path;
+  font.Index = faceIndex;
+  font.Bytes = std::move(bytes);
+  std::unique_ptr<GlyphRenderer> renderer = GlyphRenderer::OpenMatched(font, choice->Font, error);
+  if (!renderer) return std::nullopt;
+  return OpenedFileFace{std::move(*choice), std::move(renderer)};
 }
 
 std::optional<std::string> ImportFaceOfFile(FontDocument& doc, const std::string& path,
                                             int faceIndex, const FontChoice& request,
                                             std::string* error, std::vector<std::string>* notes) {
-  const std::optional<FontFileChoice> choice = ChooseFaceOfFile(path, faceIndex, request, error);
-  if (!choice) return std::nullopt;
-  return ImportFontFile(doc, *choice, error, notes);
+  std::optional<OpenedFileFace> opened = OpenFaceOfFile(path, faceIndex, request, error);
+  if (!opened) return std::nullopt;
+  return ImportDrawnFont(doc, opened->Choice.Font, *opened->Renderer, notes);
 }
 
 }  // namespace tobrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ FontSettings SettingsOfFace(const FaceLayout& layout);
 // settings with SettingsOfFace and, for a bitmap face, the strike's PixelSize. Points CurrentGlyph
 // at record 0. Touches nothing else: not OutFileName, UndoGlyph or ClipboardGlyph.
 DerivedCellSize RenderGlyphTable(FontDocument& doc, GlyphRenderer& renderer);
+
+// Records the pixels per em asked for (FontChoice::PixelSize) when no bitmap strike's size is
+// recorded already: the exact size, which the point size cannot tell.
+void RecordPixelSize(FontSettings& settings, const FontChoice& chosen);
 
 // FontName from the face name (zeroed, cut at 250 bytes without splitting a UTF-8
 // character, spaces to underscores), Bold, Italic, FontSize, Charset.
@@ -96,10 +101,18 @@ std::optional<std::string> ImportFontFile(FontDocument& doc, const FontFileChoic
                                           std::vector<std::string>* notes = nullptr);
 
 // Face `faceIndex` of the file at `path`, as an import draws it: its own family and style, the
-// size, underline, strike-out and script of `request`. Nothing (message in *error) when the
-// file cannot be read or has no such face.
+// size (points, or pixels when PixelSize is set), underline, strike-out and script of
+// `request`. Nothing (message in *error) when the file cannot be read or has no such face.
 std::optional<FontFileChoice> ChooseFaceOfFile(const std::string& path, int faceIndex,
                                                const FontChoice& request, std::string* error);
+
+// The same face chosen and opened for drawing from one reading of the file.
+struct OpenedFileFace {
+  FontFileChoice Choice;
+  std::unique_ptr<GlyphRenderer> Renderer;
+};
+std::optional<OpenedFileFace> OpenFaceOfFile(const std::string& path, int faceIndex,
+                                             const FontChoice& request, std::string* error);
 
 // The import of a font file by path as tobrin-cli import --file and the window's Import font
 // file... run it: face `faceIndex` of the file, with its own family and style, the size,

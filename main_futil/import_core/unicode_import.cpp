@@ -1,6 +1,7 @@
 #include "main_futil/import_core/unicode_import.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "font/cell_size.h"
 #include "font/code_pages.h"
@@ -18,6 +19,7 @@ GlyphBits BitsOfSurface(const GlyphSurface& surface, int shift, int columns, int
   GlyphBits bits;
   for (int y = 0; y < GlyphSurface::kSide; ++y) {
     const std::uint8_t* row = surface.Row(y);
+    if (std::memchr(row, kInk, GlyphSurface::kSide) == nullptr) continue;  // most rows: no ink
     const int target = y + shift;
     for (int x = 0; x < GlyphSurface::kSide; ++x) {
       if (row[x] != kInk) continue;
@@ -42,6 +44,7 @@ void Measure(GlyphBits& bits, int columns, int rows) {
 
 std::vector<UnicodeChar> DrawCharacters(GlyphRenderer& renderer, std::span<const char32_t> codes,
                                         std::vector<char32_t>* missing) {
+  renderer.FitCodePoints(codes);
   std::vector<UnicodeChar> chars;
   chars.reserve(codes.size());
   GlyphSurface surface;
@@ -76,8 +79,10 @@ std::string ComposeUnicodeOutFileName(const UnicodeFont& font) {
 
 std::string ImportDrawnUnicodeFont(UnicodeFont& font, const FontChoice& choice,
                                    GlyphRenderer& renderer, std::span<const char32_t> codes,
-                                   std::vector<char32_t>* missing) {
-  std::vector<UnicodeChar> chars = DrawCharacters(renderer, codes, missing);
+                                   std::vector<char32_t>* missing,
+                                   std::vector<std::string>* notes) {
+  std::vector<char32_t> lacking;
+  std::vector<UnicodeChar> chars = DrawCharacters(renderer, codes, &lacking);
   int width = 1;
   int height = 1;
   for (const UnicodeChar& c : chars) {
@@ -88,6 +93,8 @@ std::string ImportDrawnUnicodeFont(UnicodeFont& font, const FontChoice& choice,
   font.Params.CellWidth = SpinEditClamp(width, kMinCellWidth, kMaxCellSide);
   font.Params.CellHeight = SpinEditClamp(height, kMinCellHeight, kMaxCellSide);
   font.Settings = SettingsOfFace(renderer.Layout());
+  font.Settings.PixelSize = renderer.StrikePixels();
+  RecordPixelSize(font.Settings, choice);
 
   // The identity as the code-page import records it (StoreFontIdentity).
   FontDocument identity;
@@ -99,25 +106,39 @@ std::string ImportDrawnUnicodeFont(UnicodeFont& font, const FontChoice& choice,
   font.Params.Bold = identity.Params.Bold;
   font.Params.Italic = identity.Params.Italic;
   font.Params.Charset = identity.Params.Charset;
+  if (notes != nullptr) {
+    // What a code-page import says of the same face, then the characters it lacks.
+    *notes = ImportNotes(choice, renderer);
+    if (std::optional<std::string> warning = MissingCharactersWarning(lacking)) {
+      notes->push_back(*warning);
+    }
+  }
+  if (missing != nullptr) *missing = std::move(lacking);
   return ComposeUnicodeOutFileName(font);
 }
 
 AddedCharacters AddCharacters(UnicodeFont& font, GlyphRenderer& renderer,
                               std::span<const char32_t> codes, bool replace) {
   AddedCharacters result;
+  std::vector<char32_t> drawn;
+  for (char32_t code : codes) {
+    if (font.Contains(code) && !replace) {
+      result.Kept.push_back(code);
+    } else if (!renderer.HasCodePoint(code)) {
+      result.Missing.push_back(code);
+    } else {
+      drawn.push_back(code);
+    }
+  }
+  if (drawn.empty()) return result;
+  // The face's baseline is placed for the characters drawn, then put on the font's.
+  renderer.FitCodePoints(drawn);
+  result.LimitWarning = LimitWarning(renderer, renderer.DrawnPoints());
   const int baseline = ValidSettings(font.Settings).BaselineRow.value_or(font.CellRows());
   const int shift = baseline - renderer.Layout().BaselineRow.value_or(baseline);
   GlyphSurface surface;
-  for (char32_t code : codes) {
+  for (char32_t code : drawn) {
     const bool had = font.Contains(code);
-    if (had && !replace) {
-      result.Kept.push_back(code);
-      continue;
-    }
-    if (!renderer.HasCodePoint(code)) {
-      result.Missing.push_back(code);
-      continue;
-    }
     renderer.DrawCodePoint(code, surface);
     bool cut = false;
     GlyphBits bits = BitsOfSurface(surface, shift, font.CellColumns(), font.CellRows(), &cut);

@@ -15,19 +15,23 @@
 // and tobrin-cli both call it.
 namespace tobrin {
 
-// Draws each character the face has (GlyphRenderer::HasCodePoint) into a glyph: only exactly
-// black pixels are ink, measured by the extent rule over the 32 x 32 block. Characters the face
-// lacks are not drawn (never as the missing-glyph shape) but listed in *missing, ascending.
+// Draws each character the face has (GlyphRenderer::HasCodePoint) into a glyph, the renderer's
+// baseline fitted to them (FitCodePoints): only exactly black pixels are ink, measured by the
+// extent rule over the 32 x 32 block. Characters the face lacks are not drawn (never as the
+// missing-glyph shape) but listed in *missing, ascending.
 std::vector<UnicodeChar> DrawCharacters(GlyphRenderer& renderer, std::span<const char32_t> codes,
                                         std::vector<char32_t>* missing);
 
 // A new font of the drawn characters: the cell the ink of all of them takes (settled by the
 // spin edits' limits as the code-page import settles it), the face's baseline and pitch
-// (SettingsOfFace), the identity of `choice` at the size drawn. Returns the output name, as
-// the code-page import does, with "_U" in place of the character set.
+// (SettingsOfFace, and the strike's or the chosen pixel size), the identity of `choice` at the
+// size drawn. Returns the output name, as the code-page import does, with "_U" in place of the
+// character set. With `notes`, fills it with what the user is told: ImportNotes of the chosen
+// characters (a strike's size, ink lost at the 32 x 32 limit), then MissingCharactersWarning.
 std::string ImportDrawnUnicodeFont(UnicodeFont& font, const FontChoice& choice,
                                    GlyphRenderer& renderer, std::span<const char32_t> codes,
-                                   std::vector<char32_t>* missing);
+                                   std::vector<char32_t>* missing,
+                                   std::vector<std::string>* notes = nullptr);
 
 // "GUI_Font" + FontName + "_" + CellHeight + "B"? + "I"? + "_U.c"
 std::string ComposeUnicodeOutFileName(const UnicodeFont& font);
@@ -39,12 +43,14 @@ struct AddedCharacters {
   std::vector<char32_t> Kept;     // characters it had and kept, not asked to replace
   std::vector<char32_t> Missing;  // characters the face lacks
   std::vector<char32_t> Clipped;  // drawn characters whose ink reached beyond the cell
+  // The import's warning when drawn characters lost ink at the 32 x 32 limit (LimitWarning).
+  std::optional<std::string> LimitWarning;
 };
 
 // Draws the chosen characters of a second face into the font at its cell, the face's
-// baseline on the font's (the stored baseline row, or the cell's bottom without one). Ink
-// beyond the cell is cut off. Characters the font has are drawn again only with `replace`.
-// The font's cell, names and settings stay.
+// baseline (fitted to the characters drawn) on the font's (the stored baseline row, or the
+// cell's bottom without one). Ink beyond the cell is cut off. Characters the font has are drawn
+// again only with `replace`. The font's cell, names and settings stay.
 AddedCharacters AddCharacters(UnicodeFont& font, GlyphRenderer& renderer,
                               std::span<const char32_t> codes, bool replace);
 

@@ -5,10 +5,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/text_render/font_matcher.h"
 
@@ -78,28 +76,20 @@ bool Fail(std::string* error, const std::string& message) {
   return false;
 }
 
-// Opens face `index`; fails with the file named and the system's or FreeType's reason.
-bool OpenFace(const FreeTypeLibrary& library, const std::string& path, int index, FT_Face* face,
-              std::string* error) {
-  // FreeType says "cannot open resource" for every reason a file cannot be opened; the
-  // system says which.
-  std::error_code ignored;
-  int reason = 0;
-  if (std::filesystem::is_directory(path, ignored)) {
-    reason = EISDIR;
-  } else if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    std::fclose(file);
-  } else {
-    reason = errno;
-  }
-  if (reason != 0) {
-    return Fail(error, "Can't open font file \"" + path + "\": " + std::strerror(reason));
-  }
+// Opens face `index` of the file's bytes; fails with the file named and FreeType's reason.
+bool OpenFace(const FreeTypeLibrary& library, const FontFileBytes& bytes, const std::string& path,
+              int index, FT_Face* face, std::string* error) {
   if (!library.Ok()) return Fail(error, "FreeType cannot be started");
-  const FT_Error status = FT_New_Face(library.Get(), path.c_str(), index, face);
+  const FT_Error status = FT_New_Memory_Face(library.Get(), bytes.Data(),
+                                             static_cast<FT_Long>(bytes.Size()), index, face);
   if (status != 0) {
-    return Fail(error,
-                "FreeType cannot read font file \"" + path + "\": " + FreeTypeErrorText(status));
+    // FreeType's reason as it gives it for the file itself: from memory it calls a file of
+    // no known format an "invalid stream operation".
+    FT_Face byPath = nullptr;
+    const FT_Error reason = FT_New_Face(library.Get(), path.c_str(), index, &byPath);
+    if (reason == 0) FT_Done_Face(byPath);
+    return Fail(error, "FreeType cannot read font file \"" + path +
+                           "\": " + FreeTypeErrorText(reason != 0 ? reason : status));
   }
   return true;
 }
@@ -131,14 +121,21 @@ std::string FreeTypeErrorText(int error) {
 }
 
 std::optional<std::vector<FileFace>> ReadFileFaces(const std::string& path, std::string* error) {
+  const std::shared_ptr<const FontFileBytes> bytes = FontFileBytes::Read(path, error);
+  if (!bytes) return std::nullopt;
+  return ReadFileFaces(*bytes, path, error);
+}
+
+std::optional<std::vector<FileFace>> ReadFileFaces(const FontFileBytes& bytes,
+                                                   const std::string& path, std::string* error) {
   const FreeTypeLibrary library;
   FT_Face first = nullptr;
-  if (!OpenFace(library, path, 0, &first, error)) return std::nullopt;
+  if (!OpenFace(library, bytes, path, 0, &first, error)) return std::nullopt;
   const int count = static_cast<int>(first->num_faces);
   std::vector<FileFace> faces;
   for (int index = 0; index < count; ++index) {
     FT_Face face = first;
-    if (index > 0 && !OpenFace(library, path, index, &face, error)) {
+    if (index > 0 && !OpenFace(library, bytes, path, index, &face, error)) {
       FT_Done_Face(first);
       return std::nullopt;
     }
@@ -154,19 +151,34 @@ std::optional<std::vector<FileFace>> ReadFileFaces(const std::string& path, std:
   return faces;
 }
 
+std::optional<std::string> UnknownFaceError(const std::vector<FileFace>& faces,
+                                            const std::string& path, int faceIndex) {
+  const bool known = std::any_of(faces.begin(), faces.end(),
+                                 [&](const FileFace& face) { return face.Index == faceIndex; });
+  if (known) return std::nullopt;
+  return "Font file \"" + path + "\" has no face " + std::to_string(faceIndex) +
+         "; its faces are numbered from 0 to " + std::to_string(faces.back().Index);
+}
+
 std::unique_ptr<GlyphRenderer> OpenFontFile(const FontFileChoice& choice, std::string* error) {
-  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(choice.Path, error);
+  const std::shared_ptr<const FontFileBytes> bytes = FontFileBytes::Read(choice.Path, error);
+  if (!bytes) return nullptr;
+  return OpenFontFile(choice, bytes, error);
+}
+
+std::unique_ptr<GlyphRenderer> OpenFontFile(const FontFileChoice& choice,
+                                            std::shared_ptr<const FontFileBytes> bytes,
+                                            std::string* error) {
+  const std::optional<std::vector<FileFace>> faces = ReadFileFaces(*bytes, choice.Path, error);
   if (!faces) return nullptr;
-  const bool known = std::any_of(faces->begin(), faces->end(),
-                                 [&](const FileFace& face) { return face.Index == choice.Face; });
-  if (!known) {
-    Fail(error, "Font file \"" + choice.Path + "\" has no face " + std::to_string(choice.Face) +
-                    "; its faces are numbered from 0 to " + std::to_string(faces->back().Index));
+  if (std::optional<std::string> unknown = UnknownFaceError(*faces, choice.Path, choice.Face)) {
+    Fail(error, *unknown);
     return nullptr;
   }
   MatchedFont font;
   font.File = choice.Path;
   font.Index = choice.Face;
+  font.Bytes = std::move(bytes);
   return GlyphRenderer::OpenMatched(font, choice.Font, error);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_render/font_file_bytes.h"
 #include "platform/text_render/glyph_renderer.h"
 
 namespace tobrin {
@@ -43,10 +44,22 @@ FontChoice ChoiceOfFace(const FileFace& face, int points, int charset);
 // with a message naming the file and the reason in *error, when the file cannot be opened,
 // FreeType does not read it, or none of its faces can be drawn.
 std::optional<std::vector<FileFace>> ReadFileFaces(const std::string& path, std::string* error);
+// The same for a file already read; `path` names it in messages.
+std::optional<std::vector<FileFace>> ReadFileFaces(const FontFileBytes& bytes,
+                                                   const std::string& path, std::string* error);
+
+// "Font file "x.ttc" has no face 5; its faces are numbered from 0 to 2" when no face of the
+// list (never empty) has the number; nothing when one has.
+std::optional<std::string> UnknownFaceError(const std::vector<FileFace>& faces,
+                                            const std::string& path, int faceIndex);
 
 // Opens the chosen face of the file for drawing, as GlyphRenderer::Open does an installed
 // family: no synthetic styles. Fails as ReadFileFaces does, or when the face does not exist.
 std::unique_ptr<GlyphRenderer> OpenFontFile(const FontFileChoice& choice, std::string* error);
+// The same from the file's bytes read before (for its faces), so the file is opened once.
+std::unique_ptr<GlyphRenderer> OpenFontFile(const FontFileChoice& choice,
+                                            std::shared_ptr<const FontFileBytes> bytes,
+                                            std::string* error);
 
 // FreeType's own text for one of its error codes, e.g. "unknown file format".
 std::string FreeTypeErrorText(int error);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/text_render/font_file_bytes.h"
 #include "platform/text_render/glyph_renderer.h"
 
 namespace tobrin {
@@ -19,6 +21,8 @@ struct MatchedFont {
   // The pixel size of the bitmap face fontconfig matched first, when a face of the family
   // holding more of the script's characters was taken instead.
   std::optional<int> SkippedStrikePixels{};
+  // The file's bytes once read; empty until the renderer reads them.
+  std::shared_ptr<const FontFileBytes> Bytes{};
   bool HasTransform() const { return Xx != 1 || Xy != 0 || Yx != 0 || Yy != 1; }
 };
 

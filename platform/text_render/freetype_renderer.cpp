@@ -1,5 +1,6 @@
-// The glyph renderer over FreeType: one face kept open for the renderer's life, glyphs loaded
-// with full monochrome hinting and copied into the 32 x 32 surface.
+// The glyph renderer over FreeType: one face kept open for the renderer's life, parsed from the
+// font file's bytes read once, glyphs loaded with full monochrome hinting, measured once and
+// copied into the 32 x 32 surface.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BDF_H
@@ -9,12 +10,17 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "font/code_pages.h"
+#include "font/font_settings.h"
+#include "platform/text_render/font_file_bytes.h"
 #include "platform/text_render/font_matcher.h"
 #include "platform/text_render/glyph_renderer.h"
 
@@ -63,21 +69,94 @@ bool IsInk(const FT_Bitmap& bitmap, int row, int column) {
   }
 }
 
+// The bytes of a bitmap's row, top row first whatever the pitch's sign.
+const unsigned char* RowOf(const FT_Bitmap& bitmap, int row) {
+  const int pitch = bitmap.pitch;
+  const int stored = pitch >= 0 ? row : static_cast<int>(bitmap.rows) - 1 - row;
+  return bitmap.buffer + static_cast<std::ptrdiff_t>(stored) * std::abs(pitch);
+}
+
+bool IsMono(const FT_Bitmap& bitmap) {
+  return bitmap.pixel_mode == FT_PIXEL_MODE_MONO && bitmap.buffer != nullptr;
+}
+
+// The ink of `count` (at most 32) columns from `first` of a row, bit c for column first + c.
+std::uint32_t InkBits(const FT_Bitmap& bitmap, int row, int first, int count) {
+  std::uint32_t bits = 0;
+  if (IsMono(bitmap)) {
+    // Eight columns a byte, the leftmost in the high bit.
+    const unsigned char* source = RowOf(bitmap, row);
+    for (int c = 0; c < count;) {
+      const int column = first + c;
+      const unsigned byte = source[column >> 3];
+      const int offset = column & 7;
+      const int take = std::min(8 - offset, count - c);
+      if (byte != 0) {
+        for (int k = 0; k < take; ++k) {
+          if ((byte >> (7 - offset - k)) & 1) bits |= std::uint32_t{1} << (c + k);
+        }
+      }
+      c += take;
+    }
+    return bits;
+  }
+  for (int c = 0; c < count; ++c) {
+    if (IsInk(bitmap, row, first + c)) bits |= std::uint32_t{1} << c;
+  }
+  return bits;
+}
+
 InkBox InkBoxOf(const FT_Bitmap& bitmap) {
   InkBox box;
+  const int width = static_cast<int>(bitmap.width);
   for (int r = 0; r < static_cast<int>(bitmap.rows); ++r) {
-    for (int c = 0; c < static_cast<int>(bitmap.width); ++c) {
-      if (!IsInk(bitmap, r, c)) continue;
-      if (box.Empty) box = {false, c, r, c, r};
-      box.Left = std::min(box.Left, c);
-      box.Right = std::max(box.Right, c);
-      box.Bottom = r;
+    int left = -1;
+    int right = -1;
+    if (IsMono(bitmap)) {
+      // Whole bytes without ink are passed over; the bits past the width are zero.
+      const unsigned char* source = RowOf(bitmap, r);
+      const int bytes = (width + 7) / 8;
+      for (int i = 0; i < bytes; ++i) {
+        if (source[i] == 0) continue;
+        if (left < 0) left = i * 8 + std::countl_zero(static_cast<std::uint8_t>(source[i]));
+        right = i * 8 + 7 - std::countr_zero(static_cast<std::uint8_t>(source[i]));
+      }
+      right = std::min(right, width - 1);
+    } else {
+      for (int c = 0; c < width; ++c) {
+        if (!IsInk(bitmap, r, c)) continue;
+        if (left < 0) left = c;
+        right = c;
+      }
     }
+    if (left < 0 || left > right) continue;
+    if (box.Empty) box = {false, left, r, right, r};
+    box.Left = std::min(box.Left, left);
+    box.Right = std::max(box.Right, right);
+    box.Bottom = r;
   }
   return box;
 }
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
+
+// A glyph as FreeType drew it at the renderer's size, kept so that placing the baseline,
+// weighing the advances and drawing it into the surface render it once.
+struct DrawnGlyph {
+  bool Drawn = false;     // FreeType loaded and rendered it
+  bool TooLarge = false;  // not drawn for its size
+  int Advance = 0;        // pixels, rounded
+  int Top = 0;            // the bitmap's top row, rows above the baseline
+  int Left = 0;           // the surface column of the bitmap's column 0 (ink left of 0 moved right)
+  InkBox Box;             // the ink, in the bitmap's rows and columns
+  // The ink rows of the box, bit c of a row the box's column Left + c; empty when the box is
+  // wider or taller than the surface (such a glyph is rendered again when it is drawn).
+  std::vector<std::uint32_t> InkRows;
+  // Rows above the baseline of the highest ink, rows below it of the lowest, the last column.
+  int InkTop() const { return Top - Box.Top; }
+  int InkBottom() const { return Box.Bottom - Top + 1; }
+  int InkRight() const { return Left + Box.Right; }
+};
 
 class FreeTypeRenderer final : public GlyphRenderer {
  public:
@@ -103,9 +182,19 @@ class FreeTypeRenderer final : public GlyphRenderer {
     for (int code = 0; code < 256; ++code) {
       codeGlyphs_[code] = GlyphOfCode(static_cast<std::uint8_t>(code));
     }
-    PlaceBaseline();
-    if (IsFixedPitch()) fixedAdvance_ = CommonAdvance();
+    Fit({codeGlyphs_.begin(), codeGlyphs_.end()});
     return true;
+  }
+
+  void FitCodePoints(std::span<const char32_t> codePoints) override {
+    fittedCodePoints_.emplace(codePoints.begin(), codePoints.end());
+    std::vector<FT_UInt> glyphs;
+    if (unicodeMap_ != nullptr) {
+      FT_Set_Charmap(face_, unicodeMap_);
+      glyphs.reserve(codePoints.size());
+      for (char32_t codePoint : codePoints) glyphs.push_back(FT_Get_Char_Index(face_, codePoint));
+    }
+    Fit(glyphs);
   }
 
   void DrawCode(std::uint8_t code, GlyphSurface& surface) override {
@@ -133,15 +222,19 @@ class FreeTypeRenderer final : public GlyphRenderer {
 
   LimitLoss LostAtTheLimit() const override { return {cutCodes_, !drawsInk_}; }
 
-  FaceLayout Layout() const override { return {ascent_, fixedAdvance_}; }
+  FaceLayout Layout() const override { return layout_; }
 
   bool DrawsOwnCodes() const override { return ownMap_ != nullptr; }
+
+  int DrawnPoints() const override { return DrawnPointSize(choice_, *this); }
 
   std::unique_ptr<GlyphRenderer> AtSize(int points) const override {
     FontChoice choice = choice_;
     choice.PointSize = points;
     choice.PixelSize.reset();
-    return OpenMatched(font_, choice, nullptr);
+    std::unique_ptr<GlyphRenderer> other = OpenMatched(font_, choice, nullptr);
+    if (other && fittedCodePoints_) other->FitCodePoints(*fittedCodePoints_);
+    return other;
   }
 
  private:
@@ -205,78 +298,82 @@ class FreeTypeRenderer final : public GlyphRenderer {
     return 0;
   }
 
-  // Baseline, underline and strike-out rows from the font's own metrics.
+  // Baseline, underline and strike-out rows from the font's own metrics, before Fit moves them.
   void MeasureLines(int pixels) {
     const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
     const bool hasOs2 = os2 != nullptr && os2->version != 0xFFFF;
     if (!FT_IS_SCALABLE(face_)) {
-      ascent_ = static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
-      underline_ = {ascent_ + 1, 1};
-      strikeOut_ = {ascent_ - std::max(1, ascent_ / 3), 1};
+      fontAscent_ = static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
+      fontUnderline_ = {fontAscent_ + 1, 1};
+      fontStrikeOut_ = {fontAscent_ - std::max(1, fontAscent_ / 3), 1};
       return;
     }
     const double scale = static_cast<double>(pixels) / face_->units_per_EM;
-    ascent_ = hasOs2 ? Round(os2->usWinAscent * scale)
-                     : static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
+    fontAscent_ = hasOs2 ? Round(os2->usWinAscent * scale)
+                         : static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
     // FreeType gives the underline's centre, below the baseline when negative.
     const int underlineHeight = std::max(1, Round(face_->underline_thickness * scale));
-    underline_ = {ascent_ - Round(face_->underline_position * scale) - underlineHeight / 2,
-                  underlineHeight};
+    fontUnderline_ = {fontAscent_ - Round(face_->underline_position * scale) - underlineHeight / 2,
+                      underlineHeight};
     if (hasOs2 && os2->yStrikeoutSize > 0) {
       // The strike-out position is the top of its stroke above the baseline.
-      strikeOut_ = {ascent_ - Round(os2->yStrikeoutPosition * scale),
-                    std::max(1, Round(os2->yStrikeoutSize * scale))};
+      fontStrikeOut_ = {fontAscent_ - Round(os2->yStrikeoutPosition * scale),
+                        std::max(1, Round(os2->yStrikeoutSize * scale))};
     } else {
-      strikeOut_ = {ascent_ - Round(face_->units_per_EM * 0.26 * scale), underlineHeight};
+      fontStrikeOut_ = {fontAscent_ - Round(face_->units_per_EM * 0.26 * scale), underlineHeight};
     }
   }
 
-  // Moves the font-wide baseline where the font's own ascent would lose ink of the 256 codes'
-  // glyphs, hinted as they are drawn: down by the largest rise above row 0 as far as the
-  // lowest ink still fits, or up to the highest glyph top when the ascent lies so far above
-  // the glyphs that ink falls off the bottom (or nothing shows at all). A font that loses
-  // nothing keeps its baseline.
-  // Afterwards counts the codes whose ink still does not fit in the surface.
-  void PlaceBaseline() {
-    struct Extent {
-      int Top, Bottom, Right;  // rows above and below the baseline, the last column
-    };
-    std::vector<Extent> extents;
+  // Places the baseline for the given glyphs (0, a character the face lacks, draws nothing and
+  // counts for nothing), counts what they lose at the surface's edges and weighs their
+  // advances. The baseline is the font's own ascent unless that loses ink: then it moves down
+  // by the largest rise above row 0 as far as the lowest ink still fits, or up to the highest
+  // glyph top when the ascent lies so far above the glyphs that ink falls off the bottom (or
+  // nothing shows at all).
+  void Fit(const std::vector<FT_UInt>& glyphs) {
+    ascent_ = fontAscent_;
+    underline_ = fontUnderline_;
+    strikeOut_ = fontStrikeOut_;
+    std::vector<const DrawnGlyph*> inked;
+    std::vector<const DrawnGlyph*> drawn;
     int highest = 0;  // rows of the highest ink above the baseline
     int lowest = 0;   // rows down to the lowest ink, counted from the baseline's row
     int tooLarge = 0;
-    for (FT_UInt glyph : codeGlyphs_) {
-      if (!LoadAndRender(glyph)) {
-        tooLarge += tooLarge_ ? 1 : 0;
+    for (FT_UInt glyph : glyphs) {
+      if (glyph == 0) continue;
+      const DrawnGlyph& measured = Measure(glyph);
+      if (!measured.Drawn) {
+        tooLarge += measured.TooLarge ? 1 : 0;  // each such glyph loses all its ink
         continue;
       }
-      const FT_GlyphSlot slot = face_->glyph;
-      const InkBox box = InkBoxOf(slot->bitmap);
-      if (box.Empty) continue;
-      const Extent extent{slot->bitmap_top - box.Top, box.Bottom - slot->bitmap_top + 1,
-                          std::max(slot->bitmap_left, -box.Left) + box.Right};
-      highest = extents.empty() ? extent.Top : std::max(highest, extent.Top);
-      lowest = extents.empty() ? extent.Bottom : std::max(lowest, extent.Bottom);
-      extents.push_back(extent);
+      drawn.push_back(&measured);
+      if (measured.Box.Empty) continue;
+      highest = inked.empty() ? measured.InkTop() : std::max(highest, measured.InkTop());
+      lowest = inked.empty() ? measured.InkBottom() : std::max(lowest, measured.InkBottom());
+      inked.push_back(&measured);
     }
-    cutCodes_ = tooLarge;  // each loses all its ink
-    drawsInk_ = !extents.empty();
-    if (!drawsInk_) return;
-    int baseline = ascent_;
-    if (highest > ascent_) {
-      baseline = std::max(ascent_, std::min(highest, kSide - lowest));
-    } else if (ascent_ + lowest > kSide) {
-      baseline = highest;
+    cutCodes_ = tooLarge;
+    drawsInk_ = !inked.empty();
+    layout_ = {};
+    if (drawsInk_) {
+      int baseline = ascent_;
+      if (highest > ascent_) {
+        baseline = std::max(ascent_, std::min(highest, kSide - lowest));
+      } else if (ascent_ + lowest > kSide) {
+        baseline = highest;
+      }
+      const int shift = baseline - ascent_;
+      ascent_ += shift;
+      underline_.Top += shift;
+      strikeOut_.Top += shift;
+      for (const DrawnGlyph* glyph : inked) {
+        const bool cut = glyph->InkTop() > ascent_ || ascent_ + glyph->InkBottom() > kSide ||
+                         glyph->InkRight() >= kSide;
+        if (cut) ++cutCodes_;
+      }
     }
-    const int shift = baseline - ascent_;
-    ascent_ += shift;
-    underline_.Top += shift;
-    strikeOut_.Top += shift;
-    for (const Extent& extent : extents) {
-      const bool cut =
-          extent.Top > ascent_ || ascent_ + extent.Bottom > kSide || extent.Right >= kSide;
-      if (cut) ++cutCodes_;
-    }
+    layout_.BaselineRow = ascent_;
+    if (IsFixedPitch()) WeighAdvances(drawn);
   }
 
   // The face's own word: FreeType's fixed-width flag (a TrueType post table's isFixedPitch, a
@@ -290,19 +387,68 @@ class FreeTypeRenderer final : public GlyphRenderer {
            std::strcmp(spacing.u.atom, "C") == 0 || std::strcmp(spacing.u.atom, "c") == 0;
   }
 
-  // The advance most of the 256 codes' glyphs take as they are drawn (hinted, emboldened);
-  // nothing when none advances. A monospaced face may still hold a few glyphs of zero width.
-  std::optional<int> CommonAdvance() {
-    std::map<int, int> counts;
-    for (FT_UInt glyph : codeGlyphs_) {
-      if (!LoadAndRender(glyph)) continue;
-      const int advance = static_cast<int>((face_->glyph->advance.x + 32) >> 6);
-      if (advance > 0) ++counts[advance];
-    }
+  // The most frequent of the counted values; nothing when none was counted.
+  static std::optional<int> MostFrequent(const std::map<int, int>& counts) {
     if (counts.empty()) return std::nullopt;
     return std::max_element(counts.begin(), counts.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
+  }
+
+  // A face that calls itself fixed-pitch: when its glyphs (hinted, emboldened, those of zero
+  // width left aside) all take one advance, that advance; when they take several (Unifont's
+  // double-width characters), each keeps its own width, moved on by the gap most of them leave
+  // between their ink and their advance, and a glyph without ink by the advance most such
+  // glyphs take.
+  void WeighAdvances(const std::vector<const DrawnGlyph*>& drawn) {
+    std::map<int, int> advances;
+    std::map<int, int> gaps;
+    std::map<int, int> blankAdvances;
+    for (const DrawnGlyph* glyph : drawn) {
+      if (glyph->Advance <= 0) continue;
+      ++advances[glyph->Advance];
+      if (glyph->Box.Empty) {
+        ++blankAdvances[glyph->Advance];
+      } else {
+        const int columns = std::min(kSide, glyph->InkRight() + 1);
+        ++gaps[std::clamp(glyph->Advance - columns, 0, kMaxGap)];
+      }
+    }
+    if (advances.size() <= 1) {
+      layout_.FixedAdvance = MostFrequent(advances);
+      return;
+    }
+    layout_.Gap = MostFrequent(gaps).value_or(0);
+    layout_.SpaceAdvance = MostFrequent(blankAdvances);
+  }
+
+  // The glyph as drawn at this size, rendered on first use.
+  const DrawnGlyph& Measure(FT_UInt glyph) {
+    const auto known = drawn_.find(glyph);
+    if (known != drawn_.end()) return known->second;
+    DrawnGlyph& measured = drawn_[glyph];
+    if (!LoadAndRender(glyph)) {
+      measured.TooLarge = tooLarge_;
+      return measured;
+    }
+    const FT_GlyphSlot slot = face_->glyph;
+    measured.Drawn = true;
+    measured.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    measured.Top = slot->bitmap_top;
+    measured.Box = InkBoxOf(slot->bitmap);
+    // Ink that would start left of column 0 (an italic overhang, a j's negative bearing) is
+    // moved right until it starts there, so none of it is lost.
+    measured.Left =
+        measured.Box.Empty ? slot->bitmap_left : std::max(slot->bitmap_left, -measured.Box.Left);
+    const InkBox& box = measured.Box;
+    if (!box.Empty && box.Right - box.Left < kSide && box.Bottom - box.Top < kSide) {
+      measured.InkRows.assign(static_cast<std::size_t>(box.Bottom - box.Top + 1), 0);
+      for (int r = box.Top; r <= box.Bottom; ++r) {
+        measured.InkRows[static_cast<std::size_t>(r - box.Top)] =
+            InkBits(slot->bitmap, r, box.Left, box.Right - box.Left + 1);
+      }
+    }
+    return measured;
   }
 
   // Loads a glyph as it is drawn (full monochrome hinting, the synthetic styles) and renders
@@ -333,18 +479,33 @@ class FreeTypeRenderer final : public GlyphRenderer {
            FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) == 0;
   }
 
+  // A glyph the face lacks (index 0) stays empty: the face's missing-glyph box is no
+  // character.
   void DrawGlyph(FT_UInt glyph, GlyphSurface& surface) {
     surface.Pixels.fill(255);
-    if (!LoadAndRender(glyph)) return;
-    const FT_GlyphSlot slot = face_->glyph;
-    const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    // Ink that would start left of column 0 (an italic overhang, a j's negative bearing) is
-    // moved right until it starts there, so none of it is lost.
-    const InkBox box = InkBoxOf(slot->bitmap);
-    const int left = box.Empty ? slot->bitmap_left : std::max(slot->bitmap_left, -box.Left);
-    CopyBitmap(slot->bitmap, left, ascent_ - slot->bitmap_top, surface);
-    if (choice_.Underline) DrawLine(underline_, advance, surface);
-    if (choice_.StrikeOut) DrawLine(strikeOut_, advance, surface);
+    if (glyph == 0) return;
+    const DrawnGlyph& drawn = Measure(glyph);
+    if (!drawn.Drawn) return;
+    const int top = ascent_ - drawn.Top;
+    if (!drawn.InkRows.empty()) {
+      CopyInkRows(drawn, top, surface);
+    } else if (!drawn.Box.Empty && LoadAndRender(glyph)) {
+      CopyBitmap(face_->glyph->bitmap, drawn.Left, top, surface);
+    }
+    if (choice_.Underline) DrawLine(underline_, drawn.Advance, surface);
+    if (choice_.StrikeOut) DrawLine(strikeOut_, drawn.Advance, surface);
+  }
+
+  static void CopyInkRows(const DrawnGlyph& drawn, int top, GlyphSurface& surface) {
+    for (std::size_t r = 0; r < drawn.InkRows.size(); ++r) {
+      const int y = top + drawn.Box.Top + static_cast<int>(r);
+      if (y < 0 || y >= kSide) continue;
+      std::uint8_t* target = surface.Row(y);
+      for (std::uint32_t bits = drawn.InkRows[r]; bits != 0; bits &= bits - 1) {
+        const int x = drawn.Left + drawn.Box.Left + std::countr_zero(bits);
+        if (x >= 0 && x < kSide) target[x] = 0;
+      }
+    }
   }
 
   static void CopyBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphSurface& surface) {
@@ -377,14 +538,20 @@ class FreeTypeRenderer final : public GlyphRenderer {
   FT_CharMap symbolMap_ = nullptr;
   FT_CharMap ownMap_ = nullptr;      // the font's own codes, when it has neither map above
   std::optional<int> strikePixels_;  // set for a bitmap-only face
-  int ascent_ = 0;
+  int fontAscent_ = 0;               // the face's own metrics
+  LineRows fontUnderline_;
+  LineRows fontStrikeOut_;
+  int ascent_ = 0;  // as Fit placed them
   LineRows underline_;
   LineRows strikeOut_;
   std::array<FT_UInt, 256> codeGlyphs_{};
-  bool drawsInk_ = false;            // any of the 256 codes' glyphs
-  int cutCodes_ = 0;                 // codes whose glyph's ink does not fit in the surface
-  bool tooLarge_ = false;            // the glyph LoadAndRender last refused for its size
-  std::optional<int> fixedAdvance_;  // set for a fixed-pitch face
+  // The characters the renderer was fitted to in place of the 256 codes, kept for AtSize.
+  std::optional<std::vector<char32_t>> fittedCodePoints_;
+  std::unordered_map<FT_UInt, DrawnGlyph> drawn_;  // every glyph measured so far
+  bool drawsInk_ = false;                          // any of the fitted glyphs
+  int cutCodes_ = 0;       // fitted glyphs whose ink does not fit in the surface
+  bool tooLarge_ = false;  // the glyph LoadAndRender last refused for its size
+  FaceLayout layout_;
 };
 
 }  // namespace
@@ -404,13 +571,18 @@ std::unique_ptr<GlyphRenderer> GlyphRenderer::OpenMatched(const MatchedFont& fon
     *error = "FreeType cannot be started";
     return nullptr;
   }
+  // The file is read once; other sizes of the same renderer parse the same bytes.
+  MatchedFont read = font;
+  if (!read.Bytes) read.Bytes = FontFileBytes::Read(font.File, nullptr);
   FT_Face face = nullptr;
-  if (FT_New_Face(library, font.File.c_str(), font.Index, &face) != 0) {
+  if (!read.Bytes ||
+      FT_New_Memory_Face(library, read.Bytes->Data(), static_cast<FT_Long>(read.Bytes->Size()),
+                         font.Index, &face) != 0) {
     FT_Done_FreeType(library);
     *error = "Font file \"" + font.File + "\" cannot be read";
     return nullptr;
   }
-  auto renderer = std::make_unique<FreeTypeRenderer>(library, face, font, choice);
+  auto renderer = std::make_unique<FreeTypeRenderer>(library, face, read, choice);
   if (!renderer->Prepare(error)) return nullptr;
   return renderer;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,10 @@ std::string SubstituteFamily(const std::string& requested);
 
 // Draws single 8-bit codes of one font, monochrome with full hinting, black on white,
 // the character cell's top-left at (0, 0). No Qt.
-// What the 32 x 32 surface loses of the 256 codes' glyphs.
+// What the 32 x 32 surface loses of the glyphs the renderer was fitted to: the 256 codes, or
+// the characters of FitCodePoints.
 struct LimitLoss {
-  int CutGlyphs = 0;   // codes whose glyph has ink outside the surface
+  int CutGlyphs = 0;   // codes (characters) whose glyph has ink outside the surface
   bool NoInk = false;  // not one of them draws any ink
   bool operator==(const LimitLoss&) const = default;
 };
@@ -60,6 +62,12 @@ struct LimitLoss {
 struct FaceLayout {
   std::optional<int> BaselineRow{};   // rows of the surface above the baseline
   std::optional<int> FixedAdvance{};  // pixels every glyph advances; set for a fixed-pitch face
+  // For a face that calls itself fixed-pitch while its glyphs take more than one advance
+  // (Unifont's double-width characters), so that each glyph keeps its own width: the columns
+  // most glyphs leave between their ink and their advance, and the advance of most glyphs
+  // without ink.
+  std::optional<int> Gap{};
+  std::optional<int> SpaceAdvance{};
   bool operator==(const FaceLayout&) const = default;
 };
 
@@ -74,10 +82,14 @@ class GlyphRenderer {
                                                     const FontChoice& choice, std::string* error);
   virtual ~GlyphRenderer() = default;
   // Clears the surface to white and draws code as a byte of the choice's code page. A code
-  // the font lacks draws the font's missing-glyph shape.
+  // whose character the font lacks stays empty (never the font's missing-glyph shape).
   virtual void DrawCode(std::uint8_t code, GlyphSurface& surface) = 0;
   // The same for a Unicode character, whatever the script.
   virtual void DrawCodePoint(char32_t codePoint, GlyphSurface& surface) = 0;
+  // Places the baseline for these Unicode characters instead of the 256 codes, so that as
+  // little of them as can be is lost at the surface's edges: DrawCodePoint, LostAtTheLimit,
+  // Layout and AtSize then keep to them.
+  virtual void FitCodePoints(std::span<const char32_t> /*codePoints*/) {}
   // Whether the face has a glyph of its own for the Unicode character, so that DrawCodePoint
   // does not draw the missing-glyph shape.
   virtual bool HasCodePoint(char32_t /*codePoint*/) { return true; }
@@ -88,15 +100,18 @@ class GlyphRenderer {
   // it lacks characters of the script (another file of the family has them); nothing when
   // none was.
   virtual std::optional<int> SkippedStrikePixels() const { return std::nullopt; }
-  // What DrawCode loses of codes 0..255 at the surface's edges (underline and strike-out
-  // not counted).
+  // What DrawCode loses of codes 0..255 (DrawCodePoint of the characters fitted) at the
+  // surface's edges (underline and strike-out not counted).
   virtual LimitLoss LostAtTheLimit() const { return {}; }
   // The baseline the glyphs are drawn on and, for a face that declares itself fixed-pitch
-  // (FreeType's fixed-width flag, or a bitmap font's SPACING "M" or "C"), its advance.
+  // (FreeType's fixed-width flag, or a bitmap font's SPACING "M" or "C"), its advance, or its
+  // gap and space when its glyphs take more than one advance.
   virtual FaceLayout Layout() const { return {}; }
   // True when the face has no Unicode map and DrawCode takes each code as the font's own
   // (a bitmap font in an encoding of its own): the script's code page plays no part.
   virtual bool DrawsOwnCodes() const { return false; }
+  // The size drawn, in points: DrawnPointSize of the renderer's own choice.
+  virtual int DrawnPoints() const { return 0; }
   // The same face, styles and script at another size; nothing when it cannot be drawn there.
   virtual std::unique_ptr<GlyphRenderer> AtSize(int /*points*/) const { return nullptr; }
 };

@@ -1,4 +1,4 @@
-// The face options (--family, --file, --face, --size, --bold, --italic) are read and checked
+// The face options (--family, --file, --face, --size, --px, --bold, --italic) are read and checked
 // alike whether import draws a code-page font or, with --chars, a Unicode font: the same
 // mistake gets the same message and the same exit code.
 
@@ -60,7 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaceCase{
             "EmptyFile", {"--file", "", "--size", "9"}, "--file needs the path of a font file"},
         FaceCase{"NoFace", {"--size", "9"}, "import needs --family or --file"},
-        FaceCase{"NoSize", {"--family", "DejaVu Sans"}, "import needs --size"},
+        FaceCase{"NoSize", {"--family", "DejaVu Sans"}, "import needs --size or --px"},
+        FaceCase{"SizeAndPx",
+                 {"--family", "DejaVu Sans", "--size", "9", "--px", "12"},
+                 "import takes --size or --px, not both"},
+        FaceCase{"PxOutOfRange",
+                 {"--family", "DejaVu Sans", "--px", "0"},
+                 "--px takes a whole number of pixels from 1 to 667"},
         FaceCase{"SizeOutOfRange",
                  {"--family", "DejaVu Sans", "--size", "0"},
                  "--size takes a whole number of points from 1 to 500"},

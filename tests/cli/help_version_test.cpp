@@ -71,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"ImportHelp",
                  {"import", "--help"},
                  "usage: tobrin-cli import --family NAME "
-                 "--size POINTS [--bold] [--italic] "
-                 "[--underline]"},
+                 "--size POINTS|--px PIXELS [--bold] [--italic]"},
         HelpCase{"ImportVersion", {"import", "--vers"}, "VERSION"}),
     [](const ::testing::TestParamInfo<HelpCase>& test) { return test.param.name; });
 

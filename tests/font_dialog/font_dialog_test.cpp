@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -95,6 +96,30 @@ TEST_F(FontDialogTest, WidgetsChangeTheChoice) {
   // A size outside the renderer's limits is not taken.
   dialog.SizeBox()->setEditText("0");
   EXPECT_EQ(dialog.Choice().PointSize, 27);
+}
+
+// The pixel field beside the size: it shows the pixels per em of the points chosen, and a
+// number of pixels set there is the choice's pixel size (the points it stands for recorded),
+// until a size in points is chosen again.
+TEST_F(FontDialogTest, PixelFieldChoosesPixelsPerEm) {
+  FontDialog dialog(LiberationMono());
+  EXPECT_EQ(dialog.PixelBox()->value(), EmPixels(10));
+  dialog.PixelBox()->setValue(19);
+  EXPECT_EQ(dialog.Choice().PixelSize, 19);
+  EXPECT_EQ(dialog.Choice().PointSize, PointsOfPixels(19));
+  EXPECT_EQ(dialog.SizeBox()->currentText(), QStringLiteral("19 px"));
+  dialog.SizeBox()->setEditText(QStringLiteral("12"));
+  EXPECT_EQ(dialog.PixelBox()->value(), 16);
+  EXPECT_EQ(dialog.Choice().PixelSize, std::nullopt);
+  EXPECT_EQ(dialog.Choice().PointSize, 12);
+  dialog.SizeBox()->setEditText(QStringLiteral("25 px"));
+  EXPECT_EQ(dialog.PixelBox()->value(), 25);
+  EXPECT_EQ(dialog.Choice().PixelSize, 25);
+  // A choice in pixels opens showing them.
+  FontChoice inPixels = LiberationMono();
+  inPixels.PixelSize = 21;
+  inPixels.PointSize = PointsOfPixels(21);
+  EXPECT_EQ(FontDialog(inPixels).PixelBox()->value(), 21);
 }
 
 TEST_F(FontDialogTest, EnterAcceptsWithTheChoice) {

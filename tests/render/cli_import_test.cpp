@@ -214,6 +214,29 @@ TEST_F(CliImport, FileGivesTheSameFontAsItsInstalledFamily) {
   EXPECT_FALSE(ReadBytes(byFile).empty());
 }
 
+// --px N draws at N pixels per em: the same font as the import in process at that pixel size,
+// whose glyphs are FreeType's at that size (import_fit_test), the points it stands for and the
+// pixels recorded.
+TEST_F(CliImport, PxImportsAtThatPixelSize) {
+  const std::string file = testing::InstalledFontFile("DejaVu Sans", "Book");
+  ASSERT_FALSE(file.empty());
+  const fs::path out = dir_ / "px.tbrn";
+  const CliRun run =
+      RunCli("import --file " + testing::ShellQuote(file) + " --px 19 -o '" + out.string() + "'");
+  ASSERT_EQ(run.ExitCode, 0) << run.Output;
+  auto expected = std::make_unique<FontDocument>();
+  FontChoice request;
+  request.PointSize = PointsOfPixels(19);
+  request.PixelSize = 19;
+  std::string error;
+  const auto name = ImportFaceOfFile(*expected, file, 0, request, &error);
+  ASSERT_TRUE(name) << error;
+  StoreText(expected->OutFileName, *name);
+  EXPECT_EQ(ReadBytes(out), SerializeFontFile(*expected));
+  EXPECT_EQ(expected->Settings.PixelSize, 19);
+  EXPECT_EQ(expected->Params.FontSize, 14);
+}
+
 // A PCF file: a size it lacks takes its strike and says so; the glyphs equal the in-process
 // import of the same file.
 TEST_F(CliImport, PcfFileTakesItsStrikeAndSaysSo) {

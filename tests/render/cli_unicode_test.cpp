@@ -268,3 +268,102 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tobrin
+
+namespace tobrin {
+namespace {
+
+// An import that loses ink at the 32 x 32 limit: every form warns alike and exits as the
+// code-page import does, and at the size the warning names nothing is lost.
+struct LimitCase {
+  const char* name;
+  const char* setup;    // a command run first ("" for none), its output base.tbrn
+  const char* command;  // SIZE stands for the size, OUT for the output
+  int points;
+  int cut;  // glyphs the import loses
+};
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class CliImportLimit : public ::testing::TestWithParam<LimitCase> {
+ protected:
+  std::string Run(const std::string& command, int points, int* exitCode) const {
+    std::string line = command;
+    line.replace(line.find("SIZE"), 4, std::to_string(points));
+    line.replace(line.find("OUT"), 3, (dir_ / "out.tbrn").string());
+    const std::size_t base = line.find("BASE");
+    if (base != std::string::npos) line.replace(base, 4, (dir_ / "base.tbrn").string());
+    const testing::ProgramResult run = Cli(line);
+    *exitCode = run.ExitCode;
+    return run.Err;
+  }
+  const testing::TempDir temp_;
+  const fs::path dir_ = temp_.Path();
+};
+
+TEST_P(CliImportLimit, WarnsAsTheCodePageImportDoes) {
+  const LimitCase& c = GetParam();
+  if (c.setup[0] != '\0') {
+    ASSERT_EQ(Cli(std::string(c.setup) + " -o " + (dir_ / "base.tbrn").string()).ExitCode, 0);
+  }
+  int exitCode = -1;
+  const std::string err = Run(c.command, c.points, &exitCode);
+  EXPECT_EQ(exitCode, 0) << err;
+  const std::string prefix =
+      "Warning: " + std::to_string(c.cut) + " glyphs lost ink at the 32 x 32 limit; ";
+  const std::size_t at = err.find(prefix);
+  ASSERT_NE(at, std::string::npos) << err;
+  const int fitting = std::atoi(err.c_str() + at + prefix.size());
+  ASSERT_GT(fitting, 0) << err;
+  EXPECT_LT(fitting, c.points);
+  if (c.setup[0] != '\0') {
+    ASSERT_EQ(Cli(std::string(c.setup) + " -o " + (dir_ / "base.tbrn").string()).ExitCode, 0);
+  }
+  const std::string atFitting = Run(c.command, fitting, &exitCode);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(atFitting.find("lost ink at the 32 x 32 limit"), std::string::npos) << atFitting;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CliImportLimit,
+    ::testing::Values(
+        LimitCase{"CodePage", "", "import --family 'DejaVu Sans' --bold --size SIZE -o OUT", 36,
+                  199},
+        LimitCase{"UnicodeDigits", "",
+                  "import --family 'DejaVu Sans' --bold --size SIZE --chars U+0030-U+003A -o OUT",
+                  36, 11},
+        LimitCase{"UnicodeBasicLatin", "",
+                  "import --family 'DejaVu Sans' --size SIZE --chars 'Basic Latin' -o OUT", 24, 7},
+        LimitCase{"AddCharacters", "import --family 'DejaVu Sans' --size 10 --chars U+0041",
+                  "add BASE --family 'DejaVu Sans' --bold --size SIZE --chars U+0030-U+0039 -o OUT",
+                  36, 10}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The Unicode import keeps the descenders and the underscore of a size that fits, on the
+// baseline it records; and says which strike it took, as the code-page import does.
+TEST(CliUnicodeImport, RecordsTheBaselineAndNotesTheStrike) {
+  const testing::TempDir temp;
+  const std::string out = (temp.Path() / "latin.tbrn").string();
+  auto run = Cli("import --family 'DejaVu Sans' --size 23 --chars 'Basic Latin' -o " + out);
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(run.Err.find("Warning"), std::string::npos) << run.Err;
+  UnicodeFont font;
+  std::string error;
+  ASSERT_TRUE(ReadUnicodeFontFile(font, out, &error)) << error;
+  ASSERT_TRUE(font.Settings.BaselineRow);
+  const int baseline = *font.Settings.BaselineRow;
+  for (const char32_t code : {U'_', U'g', U'j', U'p', U'q', U'y'}) {
+    const GlyphBits* glyph = font.Find(code);
+    ASSERT_TRUE(glyph) << static_cast<char>(code);
+    EXPECT_GT(glyph->Height, baseline) << static_cast<char>(code);  // ink below the baseline
+  }
+
+  const std::string file = "/usr/share/fonts/X11/misc/ter-u16b_unicode.pcf.gz";
+  run = Cli("import --file " + file + " --size 10 --chars 'Basic Latin' -o " + out);
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_NE(run.Err.find("Note: Terminus has no 10-point (13-pixel) size; imported its nearest "
+                         "strike, 16 pixels (12 points)."),
+            std::string::npos)
+      << run.Err;
+}
+
+}  // namespace
+}  // namespace tobrin

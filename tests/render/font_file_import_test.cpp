@@ -173,7 +173,11 @@ TEST_P(TerminusPcfTest, GlyphsAreTheFilesOwnBitmaps) {
   for (int code = 0; code < kGlyphCount; ++code) {
     const char32_t character = CodePageToUnicode(c.charset, static_cast<std::uint8_t>(code));
     const FT_UInt glyph = FT_Get_Char_Index(ftFace, character);
-    const std::string expected = FreeTypeBlock(ftFace, glyph, *doc->Settings.BaselineRow);
+    // A character the file lacks (glyph 0, its default character) is an empty glyph.
+    std::string empty;
+    for (int y = 0; y < kGlyphSide; ++y) empty += std::string(kGlyphSide, '.') + '\n';
+    const std::string expected =
+        glyph == 0 ? empty : FreeTypeBlock(ftFace, glyph, *doc->Settings.BaselineRow);
     ASSERT_EQ(RecordBlock(doc->Glyph(code)), expected) << "code " << code;
     inked += expected.find('#') != std::string::npos ? 1 : 0;
   }

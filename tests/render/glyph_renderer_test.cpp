@@ -117,18 +117,20 @@ TEST(DrawCode, SymbolScriptWithoutSymbolTableDrawsWestern) {
   }
 }
 
-// A character the font lacks draws the font's own missing-glyph shape, not nothing and not
-// another font's glyph.
-TEST(DrawCode, MissingCharacterDrawsTheMissingGlyph) {
+// A character the font lacks is an empty glyph: the font's missing-glyph box is no character,
+// and another font's glyph is not put in its place. A character it has draws.
+TEST(DrawCode, MissingCharacterIsEmpty) {
   auto renderer = OpenOrFail(MakeFontChoice("DejaVu Sans", 12));
   ASSERT_TRUE(renderer);
-  GlyphSurface missing, thai, control;
+  GlyphSurface missing, thai, control, letter;
   renderer->DrawCodePoint(0x10FFFD, missing);
   renderer->DrawCodePoint(0x0E01, thai);  // DejaVu Sans has no Thai
   renderer->DrawCode(0x01, control);
-  EXPECT_GT(InkCount(missing), 0) << Picture(missing);
-  EXPECT_EQ(thai.Pixels, missing.Pixels) << Picture(thai);
-  EXPECT_EQ(control.Pixels, missing.Pixels) << Picture(control);
+  renderer->DrawCode('A', letter);
+  EXPECT_EQ(InkCount(missing), 0) << Picture(missing);
+  EXPECT_EQ(InkCount(thai), 0) << Picture(thai);
+  EXPECT_EQ(InkCount(control), 0) << Picture(control);
+  EXPECT_GT(InkCount(letter), 0) << Picture(letter);
 }
 
 int InkOverPrintable(GlyphRenderer& renderer) {

@@ -220,6 +220,29 @@ TEST_F(UnicodeSessionTest, ImportDrawsTheChosenCharactersAsANewHistoryAndListsTh
   EXPECT_EQ(changes.size(), 1u);
 }
 
+// The window's import with a list and its Add characters tell of ink lost at the 32 x 32
+// limit as the code-page import does; nothing of it at a size that fits.
+TEST_F(UnicodeSessionTest, ImportAndAddWarnOfInkLostAtTheLimit) {
+  const FontChoice large = MakeFontChoice("DejaVu Sans", 36, true);
+  const auto renderer = testing::OpenOrFail(large);
+  ASSERT_NE(renderer, nullptr);
+  const std::vector<char32_t> digits{U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9'};
+  const std::optional<std::string> added =
+      AddCharactersToFont(session, *renderer, digits, false).LimitWarning;
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->rfind("Warning: 10 glyphs lost ink at the 32 x 32 limit; ", 0), 0u) << *added;
+
+  const UnicodeImportOutcome outcome = ImportUnicodeFont(session, large, *renderer, digits);
+  ASSERT_TRUE(outcome.imported) << outcome.error;
+  ASSERT_EQ(outcome.notes.size(), 1u);
+  EXPECT_EQ(outcome.notes.front(), *added);
+
+  const auto fitting = testing::OpenOrFail(MakeFontChoice("DejaVu Sans", 12, true));
+  ASSERT_NE(fitting, nullptr);
+  const std::vector<char32_t> more{0x2190, 0x2191};
+  EXPECT_FALSE(AddCharactersToFont(session, *fitting, more, false).LimitWarning);
+}
+
 TEST_F(UnicodeSessionTest, AnImportOfNoCharacterTheFaceHasKeepsTheFont) {
   const auto renderer = testing::OpenOrFail(MakeFontChoice("DejaVu Sans", 10));
   ASSERT_NE(renderer, nullptr);
