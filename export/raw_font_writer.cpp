@@ -93,10 +93,8 @@ ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
   notes.push_back(font.UnicodeFont ? std::string("Characters by Unicode code point")
                                    : "Characters by byte code: write the strings in " +
                                          CodePageNote(font.Charset));
-  notes.push_back(
-      "The arrays are static const: each C file that includes this header gets "
-      "its own copy, so several files of one program can include it (draw from "
-      "one file to keep one copy in flash)");
+  notes.push_back("Any number of C files may include this header; exactly one of them defines " +
+                  macro + "_IMPLEMENTATION before it, and holds the one copy of the data");
   std::string out = OpeningComment(std::string(outputName), font, timeStamp, notes);
   const std::string guard = IncludeGuard(id, "RAW_H");
   out += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
@@ -112,10 +110,21 @@ ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
          "_bitmaps */\n    uint8_t width;\n    uint8_t height;\n    int8_t x_offset; /* from "
          "the pen */\n    int8_t y_offset; /* from the line's top */\n    uint8_t advance;\n} " +
          id + "_glyph_t;\n\n";
-  out += "static const uint8_t " + id + "_bitmaps[] = {\n";
   std::vector<std::uint8_t> written = bitmap.empty() ? std::vector<std::uint8_t>{0} : bitmap;
+  // The declarations give every file the arrays' sizes; the one file that defines the
+  // implementation macro gets the data, so a program of several files links one copy.
+  const std::string bitmapsDecl =
+      "const uint8_t " + id + "_bitmaps[" + std::to_string(written.size()) + "]";
+  const std::string glyphsDecl =
+      "const " + id + "_glyph_t " + id + "_glyphs[" + std::to_string(entries.size()) + "]";
+  const std::string codesDecl = "const " + std::string(wideCodes ? "uint32_t " : "uint16_t ") + id +
+                                "_codes[" + std::to_string(font.Chars.size()) + "]";
+  out += "extern " + bitmapsDecl + ";\nextern " + glyphsDecl + ";\n";
+  if (!contiguous) out += "extern " + codesDecl + ";\n";
+  out += "\n#ifdef " + macro + "_IMPLEMENTATION\n\n";
+  out += bitmapsDecl + " = {\n";
   AppendHexBytes(out, written);
-  out += "};\n\nstatic const " + id + "_glyph_t " + id + "_glyphs[] = {\n";
+  out += "};\n\n" + glyphsDecl + " = {\n";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     char line[96];
@@ -127,15 +136,14 @@ ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
   out += "};\n";
   std::int64_t codeBytes = 0;
   if (!contiguous) {
-    out += "\nstatic const " + std::string(wideCodes ? "uint32_t " : "uint16_t ") + id +
-           "_codes[] = {\n";
+    out += "\n" + codesDecl + " = {\n";
     std::string items;
     for (std::size_t i = 0; i < font.Chars.size(); ++i)
       items += (i % 12 == 0 ? (i == 0 ? "    " : ",\n    ") : ", ") + HexCode(font.Chars[i].Code);
     out += items + "\n};\n";
     codeBytes = static_cast<std::int64_t>(font.Chars.size()) * (wideCodes ? 4 : 2);
   }
-  out += "\n#endif\n";
+  out += "\n#endif /* " + macro + "_IMPLEMENTATION */\n\n#endif\n";
   // {uint16_t, 5 bytes} takes 8 bytes on a 32-bit target, {uint32_t, 5 bytes} 12.
   const std::int64_t rom = static_cast<std::int64_t>(written.size()) +
                            static_cast<std::int64_t>(entries.size()) * (wideOffsets ? 12 : 8) +

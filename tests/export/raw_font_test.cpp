@@ -21,6 +21,7 @@ using namespace tobrin::testing;
 // "font HEIGHT ASCENT FIRST LAST COUNT", a "glyph" row each, "bitmap", and "codes" when the
 // header has a code list (-DHAS_CODES).
 constexpr const char* kDump = R"(#include <stdio.h>
+#define TOBRIN_FONT_IMPLEMENTATION
 #include "font.h"
 int main(void) {
   unsigned i;
@@ -51,7 +52,8 @@ struct RawReadBack {
 RawReadBack CompileAndDecode(const std::string& header, const RawOptions& options, bool hasCodes,
                              long long romBytes) {
   TempDir dir;
-  EXPECT_EQ(Check32BitSize(dir.Path(), {{"font.h", header}}, "#include \"font.h\"",
+  EXPECT_EQ(Check32BitSize(dir.Path(), {{"font.h", header}},
+                           "#define TOBRIN_FONT_IMPLEMENTATION\n#include \"font.h\"",
                            std::string("sizeof font_bitmaps + sizeof font_glyphs") +
                                (hasCodes ? " + sizeof font_codes" : ""),
                            romBytes),
@@ -180,8 +182,10 @@ void PrintTo(const UnitsCase& c, std::ostream* os) { *os << c.Name; }
 class RawTwoUnitsTest : public ::testing::TestWithParam<UnitsCase> {};
 
 // A driver of two files that both draw with the font, and a third that only includes the
-// header: each compiles with every warning an error, and they link into one program.
-TEST_P(RawTwoUnitsTest, TheHeaderLinksFromSeveralFiles) {
+// header: each compiles with every warning an error, and they link into one program that holds
+// the data once, in the file that defines the implementation (a second such file is a second
+// definition, which the linker refuses).
+TEST_P(RawTwoUnitsTest, TheHeaderLinksFromSeveralFilesWithOneCopy) {
   const auto doc = CodePageFixture(0);
   const ExportResult result = GetParam().Unicode ? BuildRawFont(UnicodeFixture(), {}, "font.h", "")
                                                  : ExportAs(*doc, "raw", "font.h");
@@ -190,15 +194,20 @@ TEST_P(RawTwoUnitsTest, TheHeaderLinksFromSeveralFiles) {
   TempDir dir;
   WriteFile(dir / "font.h", result.Bytes);
   WriteFile(dir / "main.c",
-            "#include \"font.h\"\nint other(void);\nint main(void) {\n"
+            "#define TOBRIN_FONT_IMPLEMENTATION\n#include \"font.h\"\nint other(void);\n"
+            "int main(void) {\n"
             "  return font_bitmaps[0] + font_glyphs[0].width + other();\n}\n");
-  WriteFile(dir / "other.c",
-            "#include \"font.h\"\nint other(void) {\n"
-            "  return font_glyphs[1].advance" +
-                codes + ";\n}\n");
+  const std::string otherUse = "int other(void) {\n  return font_glyphs[1].advance" + codes +
+                               " + (int)sizeof font_bitmaps;\n}\n";
+  WriteFile(dir / "other.c", "#include \"font.h\"\n" + otherUse);
   WriteFile(dir / "none.c", "#include \"font.h\"\n");
   EXPECT_EQ(LinkProblems(dir.Path(), {"main.c", "other.c", "none.c"}, Language::C, StrictCFlags()),
             "");
+  WriteFile(dir / "second.c",
+            "#define TOBRIN_FONT_IMPLEMENTATION\n#include \"font.h\"\n" +
+                std::string("int unused(void);\nint unused(void) { return 0; }\n"));
+  EXPECT_NE(
+      LinkProblems(dir.Path(), {"main.c", "other.c", "second.c"}, Language::C, StrictCFlags()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, RawTwoUnitsTest,
