@@ -46,6 +46,7 @@ void TMainForm::FormCreate(QObject*) {
 void TMainForm::tbNewClick(QObject*) {
   if (!OfferToSaveChanges()) return;
   NewDocument(session_);
+  ShowStatus(QString());  // what it said was about the font that is gone
   ArrangePanels();
   FillImage(imgABC, draw::kLightGrey);
   imgABC->OnClick = nullptr;

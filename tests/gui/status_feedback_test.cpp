@@ -62,6 +62,14 @@ TEST_F(StatusTest, SaveAndEachExportSayWhatTheyWrote) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(StatusTest, NewLeavesNothingOfTheFontBefore) {
+  dialogs.saveAnswers = {PathOf("font.tbrn")};
+  window->Savetofile1->trigger();
+  ASSERT_EQ(Status(), "Saved font.tbrn");
+  window->New1->trigger();
+  EXPECT_EQ(Status(), "");
+}
+
 TEST_F(StatusTest, FontWideCommandsSayWhatTheyDid) {
   window->ShiftAllDown1->trigger();
   EXPECT_EQ(Status(), "Shifted every glyph down");
