@@ -2,6 +2,7 @@
 //                [--chars-from FILE] [--replace] [-o OUT.tbrn]
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,23 +60,25 @@ int RunAddCommand(int argc, char** argv) {
   std::vector<char32_t> codes;
   if (auto failed = ReadChosenCharacters(line, codes)) return *failed;
 
-  UnicodeFont font;
-  if (!IsUnicodeFontFile(fontPath)) {
-    FontSession codePageFont;
-    if (auto failed = ReadFontOrReport(codePageFont.Session(), fontPath)) return *failed;
-    return Failure(fontPath,
+  FontSession codePageFont;
+  std::unique_ptr<UnicodeFont> read;
+  if (auto failed = ReadAnyFontOrReport(fontPath, codePageFont.Session(), read)) return *failed;
+  if (!read) {
+    return Failure(InputName(fontPath),
                    "a font of one code page takes no other characters; make it a "
                    "Unicode font first with 'tobrin-cli convert --unicode'");
   }
-  if (auto failed = ReadUnicodeFontOrReport(font, fontPath)) return *failed;
+  UnicodeFont& font = *read;
   ChosenFace face;
   if (auto failed = OpenChosenFace(line, "add", face)) return *failed;
 
   const AddedCharacters added = AddCharacters(font, *face.Renderer, codes, line.Has("replace"));
-  const WriteResult written = WriteUnicodeFontFile(font, outPath, TextOf(font.OutFileName));
-  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
-  std::cout << "Added " << added.Added << (added.Added == 1 ? " character" : " characters")
-            << ", replaced " << added.Replaced << "; the font has " << font.Size() << '\n';
+  if (auto failed = SaveUnicodeFontOrReport(font, outPath, TextOf(font.OutFileName)))
+    return *failed;
+  // Standard output holds the font; the report goes with the notes.
+  std::ostream& report = outPath == kStandardStream ? std::cerr : std::cout;
+  report << "Added " << added.Added << (added.Added == 1 ? " character" : " characters")
+         << ", replaced " << added.Replaced << "; the font has " << font.Size() << '\n';
   if (!added.Kept.empty()) {
     std::cerr << "Note: " << added.Kept.size() << " characters the font has were kept (give "
               << "--replace to draw them again): " << CodeList(added.Kept) << '\n';

@@ -288,15 +288,11 @@ std::optional<int> TakeStoredName(FontExport& font, bool mustBeWritable) {
 
 // Reads the font and settles where it goes and under which name.
 std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
-  if (IsUnicodeFontFile(font.fontPath)) {
-    font.unicode = std::make_unique<UnicodeFont>();
-    if (auto failed = ReadUnicodeFontOrReport(*font.unicode, font.fontPath)) return failed;
-    font.storedName = TextOf(font.unicode->OutFileName);
-  } else if (auto failed = ReadFontOrReport(font.font.Session(), font.fontPath)) {
+  if (auto failed = ReadAnyFontOrReport(font.fontPath, font.font.Session(), font.unicode)) {
     return failed;
-  } else {
-    font.storedName = font.font.Session().OutputName();
   }
+  font.storedName =
+      font.unicode ? TextOf(font.unicode->OutFileName) : font.font.Session().OutputName();
   font.format = request.format ? request.format
                 : request.out  ? &FileFormatOfPath(*request.out)
                                : &FileFormats().front();
@@ -336,22 +332,11 @@ std::string TagFor(const TagRule& rule, const FontExport& font, std::uint32_t cl
   return {};
 }
 
-int WriteToStandardOutput(const std::string& source) {
-  const std::size_t written = std::fwrite(source.data(), 1, source.size(), stdout);
-  if (written != source.size() || std::fflush(stdout) != 0) {
-    return Failure("standard output", ResultMessage(WriteResult::WriteFailed));
-  }
-  return kExitOk;
-}
-
 int WriteOut(const FontExport& font) {
   if (!font.privateUseCodes.empty()) std::cerr << BdfPrivateUseNote(font.privateUseCodes) << '\n';
-  if (font.outPath == kStandardOutput) return WriteToStandardOutput(font.source);
-  const WriteResult written = WriteFileSafely(
-      font.outPath, std::as_bytes(std::span(font.source.data(), font.source.size())));
-  if (written != WriteResult::Written)
-    return Failure(PrintableText(font.outPath), ResultMessage(written));
-  std::cout << "Wrote " << PrintableText(font.outPath) << '\n';
+  const std::span<const std::byte> bytes = std::as_bytes(std::span(font.source));
+  if (auto failed = WriteOutputOrReport(font.outPath, bytes)) return *failed;
+  if (font.outPath != kStandardOutput) std::cout << "Wrote " << PrintableText(font.outPath) << '\n';
   return kExitOk;
 }
 

@@ -50,12 +50,7 @@ int RunInfoCommand(int argc, char** argv) {
 
   FontSession font;
   std::unique_ptr<UnicodeFont> unicode;
-  if (IsUnicodeFontFile(line.operands[0])) {
-    unicode = std::make_unique<UnicodeFont>();
-    if (auto failed = ReadUnicodeFontOrReport(*unicode, line.operands[0])) return *failed;
-  } else if (auto failed = ReadFontOrReport(font.Session(), line.operands[0])) {
-    return *failed;
-  }
+  if (auto failed = ReadAnyFontOrReport(line.operands[0], font.Session(), unicode)) return *failed;
   bool rom = false;
   FormatOptions options;
   for (const GivenOption& option : line.options) {

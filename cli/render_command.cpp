@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -191,12 +192,14 @@ int RunRenderCommand(int argc, char** argv) {
     typed = Unescaped(line.operands[1]);
   }
   EncodedText text;
-  const bool unicode = IsUnicodeFontFile(fontPath);
+  std::unique_ptr<UnicodeFont> unicodeFont;
+  if (auto failed = ReadAnyFontOrReport(fontPath, font.Session(), unicodeFont)) return *failed;
+  const bool unicode = unicodeFont != nullptr;
   if (unicode) {
     // The characters of the text, drawn from the Unicode font into a code-page line font.
-    if (auto failed = LineFontOfUnicodeFont(fontPath, typed, font.Scratch(), text)) return *failed;
+    if (auto failed = LineFontOfUnicodeFont(*unicodeFont, typed, font.Scratch(), text))
+      return *failed;
   } else {
-    if (auto failed = ReadFontOrReport(font.Session(), fontPath)) return *failed;
     text = EncodeText(font.Document().Params.Charset, typed);
   }
   const FontDocument& doc = font.Document();

@@ -34,7 +34,7 @@ constexpr std::string_view kHelp =
     "      --face N         the face of the file, from 0; default 0\n"
     "      --size POINTS    the size in points; a bitmap family takes its nearest size\n"
     "      --bold, --italic the style of a family\n"
-    "  -o, --output FILE    the .tbrn file to write\n"
+    "  -o, --output FILE    the .tbrn file to write; '-' writes it to standard output\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n";
 
@@ -59,6 +59,7 @@ bool AsksForUnicodeImport(int argc, char** argv) {
 }
 
 int RunUnicodeImportCommand(int argc, char** argv) {
+  UseCommandHelp(kHelp);
   const std::vector<OptionRow> rows = Options();
   const CommandLine line = ReadCommandLine(argc, argv, rows);
   if (auto answered = AnswerCommonOptions(line, kHelp)) return *answered;
@@ -80,8 +81,7 @@ int RunUnicodeImportCommand(int argc, char** argv) {
     std::cerr << "tobrin-cli: the face has none of the " << codes.size() << " chosen characters\n";
     return kExitFailure;
   }
-  const WriteResult written = WriteUnicodeFontFile(font, outPath, outputName);
-  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
+  if (auto failed = SaveUnicodeFontOrReport(font, outPath, outputName)) return *failed;
   if (const auto warning = MissingCharactersWarning(missing)) std::cerr << *warning << '\n';
   return kExitOk;
 }

@@ -14,12 +14,6 @@
 
 namespace tobrin::cli {
 
-std::optional<int> ReadUnicodeFontOrReport(UnicodeFont& font, const std::string& path) {
-  std::string error;
-  if (ReadUnicodeFontFile(font, path, &error)) return std::nullopt;
-  return Failure(path, error);
-}
-
 std::optional<int> ReadChosenCharacters(const CommandLine& line, std::vector<char32_t>& codes) {
   CharSet chosen;
   bool given = false;

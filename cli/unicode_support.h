@@ -13,9 +13,6 @@
 // --chars and --chars-from, and the face chosen with --family or --file.
 namespace tobrin::cli {
 
-// Reads a Unicode FONT.tbrn; on failure prints the reason and returns the exit code.
-std::optional<int> ReadUnicodeFontOrReport(UnicodeFont& font, const std::string& path);
-
 // The characters of --chars LIST and --chars-from FILE (their union when both are given),
 // ascending; an exit code after the message when a LIST is wrong or the FILE cannot be read
 // or is not UTF-8, or when neither is given.
