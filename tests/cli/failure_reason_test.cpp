@@ -27,7 +27,7 @@ const std::string kCli = ShellQuote(TOBRIN_BINARY_DIR "/cli/tobrin-cli");
 
 struct ReasonCase {
   const char* name;
-  std::string command;  // run by /bin/sh in a folder holding font.tbrn and the files below
+  std::string command;   // run by /bin/sh in a folder holding font.tbrn and the files below
   std::string expected;  // the whole of standard error
 };
 void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
@@ -92,14 +92,14 @@ std::string OnReadOnlyFolder(const std::string& command) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, FailureReasonTest,
     ::testing::Values(
-        ReasonCase{"MissingFolder", Export("no/such/out.c"),
-                   Lines("no/such/out.c", "Can't open file for write",
-                         "No such file or directory")},
+        ReasonCase{
+            "MissingFolder", Export("no/such/out.c"),
+            Lines("no/such/out.c", "Can't open file for write", "No such file or directory")},
         ReasonCase{"FolderInTheWay", Export("folder"),
                    Lines("folder", "Can't open file for write", "Is a directory")},
-        ReasonCase{"LinkLoop", Export("loop1"),
-                   Lines("loop1", "Can't open file for write",
-                         "Too many levels of symbolic links")},
+        ReasonCase{
+            "LinkLoop", Export("loop1"),
+            Lines("loop1", "Can't open file for write", "Too many levels of symbolic links")},
         // Root may write any file; a file without write bits is refused all the same.
         ReasonCase{"WriteProtectedFile", Export("locked.c"),
                    Lines("locked.c", "Can't open file for write", "Permission denied")},
@@ -111,10 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                    Lines("out.c", "Can't write file", "File too large")},
         ReasonCase{"FullStandardOutput", Export("- > /dev/full"),
                    Lines("standard output", "Can't write file", "No space left on device")},
-        ReasonCase{"SavedFontInMissingFolder",
-                   kCli + " convert --unicode font.tbrn -o no/such/u.tbrn",
-                   Lines("no/such/u.tbrn", "Can't open file for write",
-                         "No such file or directory")},
+        ReasonCase{
+            "SavedFontInMissingFolder", kCli + " convert --unicode font.tbrn -o no/such/u.tbrn",
+            Lines("no/such/u.tbrn", "Can't open file for write", "No such file or directory")},
         ReasonCase{"MissingFont", kCli + " info missing.tbrn",
                    Lines("missing.tbrn", "Can't open file for read", "No such file or directory")},
         ReasonCase{"FolderAsFont", kCli + " info folder",
