@@ -347,23 +347,14 @@ int RunExportCommand(int argc, char** argv) {
   ExportRequest request;
   if (auto failed = ReadRequest(argc, argv, request)) return *failed;
 
-  // Every font is read and built before anything is written, so a clash writes nothing. A
-  // font that cannot be read, built or written is reported and the others go on; the exit
-  // status is the first failure's.
-  int status = kExitOk;
-  const auto noteFailure = [&status](int code) {
-    if (status == kExitOk) status = code;
-  };
+  // Every font is read and built before anything is written, so a font that cannot be read
+  // or built, or a clash, writes nothing.
   std::vector<FontExport> fonts(request.fonts.size());
-  std::vector<const FontExport*> ready;
   const std::uint32_t clock = ExportTickCount();
   for (std::size_t i = 0; i < fonts.size(); ++i) {
     FontExport& font = fonts[i];
     font.fontPath = request.fonts[i];
-    if (auto failed = PrepareFont(request, font)) {
-      noteFailure(*failed);
-      continue;
-    }
+    if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
     ExportJob job{&font.font.Document(), font.outputName, tag,
@@ -372,28 +363,27 @@ int RunExportCommand(int argc, char** argv) {
     ExportResult result = font.unicode
                               ? font.format->Write(job)
                               : *ExportDocumentBytes(font.font.Session(), *font.format, job);
-    if (!result.Ok()) {
-      noteFailure(Failure(PrintableText(font.fontPath), result.Refusal));
-      continue;
-    }
+    if (!result.Ok()) return Failure(PrintableText(font.fontPath), result.Refusal);
     font.source = std::move(result.Bytes);
     if (!font.unicode && font.format->Id == "bdf")
       font.privateUseCodes = BdfPrivateUseCodes(font.font.Document());
-    ready.push_back(&font);
   }
   std::vector<PlannedOutput> planned;
-  for (const FontExport* font : ready) planned.push_back({font->outPath, font->source});
+  for (const FontExport& font : fonts) planned.push_back({font.outPath, font.source});
   if (const std::optional<ExportClash> clash = FindExportClash(planned)) {
     const bool sameFile = clash->kind == ExportClash::Kind::File;
-    return RefusedRequest(PrintableText(ready[clash->first]->fontPath) + " and " +
-                          PrintableText(ready[clash->second]->fontPath) + " would both have " +
+    return RefusedRequest(PrintableText(fonts[clash->first].fontPath) + " and " +
+                          PrintableText(fonts[clash->second].fontPath) + " would both have " +
                           (sameFile ? "the file '" : "the name '") + PrintableText(clash->shared) +
                           (sameFile ? "': give each its own output name"
                                     : "': give each its own --tag, or use --tag auto"));
   }
 
-  for (const FontExport* font : ready) {
-    if (const int result = WriteOut(*font); result != kExitOk) noteFailure(result);
+  // A file that cannot be written is reported and the others are written all the same; the
+  // exit status is the first failure's.
+  int status = kExitOk;
+  for (const FontExport& font : fonts) {
+    if (const int result = WriteOut(font); result != kExitOk && status == kExitOk) status = result;
   }
   return status;
 }
