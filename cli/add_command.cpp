@@ -19,15 +19,17 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N] --size POINTS\n"
-    "                      --chars LIST [--chars-from FILE] [--replace] [-o OUT.tbrn]\n"
+    "usage: tobrin-cli add FONT.tbrn|- --family NAME|--file PATH [--face N] --size POINTS\n"
+    "                      --chars LIST|--symbols TEXT|--chars-from FILE... [--replace]\n"
+    "                      [-o OUT.tbrn|-]\n"
     "\n"
     "Draws the chosen characters of a second face (an icon or symbol font, a face of another\n"
     "script) into the Unicode font FONT.tbrn at its cell size, the face's baseline on the\n"
     "font's. Ink beyond the cell is cut off. Characters the font has stay as they are unless\n"
     "--replace is given; characters the face lacks are listed.\n"
     "\n"
-    "      --chars LIST, --chars-from FILE, --family, --file, --face, --size, --bold, --italic\n"
+    "      --chars LIST, --symbols TEXT, --chars-from FILE, --family, --file, --face,\n"
+    "      --size, --bold, --italic\n"
     "                       as for import\n"
     "      --replace        draw the characters the font already has again\n"
     "  -o, --output FILE    write the font there instead of over FONT.tbrn\n"
@@ -58,6 +60,7 @@ int RunAddCommand(int argc, char** argv) {
     if (option.name == "output") outPath = option.value;
   if (outPath.empty()) return UsageError("-o needs a file name");
   std::vector<char32_t> codes;
+  if (auto failed = CheckStandardInput(line, line.operands)) return *failed;
   if (auto failed = ReadChosenCharacters(line, codes)) return *failed;
 
   FontSession codePageFont;

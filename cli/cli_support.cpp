@@ -26,29 +26,36 @@ namespace {
 // The help text of the command being run, whose usage a usage error prints.
 std::string_view commandHelp;
 
+// Where standard output's bytes go while a StandardOutputCapture lives.
+StandardOutputCapture* capture = nullptr;
+
 }  // namespace
 
 void PrintUsage(std::ostream& out) {
   out << "usage: tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch fixed|proportional]\n"
          "                         [--gap N] [--space N] [--format c|bdf|bmp|gfx|u8g2|lvgl|raw]\n"
-         "                         [--chars RANGES] [--lvgl 8|9] [--scan rows|columns]\n"
-         "                         [--bit-order msb|lsb] [--crop ink|cell]\n"
-         "                         FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|OUT|-]\n"
+         "                         [--chars LIST] [--symbols TEXT] [--chars-from FILE]\n"
+         "                         [--lvgl 8|9] [--scan rows|columns] [--bit-order msb|lsb]\n"
+         "                         [--crop ink|cell]\n"
+         "                         FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|OUT|-] | FONT.tbrn -o OUT\n"
          "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
-         "       tobrin-cli info [--rom [--chars RANGES]] FONT.tbrn|-\n"
+         "       tobrin-cli export [OPTIONS] --family NAME|--file PATH [--face N] --size POINTS\n"
+         "                         [--bold] [--italic] [--chars LIST] [-o OUT|-|-d DIR]\n"
+         "       tobrin-cli info [--rom [--chars LIST]] FONT.tbrn|-\n"
          "       tobrin-cli import --family NAME --size POINTS [--bold] [--italic] [--underline]\n"
          "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
          "       tobrin-cli import --file PATH [--face N] --size POINTS [--underline]\n"
          "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
          "       tobrin-cli import --family NAME|--file PATH --size POINTS --chars LIST\n"
-         "                         [--chars-from FILE] -o FONT.tbrn|-\n"
-         "       tobrin-cli add FONT.tbrn --family NAME|--file PATH --size POINTS --chars LIST\n"
-         "                         [--replace] [-o OUT.tbrn]\n"
-         "       tobrin-cli convert --unicode FONT.tbrn -o OUT.tbrn\n"
+         "                         [--symbols TEXT] [--chars-from FILE|-] -o FONT.tbrn|-\n"
+         "       tobrin-cli add FONT.tbrn|- --family NAME|--file PATH --size POINTS --chars LIST\n"
+         "                         [--replace] [-o OUT.tbrn|-]\n"
+         "       tobrin-cli convert --unicode FONT.tbrn|- -o OUT.tbrn|-\n"
          "       tobrin-cli render FONT.tbrn|- TEXT -o OUT.png|- [--scale N] [--display WxH]\n"
          "       tobrin-cli render FONT.tbrn|- --text-file FILE -o OUT.png|- [...]\n"
          "       tobrin-cli [COMMAND] --help | --version\n"
-         "       (-d is short for --directory, -o for --output)\n";
+         "       (-d is short for --directory, -o for --output; a LIST is U+XXXX, 0xXX or decimal\n"
+         "       numbers and ranges of them, block and code-page names: see import --chars)\n";
 }
 
 void UseCommandHelp(std::string_view help) { commandHelp = help; }
@@ -116,7 +123,14 @@ std::optional<int> ReadAnyFontOrReport(const std::string& path, EditSession& ses
                                        std::unique_ptr<UnicodeFont>& unicode) {
   std::vector<std::byte> bytes;
   if (auto failed = ReadInputOrReport(path, kFontFileReadLimit, bytes)) return failed;
-  const std::string name = InputName(path);
+  const std::filesystem::path file =
+      path == kStandardStream ? std::filesystem::path() : std::filesystem::path(path);
+  return OpenAnyFontOrReport(bytes, InputName(path), file, session, unicode);
+}
+
+std::optional<int> OpenAnyFontOrReport(std::span<const std::byte> bytes, const std::string& name,
+                                       const std::filesystem::path& file, EditSession& session,
+                                       std::unique_ptr<UnicodeFont>& unicode) {
   if (HasUnicodeSignature(bytes)) {
     auto font = std::make_unique<UnicodeFont>();
     std::string error;
@@ -125,8 +139,6 @@ std::optional<int> ReadAnyFontOrReport(const std::string& path, EditSession& ses
     return std::nullopt;
   }
   std::string reason;
-  const std::filesystem::path file =
-      path == kStandardStream ? std::filesystem::path() : std::filesystem::path(path);
   const ReadResult result = OpenFontBytes(session, bytes, file, name, &reason);
   if (result == ReadResult::Read) return std::nullopt;
   return FailureWithReason(name, ResultMessage(result), PrintableText(reason));
@@ -154,7 +166,14 @@ std::optional<int> SaveUnicodeFontOrReport(UnicodeFont& font, const std::string&
   return WriteOutputOrReport(path, SerializeUnicodeFontFile(font));
 }
 
+StandardOutputCapture::StandardOutputCapture() { capture = this; }
+StandardOutputCapture::~StandardOutputCapture() { capture = nullptr; }
+
 std::optional<int> WriteOutputOrReport(const std::string& path, std::span<const std::byte> bytes) {
+  if (path == kStandardStream && capture != nullptr) {
+    capture->Bytes.insert(capture->Bytes.end(), bytes.begin(), bytes.end());
+    return std::nullopt;
+  }
   if (path == kStandardStream) {
     errno = 0;
     const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);

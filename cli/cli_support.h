@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -53,10 +54,6 @@ int WriteFailure(std::string_view path, WriteResult result);
 // the command goes on.
 std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view help);
 
-// --chars RANGES of export and info --rom (ParseCharRanges) went wrong.
-inline constexpr std::string_view kCharRangesUsage =
-    "--chars takes ranges such as 0x20-0x7E,0xA0-0xFF (numbers up to 0x10FFFF)";
-
 // A whole decimal number and nothing else ("12", "-3"; not "", " 12" or "12pt"), or nothing.
 std::optional<int> ParseInt(std::string_view text);
 
@@ -82,6 +79,24 @@ std::string InputName(const std::string& path);
 // failure prints the error and its reason and returns the exit code.
 std::optional<int> ReadAnyFontOrReport(const std::string& path, EditSession& session,
                                        std::unique_ptr<UnicodeFont>& unicode);
+
+// The same on a font file's bytes already read; `name` names them in messages, `file` is the
+// session's current file (empty for bytes from a stream or made in memory).
+std::optional<int> OpenAnyFontOrReport(std::span<const std::byte> bytes, const std::string& name,
+                                       const std::filesystem::path& file, EditSession& session,
+                                       std::unique_ptr<UnicodeFont>& unicode);
+
+// While one lives, what the command line writes to standard output ("-") through
+// WriteOutputOrReport is kept in Bytes instead: export runs import on it to export a face in
+// one step, with the very bytes import writes. One at a time.
+class StandardOutputCapture {
+ public:
+  StandardOutputCapture();
+  ~StandardOutputCapture();
+  StandardOutputCapture(const StandardOutputCapture&) = delete;
+  StandardOutputCapture& operator=(const StandardOutputCapture&) = delete;
+  std::vector<std::byte> Bytes;
+};
 
 // The same for a command that works on a font of one code page: a Unicode font is refused.
 std::optional<int> ReadFontOrReport(EditSession& session, const std::string& path);

@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
             kCliQuoted + " export --tag 1 --no-timestamp - - < font.tbrn"},
         StreamCase{
             "UnicodeImportFont",
-            kCliQuoted + " import --family 'DejaVu Sans' --size 8 --chars U+0041-U+0043 -o NAMED",
-            kCliQuoted + " import --family 'DejaVu Sans' --size 8 --chars U+0041-U+0043 -o -"},
+            kCliQuoted + " import --family 'DejaVu Sans' --size 8 --chars 0x41-0x43 -o NAMED",
+            kCliQuoted + " import --family 'DejaVu Sans' --size 8 --chars 0x41-0x43 -o -"},
         StreamCase{"ConvertedFont", kCliQuoted + " convert --unicode font.tbrn -o NAMED",
                    kCliQuoted + " convert --unicode font.tbrn -o -"},
         StreamCase{"AddedCharacters",
