@@ -31,7 +31,8 @@ void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
 
 class CharListSyntaxTest : public ::testing::TestWithParam<TwinCase> {};
 
-std::string RunWriting(const testing::TempDir& dir, const std::string& command, const std::string& out) {
+std::string RunWriting(const testing::TempDir& dir, const std::string& command,
+                       const std::string& out) {
   const std::string setup = kCli + " import" + kFace +
                             "--chars 'Basic Latin,U+2190-U+2193' -o u.tbrn && printf '\\357\\273"
                             "\\2770123' > bom.txt && ";
@@ -73,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kImport + "--chars U+2190-U+21FF -o OUT"},
         TwinCase{"ImportCodePageByScript", kImport + "--chars GREEK -o OUT",
                  kImport + "--chars cp1253 -o OUT"},
-        TwinCase{"AddHexRange",
-                 kCli + " add u.tbrn" + kFace + "--chars 0x410-0x42F -o OUT",
+        TwinCase{"AddHexRange", kCli + " add u.tbrn" + kFace + "--chars 0x410-0x42F -o OUT",
                  kCli + " add u.tbrn" + kFace + "--chars U+0410-U+042F -o OUT"},
         TwinCase{"ExportBlockName", kExport + "--chars 'basic latin' u.tbrn OUT",
                  kExport + "--chars 0x20-0x7E u.tbrn OUT"},
@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The usage that follows is the Unicode import's, not the code-page import's.
         RefusedCase{"ImportRangeBackwards", "import" + kFace + "--chars 0x39-0x30 -o x.tbrn",
                     "tobrin-cli: --chars: '0x39-0x30' runs backwards\n" + kUnicodeImportUsage},
-        RefusedCase{"ImportUnknownName", "import" + kFace + "--chars 'Basic Latin,Klingon' -o x.tbrn",
+        RefusedCase{"ImportUnknownName",
+                    "import" + kFace + "--chars 'Basic Latin,Klingon' -o x.tbrn",
                     "tobrin-cli: --chars: 'Klingon' is no U+XXXX range, code page (cp1252) or "
                     "Unicode block name\n" +
                         kUnicodeImportUsage},
@@ -127,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--size POINTS\n"
                     "                         [--bold] [--italic] [--chars LIST...] [-o OUT|-d "
                     "DIR]\n"},
-        RefusedCase{"FontAndCharactersFromStandardInput",
-                    "info --rom --chars-from - - < /dev/null",
+        RefusedCase{"FontAndCharactersFromStandardInput", "info --rom --chars-from - - < /dev/null",
                     "tobrin-cli: standard input holds the font or the characters, not both\n"
                     "usage: tobrin-cli info [--rom] FONT.tbrn|-\n"}),
     [](const auto& test) { return std::string(test.param.name); });

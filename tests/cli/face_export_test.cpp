@@ -46,11 +46,10 @@ TEST_P(FaceExportTest, GivesTheBytesOfImportThenExport) {
   fs::create_directory(dir / "two");
   const std::string out = c.out.empty() ? "" : " " + c.out;
   const std::string export_ = kCli + " export --tag auto --no-timestamp " + c.options;
-  const auto two =
-      RunProgram({"/bin/sh", "-c",
-                  "cd two && " + kCli + " import " + c.face + " -o ../font.tbrn && " + export_ +
-                      " ../font.tbrn" + out},
-                 dir.Path());
+  const auto two = RunProgram({"/bin/sh", "-c",
+                               "cd two && " + kCli + " import " + c.face + " -o ../font.tbrn && " +
+                                   export_ + " ../font.tbrn" + out},
+                              dir.Path());
   ASSERT_EQ(two.ExitCode, 0) << two.Err;
   const auto one =
       RunProgram({"/bin/sh", "-c", "cd one && " + export_ + " " + c.face + out}, dir.Path());
@@ -76,19 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
         FaceExportCase{"CodePageC", "--family 'DejaVu Sans' --size 9", "", "font.x"},
         FaceExportCase{"CodePageBdf", "--family 'DejaVu Sans' --bold --size 9", "--format bdf",
                        "font.x"},
-        FaceExportCase{"CodePageStoredName", "--family 'DejaVu Sans' --size 9", "--format gfx",
-                       ""},
+        FaceExportCase{"CodePageStoredName", "--family 'DejaVu Sans' --size 9", "--format gfx", ""},
         FaceExportCase{"UnicodeC", kUnicodeFace, "--format c", "font.x"},
         FaceExportCase{"UnicodeGfx", kUnicodeFace, "--format gfx", "font.x"},
         FaceExportCase{"UnicodeU8g2", kUnicodeFace, "--format u8g2", "font.x"},
         FaceExportCase{"UnicodeLvgl8", kUnicodeFace, "--format lvgl --lvgl 8", "font.x"},
         FaceExportCase{"UnicodeRaw", kUnicodeFace, "--format raw --scan columns", "font.x"},
         FaceExportCase{"UnicodeBySymbols",
-                       "--family 'DejaVu Sans' --size 12 --symbols '25\xC2\xB0" "C'",
+                       "--family 'DejaVu Sans' --size 12 --symbols '25\xC2\xB0"
+                       "C'",
                        "--format u8g2", ""},
-        FaceExportCase{"FileFace",
-                       "--file DEJAVU --size 11 --chars 'basic latin'",
-                       "--format lvgl", "font.x"}),
+        FaceExportCase{"FileFace", "--file DEJAVU --size 11 --chars 'basic latin'", "--format lvgl",
+                       "font.x"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct RefusedCase {
