@@ -139,7 +139,9 @@ std::optional<int> OpenAnyFontOrReport(std::span<const std::byte> bytes, const s
     return std::nullopt;
   }
   std::string reason;
-  const ReadResult result = OpenFontBytes(session, bytes, file, name, &reason);
+  // The session names a file by its file name, as the window's Open does.
+  const std::string shown = file.empty() ? name : file.filename().string();
+  const ReadResult result = OpenFontBytes(session, bytes, file, shown, &reason);
   if (result == ReadResult::Read) return std::nullopt;
   return FailureWithReason(name, ResultMessage(result), PrintableText(reason));
 }
