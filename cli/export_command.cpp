@@ -288,7 +288,13 @@ std::optional<int> ReadFaceRequest(const CommandLine& line,
   if (line.operands.size() > (output ? 0u : 1u)) {
     return UsageError("export of --family or --file takes no font file, only OUT");
   }
-  if (auto failed = CheckStandardInput(line, {})) return failed;
+  // The lists are checked here, so that a wrong one shows export's usage; import reads the
+  // files itself (standard input only once).
+  for (const GivenOption& option : line.options) {
+    std::string error;
+    if (option.name == "chars" && !ParseCharList(option.value, UnicodeBlocks(), &error))
+      return UsageError("--chars: " + error);
+  }
   request.importsFace = true;
   request.importArguments = ImportArguments(line);
   request.fonts = {PrintableText(face.family ? *face.family : *face.file)};

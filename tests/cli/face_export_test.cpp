@@ -103,6 +103,7 @@ TEST_P(RefusedFaceExportTest, WritesNothing) {
   const auto run = RunProgram({"/bin/sh", "-c", kCli + " export " + GetParam().args}, dir.Path());
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_EQ(run.Err.substr(0, run.Err.find('\n')), "tobrin-cli: " + GetParam().message);
+  EXPECT_NE(run.Err.find("\nusage: tobrin-cli export"), std::string::npos) << run.Err;
   EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
