@@ -2,6 +2,7 @@
 //                --chars LIST [--chars-from FILE] [--replace] [-o OUT.tbrn]
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,17 +19,19 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli add FONT.tbrn --family NAME|--file PATH [--face N]\n"
-    "                      --size POINTS|--px PIXELS --chars LIST [--chars-from FILE]\n"
-    "                      [--replace] [-o OUT.tbrn]\n"
+    "usage: tobrin-cli add FONT.tbrn|- --family NAME|--file PATH [--face N]\n"
+    "                      --size POINTS|--px PIXELS\n"
+    "                      --chars LIST|--symbols TEXT|--chars-from FILE... [--replace]\n"
+    "                      [-o OUT.tbrn|-]\n"
     "\n"
     "Draws the chosen characters of a second face (an icon or symbol font, a face of another\n"
     "script) into the Unicode font FONT.tbrn at its cell size, the face's baseline on the\n"
     "font's. Ink beyond the cell is cut off. Characters the font has stay as they are unless\n"
     "--replace is given; characters the face lacks are listed.\n"
     "\n"
-    "      --chars LIST, --chars-from FILE, --family, --file, --face, --size, --px, --bold,\n"
-    "                       --italic as for import ('tobrin-cli import --chars - --help')\n"
+    "      --chars LIST, --symbols TEXT, --chars-from FILE, --family, --file, --face,\n"
+    "      --size, --px, --bold, --italic\n"
+    "                       as for import\n"
     "      --replace        draw the characters the font already has again\n"
     "  -o, --output FILE    write the font there instead of over FONT.tbrn\n"
     "  -h, --help           show this help and exit\n"
@@ -58,25 +61,28 @@ int RunAddCommand(int argc, char** argv) {
     if (option.name == "output") outPath = option.value;
   if (outPath.empty()) return UsageError("-o needs a file name");
   std::vector<char32_t> codes;
+  if (auto failed = CheckStandardInput(line, line.operands)) return *failed;
   if (auto failed = ReadChosenCharacters(line, codes)) return *failed;
 
-  UnicodeFont font;
-  if (!IsUnicodeFontFile(fontPath)) {
-    FontSession codePageFont;
-    if (auto failed = ReadFontOrReport(codePageFont.Session(), fontPath)) return *failed;
-    return Failure(fontPath,
+  FontSession codePageFont;
+  std::unique_ptr<UnicodeFont> read;
+  if (auto failed = ReadAnyFontOrReport(fontPath, codePageFont.Session(), read)) return *failed;
+  if (!read) {
+    return Failure(InputName(fontPath),
                    "a font of one code page takes no other characters; make it a "
                    "Unicode font first with 'tobrin-cli convert --unicode'");
   }
-  if (auto failed = ReadUnicodeFontOrReport(font, fontPath)) return *failed;
+  UnicodeFont& font = *read;
   ChosenFace face;
   if (auto failed = OpenChosenFace(line, "add", face)) return *failed;
 
   const AddedCharacters added = AddCharacters(font, *face.Renderer, codes, line.Has("replace"));
-  const WriteResult written = WriteUnicodeFontFile(font, outPath, TextOf(font.OutFileName));
-  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
-  std::cout << "Added " << added.Added << (added.Added == 1 ? " character" : " characters")
-            << ", replaced " << added.Replaced << "; the font has " << font.Size() << '\n';
+  if (auto failed = SaveUnicodeFontOrReport(font, outPath, TextOf(font.OutFileName)))
+    return *failed;
+  // Standard output holds the font; the report goes with the notes.
+  std::ostream& report = outPath == kStandardStream ? std::cerr : std::cout;
+  report << "Added " << added.Added << (added.Added == 1 ? " character" : " characters")
+         << ", replaced " << added.Replaced << "; the font has " << font.Size() << '\n';
   // The warning an import of the same characters gives.
   if (added.LimitWarning) std::cerr << *added.LimitWarning << '\n';
   if (!added.Kept.empty()) {

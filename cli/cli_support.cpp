@@ -1,15 +1,20 @@
 #include "cli/cli_support.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "cli/commands.h"
 #include "cli/printable_text.h"
+#include "font/unicode_font_file.h"
 #include "session/edit_session.h"
 #include "session/file_commands.h"
 #include "session/stream_commands.h"
@@ -21,29 +26,39 @@ namespace {
 // The help text of the command being run, whose usage a usage error prints.
 std::string_view commandHelp;
 
+// Where standard output's bytes go while a StandardOutputCapture lives.
+StandardOutputCapture* capture = nullptr;
+
 }  // namespace
 
 void PrintUsage(std::ostream& out) {
   out << "usage: tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch fixed|proportional]\n"
          "                         [--gap N] [--space N] [--format c|bdf|bmp|gfx|u8g2|lvgl|raw]\n"
-         "                         [--chars RANGES] [--lvgl 8|9] [--scan rows|columns]\n"
-         "                         [--bit-order msb|lsb] [--crop ink|cell]\n"
-         "                         FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|OUT|-]\n"
+         "                         [--chars LIST] [--symbols TEXT] [--chars-from FILE]\n"
+         "                         [--lvgl 8|9] [--scan rows|columns] [--bit-order msb|lsb]\n"
+         "                         [--crop ink|cell]\n"
+         "                         FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|OUT|-] | FONT.tbrn -o OUT\n"
          "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
-         "       tobrin-cli info [--rom [--chars RANGES]] FONT.tbrn|-\n"
+         "       tobrin-cli export [OPTIONS] --family NAME|--file PATH [--face N]\n"
+         "                         --size POINTS|--px PIXELS [--bold] [--italic] [--chars LIST]\n"
+         "                         [-o OUT|-|-d DIR]\n"
+         "       tobrin-cli info [--rom [--chars LIST]] FONT.tbrn|-\n"
          "       tobrin-cli import --family NAME --size POINTS|--px PIXELS [--bold] [--italic]\n"
          "                         [--underline] [--strikeout] [--charset N] -o FONT.tbrn|-\n"
          "       tobrin-cli import --file PATH [--face N] --size POINTS|--px PIXELS [--underline]\n"
          "                         [--strikeout] [--charset N] -o FONT.tbrn|-\n"
          "       tobrin-cli import --family NAME|--file PATH --size POINTS|--px PIXELS\n"
-         "                         --chars LIST [--chars-from FILE] -o FONT.tbrn|-\n"
-         "       tobrin-cli add FONT.tbrn --family NAME|--file PATH --size POINTS|--px PIXELS\n"
-         "                         --chars LIST [--replace] [-o OUT.tbrn]\n"
-         "       tobrin-cli convert --unicode FONT.tbrn -o OUT.tbrn\n"
+         "                         --chars LIST|--symbols TEXT|--chars-from FILE|-... -o "
+         "FONT.tbrn|-\n"
+         "       tobrin-cli add FONT.tbrn|- --family NAME|--file PATH --size POINTS|--px PIXELS\n"
+         "                         --chars LIST|--symbols TEXT|--chars-from FILE... [--replace]\n"
+         "                         [-o OUT.tbrn|-]\n"
+         "       tobrin-cli convert --unicode FONT.tbrn|- -o OUT.tbrn|-\n"
          "       tobrin-cli render FONT.tbrn|- TEXT -o OUT.png|- [--scale N] [--display WxH]\n"
          "       tobrin-cli render FONT.tbrn|- --text-file FILE -o OUT.png|- [...]\n"
          "       tobrin-cli [COMMAND] --help | --version\n"
-         "       (-d is short for --directory, -o for --output)\n";
+         "       (-d is short for --directory, -o for --output; a LIST is U+XXXX, 0xXX or decimal\n"
+         "       numbers and ranges of them, block and code-page names: see import --chars)\n";
 }
 
 void UseCommandHelp(std::string_view help) { commandHelp = help; }
@@ -71,6 +86,16 @@ int Failure(std::string_view path, std::string_view message) {
   return kExitFailure;
 }
 
+int FailureWithReason(std::string_view path, std::string_view message, std::string_view reason) {
+  Failure(path, message);
+  if (!reason.empty()) std::cerr << "tobrin-cli: " << path << ": " << reason << '\n';
+  return kExitFailure;
+}
+
+int WriteFailure(std::string_view path, WriteResult result) {
+  return FailureWithReason(path, ResultMessage(result), std::strerror(LastWriteError()));
+}
+
 std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view help) {
   if (line.problem != LineProblem::None) return UsageError(ProblemText(line));
   if (line.help) {
@@ -84,46 +109,88 @@ std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view
   return std::nullopt;
 }
 
-std::optional<int> ReadFontOrReport(EditSession& session, const std::string& path) {
-  if (path == kStandardStream) {
-    constexpr std::string_view kName = "standard input";
-    std::vector<std::byte> bytes;
-    char chunk[65536];
-    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin)) {
-      const auto* first = reinterpret_cast<const std::byte*>(chunk);
-      bytes.insert(bytes.end(), first, first + got);
-    }
-    if (std::ferror(stdin)) return Failure(kName, ResultMessage(ReadResult::CannotOpen));
-    const ReadResult result = OpenDocumentBytes(session, bytes, std::string(kName));
-    if (result == ReadResult::Read) return std::nullopt;
-    return Failure(kName, ResultMessage(result));
+std::string InputName(const std::string& path) {
+  return path == kStandardStream ? "standard input" : PrintableText(path);
+}
+
+std::optional<int> ReadInputOrReport(const std::string& path, std::size_t limit,
+                                     std::vector<std::byte>& bytes) {
+  const int error = path == kStandardStream ? ReadDescriptorBytes(STDIN_FILENO, limit, bytes)
+                                            : ReadFileBytes(path, limit, bytes);
+  if (error == 0) return std::nullopt;
+  return FailureWithReason(InputName(path), ResultMessage(ReadResult::CannotOpen),
+                           std::strerror(error));
+}
+
+std::optional<int> ReadAnyFontOrReport(const std::string& path, EditSession& session,
+                                       std::unique_ptr<UnicodeFont>& unicode) {
+  std::vector<std::byte> bytes;
+  if (auto failed = ReadInputOrReport(path, kFontFileReadLimit, bytes)) return failed;
+  const std::filesystem::path file =
+      path == kStandardStream ? std::filesystem::path() : std::filesystem::path(path);
+  return OpenAnyFontOrReport(bytes, InputName(path), file, session, unicode);
+}
+
+std::optional<int> OpenAnyFontOrReport(std::span<const std::byte> bytes, const std::string& name,
+                                       const std::filesystem::path& file, EditSession& session,
+                                       std::unique_ptr<UnicodeFont>& unicode) {
+  if (HasUnicodeSignature(bytes)) {
+    auto font = std::make_unique<UnicodeFont>();
+    std::string error;
+    if (!ReadUnicodeFontBytes(*font, bytes, &error)) return Failure(name, error);
+    unicode = std::move(font);
+    return std::nullopt;
   }
-  ReadResult result = OpenDocument(session, path);
+  std::string reason;
+  // The session names a file by its file name, as the window's Open does.
+  const std::string shown = file.empty() ? name : file.filename().string();
+  const ReadResult result = OpenFontBytes(session, bytes, file, shown, &reason);
+  if (result == ReadResult::Read) return std::nullopt;
+  return FailureWithReason(name, ResultMessage(result), PrintableText(reason));
+}
+
+std::optional<int> ReadFontOrReport(EditSession& session, const std::string& path) {
+  std::unique_ptr<UnicodeFont> unicode;
+  if (auto failed = ReadAnyFontOrReport(path, session, unicode)) return failed;
   // The commands that read through here work on a font of one code page; a Unicode font has
   // commands of its own.
-  if (result == ReadResult::Read && session.HoldsUnicode()) result = ReadResult::UnicodeFontFile;
-  if (result == ReadResult::Read) return std::nullopt;
-  return Failure(PrintableText(path), ResultMessage(result));
+  if (unicode) return Failure(InputName(path), ResultMessage(ReadResult::UnicodeFontFile));
+  return std::nullopt;
 }
 
 std::optional<int> SaveFontOrReport(EditSession& session, const std::string& path) {
   if (path == kStandardStream) return WriteOutputOrReport(path, SaveDocumentBytes(session));
   const WriteResult written = SaveDocumentAs(session, path);
   if (written == WriteResult::Written) return std::nullopt;
-  return Failure(PrintableText(path), ResultMessage(written));
+  return WriteFailure(PrintableText(path), written);
 }
 
+std::optional<int> SaveUnicodeFontOrReport(UnicodeFont& font, const std::string& path,
+                                           std::string_view outputName) {
+  StoreText(font.OutFileName, outputName);
+  return WriteOutputOrReport(path, SerializeUnicodeFontFile(font));
+}
+
+StandardOutputCapture::StandardOutputCapture() { capture = this; }
+StandardOutputCapture::~StandardOutputCapture() { capture = nullptr; }
+
 std::optional<int> WriteOutputOrReport(const std::string& path, std::span<const std::byte> bytes) {
+  if (path == kStandardStream && capture != nullptr) {
+    capture->Bytes.insert(capture->Bytes.end(), bytes.begin(), bytes.end());
+    return std::nullopt;
+  }
   if (path == kStandardStream) {
+    errno = 0;
     const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     if (written != bytes.size() || std::fflush(stdout) != 0) {
-      return Failure("standard output", ResultMessage(WriteResult::WriteFailed));
+      return FailureWithReason("standard output", ResultMessage(WriteResult::WriteFailed),
+                               std::strerror(errno != 0 ? errno : EIO));
     }
     return std::nullopt;
   }
   const WriteResult written = WriteFileSafely(path, bytes);
   if (written == WriteResult::Written) return std::nullopt;
-  return Failure(PrintableText(path), ResultMessage(written));
+  return WriteFailure(PrintableText(path), written);
 }
 
 std::optional<std::string> FontInTheWay(const std::string& path) {

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "font/font_file.h"
 #include "font/safe_file_writer.h"
+#include "font/unicode_font.h"
 #include "session/edit_session.h"
 
 // What every command of tobrin-cli shares: the usage text and the way errors are reported.
@@ -36,14 +41,18 @@ int RefusedRequest(std::string_view message);
 // read or write is the window's own, ResultMessage(result).
 int Failure(std::string_view path, std::string_view message);
 
+// Failure with the reason on the next line, "tobrin-cli: <path>: <reason>": the system's ("No
+// such file or directory") or the reader's. Without a reason, Failure alone.
+int FailureWithReason(std::string_view path, std::string_view message, std::string_view reason);
+
+// A failed write of `path`: ResultMessage(result), and the system's reason the safe writer
+// noted (LastWriteError) on the next line.
+int WriteFailure(std::string_view path, WriteResult result);
+
 // What every command does first with its command line: a problem in it is a usage error;
 // --help prints `help` and --version the version, both to stdout with kExitOk. Nothing when
 // the command goes on.
 std::optional<int> AnswerCommonOptions(const CommandLine& line, std::string_view help);
-
-// --chars RANGES of export and info --rom (ParseCharRanges) went wrong.
-inline constexpr std::string_view kCharRangesUsage =
-    "--chars takes ranges such as 0x20-0x7E,0xA0-0xFF (numbers up to 0x10FFFF)";
 
 // A whole decimal number and nothing else ("12", "-3"; not "", " 12" or "12pt"), or nothing.
 std::optional<int> ParseInt(std::string_view text);
@@ -56,9 +65,46 @@ std::optional<std::string> FontInTheWay(const std::string& path);
 // "-" in place of a file: standard input for a font read, standard output for a file written.
 inline constexpr std::string_view kStandardStream = "-";
 
-// Opens FONT.tbrn in the session ("-": from standard input) as the window's Open does; on
-// failure, a Unicode font among them, prints the error and returns the exit code.
+// The bytes of an input file, or of standard input for "-", read once from the start (a pipe,
+// FIFO or /dev/stdin as a file), at most `limit` of them; on failure prints "Can't open file
+// for read" and the system's reason and returns the exit code.
+std::optional<int> ReadInputOrReport(const std::string& path, std::size_t limit,
+                                     std::vector<std::byte>& bytes);
+
+// The name an input goes by in messages: "standard input" for "-", else the path as printed.
+std::string InputName(const std::string& path);
+
+// Reads FONT.tbrn ("-": standard input) once and opens it by its layout: a code-page font in
+// the session as the window's Open does, a Unicode font into `unicode` as it is stored. On
+// failure prints the error and its reason and returns the exit code.
+std::optional<int> ReadAnyFontOrReport(const std::string& path, EditSession& session,
+                                       std::unique_ptr<UnicodeFont>& unicode);
+
+// The same on a font file's bytes already read; `name` names them in messages, `file` is the
+// session's current file (empty for bytes from a stream or made in memory).
+std::optional<int> OpenAnyFontOrReport(std::span<const std::byte> bytes, const std::string& name,
+                                       const std::filesystem::path& file, EditSession& session,
+                                       std::unique_ptr<UnicodeFont>& unicode);
+
+// While one lives, what the command line writes to standard output ("-") through
+// WriteOutputOrReport is kept in Bytes instead: export runs import on it to export a face in
+// one step, with the very bytes import writes. One at a time.
+class StandardOutputCapture {
+ public:
+  StandardOutputCapture();
+  ~StandardOutputCapture();
+  StandardOutputCapture(const StandardOutputCapture&) = delete;
+  StandardOutputCapture& operator=(const StandardOutputCapture&) = delete;
+  std::vector<std::byte> Bytes;
+};
+
+// The same for a command that works on a font of one code page: a Unicode font is refused.
 std::optional<int> ReadFontOrReport(EditSession& session, const std::string& path);
+
+// Writes the Unicode font with `outputName` stored in it to `path`, or to standard output for
+// "-"; on failure prints the error and returns the exit code.
+std::optional<int> SaveUnicodeFontOrReport(UnicodeFont& font, const std::string& path,
+                                           std::string_view outputName);
 
 // Saves the session's font to `path` as the window's Save as does, or to standard output for
 // "-"; on failure prints the error and returns the exit code.

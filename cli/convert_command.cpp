@@ -23,7 +23,7 @@ constexpr std::string_view kHelp =
     "undefined goes to U+F000 + code when its cell has ink. Cell, names and settings stay.\n"
     "\n"
     "      --unicode        make a Unicode font (the one conversion there is)\n"
-    "  -o, --output FILE    the .tbrn file to write\n"
+    "  -o, --output FILE    the .tbrn file to write; '-' writes it to standard output\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n";
 
@@ -49,9 +49,11 @@ int RunConvertCommand(int argc, char** argv) {
   if (auto failed = ReadFontOrReport(codePageFont.Session(), fontPath)) return *failed;
   UnicodeFont font;
   ConvertToUnicodeFont(codePageFont.Document(), font);
-  const WriteResult written = WriteUnicodeFontFile(font, outPath, TextOf(font.OutFileName));
-  if (written != WriteResult::Written) return Failure(outPath, ResultMessage(written));
-  std::cout << "Converted " << font.Size() << " characters\n";
+  if (auto failed = SaveUnicodeFontOrReport(font, outPath, TextOf(font.OutFileName)))
+    return *failed;
+  // Standard output holds the font; the report goes to the error stream then.
+  (outPath == kStandardStream ? std::cerr : std::cout)
+      << "Converted " << font.Size() << " characters\n";
   return kExitOk;
 }
 

@@ -1,4 +1,4 @@
-// tobrin-cli export [--format ID] [--chars RANGES] [--tag HEX|auto] [--no-timestamp]
+// tobrin-cli export [--format ID] [--chars LIST] [--tag HEX|auto] [--no-timestamp]
 //                   [--pitch P] [--gap N] [--space N] FONT.tbrn [OUT.c|OUT.bmp|OUT.bdf|-]
 // tobrin-cli export [...] -d DIR FONT.tbrn...
 
@@ -21,6 +21,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/export_clashes.h"
+#include "cli/face_options.h"
 #include "cli/font_session.h"
 #include "cli/printable_text.h"
 #include "cli/unicode_support.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr std::string_view kHelp =
     "usage: tobrin-cli export [OPTIONS] FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|-]\n"
     "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
+    "       tobrin-cli export [OPTIONS] --family NAME|--file PATH [--face N] --size POINTS\n"
+    "                         [--bold] [--italic] [--chars LIST...] [-o OUT|-d DIR]\n"
     "\n"
     "Writes a font as C source with proportional-font tables (GUI_FONT_PROP, GUI_CHARINFO and\n"
     "one bit-pattern array per glyph). Without OUT.c the output name stored in the font is\n"
@@ -46,12 +49,25 @@ constexpr std::string_view kHelp =
     "the font from standard input.\n"
     "An OUT.c ending in \".bmp\" instead gets the 256 glyphs as a 16 x 16 sheet, a 1-bit BMP;\n"
     "one ending in \".bdf\" gets a BDF 2.1 bitmap font with the code page's characters.\n"
+    "With --family or --file it imports the face as 'tobrin-cli import' does (with --chars,\n"
+    "--symbols or --chars-from a Unicode font of those characters) and exports that font in\n"
+    "one step, with no .tbrn file between: the same bytes as import, then export.\n"
     "\n"
+    "  -o, --output OUT     the file to write, in place of the OUT operand\n"
     "  -d, --directory DIR  write each FONT.tbrn given into DIR under its stored output name\n"
     "      --format ID      the output's format (below) instead of the one OUT's extension\n"
-    "                       chooses; without OUT, the stored name takes its extension\n"
-    "      --chars RANGES   only these characters, by their number in the output, for the\n"
-    "                       formats other than c, bdf and bmp: e.g. 0x20-0x7E,0x410-0x44F\n"
+    "                       chooses; without OUT, the stored name takes its extension,\n"
+    "                       after \"_ID\" for the formats that share one (font_gfx.h)\n"
+    "      --family, --file, --face, --size, --bold, --italic\n"
+    "                       the face to import and export, as for import\n"
+    "      --chars LIST     only these characters, by their number in the output, for the\n"
+    "                       formats other than c, bdf and bmp: numbers U+XXXX, 0xXX or\n"
+    "                       decimal and ranges of them (0x20-0x7E,U+0410-U+044F), Unicode\n"
+    "                       block and code-page names or the start of one (\"Basic Latin\",\n"
+    "                       cyrillic, cp1251), as import --chars takes them\n"
+    "      --symbols TEXT   also the characters of the UTF-8 TEXT (\"0123456789:\")\n"
+    "      --chars-from FILE  also the characters of a UTF-8 text file ('-': standard input);\n"
+    "                       with a face, the three choose the characters to import\n"
     "      --lvgl 9|8       the LVGL version the lvgl format is for (9 unless given)\n"
     "      --scan rows|columns\n"
     "                       raw: glyphs row by row, or in 8-row pages a byte a column\n"
@@ -73,11 +89,12 @@ constexpr std::string_view kHelp =
     "stamp is the local time, or SOURCE_DATE_EPOCH (seconds since 1970) in UTC. The fonts of\n"
     "one call must not define the same name or write the same file.\n";
 
-// Options in the order of the help text; further ones get a row here and a branch below.
+// Options in the order of the help text; further ones get a row here and a branch below. The
+// face and the characters are read as import reads them (kFaceAndCharacterOptions).
 constexpr OptionRow kOptions[] = {
     {"directory", 'd', true, "a folder"},
+    {"output", 'o', true, "a file name"},
     {"format", 0, true, "a format"},
-    {"chars", 0, true, "character ranges"},
     {"lvgl", 0, true, "'9' or '8'"},
     {"scan", 0, true, "'rows' or 'columns'"},
     {"bit-order", 0, true, "'msb' or 'lsb'"},
@@ -88,6 +105,12 @@ constexpr OptionRow kOptions[] = {
     {"gap", 0, true, "a number"},                     // stored in the font, for this
     {"space", 0, true, "a number"},                   // export only
 };
+
+std::vector<OptionRow> OptionRows() {
+  std::vector<OptionRow> rows(std::begin(kOptions), std::end(kOptions));
+  rows.insert(rows.end(), std::begin(kFaceAndCharacterOptions), std::end(kFaceAndCharacterOptions));
+  return rows;
+}
 
 constexpr std::string_view kAutoTag = "auto";
 constexpr std::string_view kStandardOutput = "-";
@@ -100,8 +123,11 @@ struct TagRule {
 
 struct ExportRequest {
   std::vector<std::string> fonts;
-  std::optional<std::string> out;        // OUT.c or "-", with one font only
-  std::optional<std::string> directory;  // -d DIR
+  // --family or --file: the one font is that face imported, named so in messages.
+  bool importsFace = false;
+  std::vector<std::string> importArguments;  // import's command line for the face
+  std::optional<std::string> out;            // OUT.c or "-", with one font only
+  std::optional<std::string> directory;      // -d DIR
   TagRule tag;
   std::string timeStamp;
   SpacingOverride spacing;             // --pitch, --gap, --space: for this export only
@@ -112,9 +138,10 @@ struct ExportRequest {
 // One font on its way out.
 struct FontExport {
   std::string fontPath;
-  FontSession font;                      // opened as the window opens it
-  std::unique_ptr<UnicodeFont> unicode;  // instead of the session's font for a Unicode font
-  std::string storedName;                // the output name stored in the font
+  std::optional<std::vector<std::byte>> image;  // the font's file in memory, for a face imported
+  FontSession font;                             // opened as the window opens it
+  std::unique_ptr<UnicodeFont> unicode;         // instead of the session's font for a Unicode font
+  std::string storedName;                       // the output name stored in the font
   std::string outPath;
   std::string outputName;
   const FileFormat* format = nullptr;
@@ -232,9 +259,77 @@ std::optional<int> ReadOperands(const std::vector<std::string>& operands, Export
   return std::nullopt;
 }
 
+// import's command line for the face of --family or --file: the face's and the characters'
+// options as given, the font written to standard output.
+std::vector<std::string> ImportArguments(const CommandLine& line) {
+  std::vector<std::string> args = {"import"};
+  for (const GivenOption& option : line.options) {
+    const auto row = std::find_if(
+        std::begin(kFaceAndCharacterOptions), std::end(kFaceAndCharacterOptions),
+        [&option](const OptionRow& candidate) { return candidate.name == option.name; });
+    if (row == std::end(kFaceAndCharacterOptions)) continue;
+    args.push_back("--" + std::string(option.name));
+    if (row->takesValue) args.push_back(option.value);
+  }
+  args.insert(args.end(), {"-o", std::string(kStandardStream)});
+  return args;
+}
+
+// The export of a face: no font file among the operands, at most OUT (or -o OUT); the face
+// checked as import checks it; the characters are the import's.
+std::optional<int> ReadFaceRequest(const CommandLine& line,
+                                   const std::optional<std::string>& output,
+                                   ExportRequest& request) {
+  FaceRequest face;
+  for (const GivenOption& option : line.options) {
+    if (auto failed = ReadFaceOption(option, face)) return failed;
+  }
+  if (auto failed = CheckFaceRequest(face, "export")) return failed;
+  if (line.operands.size() > (output ? 0u : 1u)) {
+    return UsageError("export of --family or --file takes no font file, only OUT");
+  }
+  // The lists are checked here, so that a wrong one shows export's usage; import reads the
+  // files itself (standard input only once).
+  for (const GivenOption& option : line.options) {
+    std::string error;
+    if (option.name == "chars" && !ParseCharList(option.value, UnicodeBlocks(), &error))
+      return UsageError("--chars: " + error);
+  }
+  request.importsFace = true;
+  request.importArguments = ImportArguments(line);
+  request.fonts = {PrintableText(face.family ? *face.family : *face.file)};
+  if (output) request.out = output;
+  if (!line.operands.empty()) request.out = line.operands.front();
+  if (request.directory && request.directory->empty()) return UsageError("-d needs a folder");
+  if (request.out) {
+    if (const std::optional<std::string> font = FontInTheWay(*request.out))
+      return UsageError(*font + ", not OUT");
+  }
+  return std::nullopt;
+}
+
+// Imports the face as 'tobrin-cli import' does, its font file kept in memory: the very bytes
+// import writes, with its notes and warnings. The exit code when the import fails.
+std::optional<int> ImportFace(const ExportRequest& request, std::vector<std::byte>& image) {
+  std::vector<std::string> args = request.importArguments;
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  int result = kExitOk;
+  {
+    StandardOutputCapture capture;
+    result = RunImportCommand(static_cast<int>(args.size()), argv.data());
+    image = std::move(capture.Bytes);
+  }
+  UseCommandHelp(kHelp);
+  if (result != kExitOk) return result;
+  return std::nullopt;
+}
+
 // The request from the command line and the environment, or the exit code of a bad one.
 std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
-  const CommandLine line = ReadCommandLine(argc, argv, kOptions);
+  const std::vector<OptionRow> rows = OptionRows();
+  const CommandLine line = ReadCommandLine(argc, argv, rows);
   if (auto answered = AnswerCommonOptions(line, HelpText())) return answered;
 
   std::optional<std::int64_t> epoch;
@@ -248,10 +343,6 @@ std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
     } else if (option.name == "format") {
       request.format = FindFileFormat(option.value);
       if (!request.format) return UsageError("--format takes one of " + FileFormatIdList());
-    } else if (option.name == "chars") {
-      std::optional<std::vector<CharRange>> ranges = ParseCharRanges(option.value, nullptr);
-      if (!ranges) return UsageError(kCharRangesUsage);
-      request.options.Chars = std::move(*ranges);
     } else if (auto badValue = ReadFormatOption(option, request.options)) {
       return badValue;
     } else if (option.name == "tag" && option.value == kAutoTag) {
@@ -267,7 +358,20 @@ std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
     }
   }
 
-  return ReadOperands(line.operands, request);
+  std::optional<std::string> output;
+  for (const GivenOption& option : line.options)
+    if (option.name == "output") output = option.value;
+  if (output && request.directory) return UsageError("export takes -o OUT or -d DIR, not both");
+  if (output && output->empty()) return UsageError("-o needs a file name");
+  if (line.Has("family") || line.Has("file")) return ReadFaceRequest(line, output, request);
+  if (auto failed = ReadChosenRanges(line, request.options.Chars)) return failed;
+  std::vector<std::string> operands = line.operands;
+  if (output) {
+    if (operands.size() != 1) return UsageError("export with -o takes one font file");
+    operands.push_back(*output);
+  }
+  if (auto failed = ReadOperands(operands, request)) return failed;
+  return CheckStandardInput(line, request.fonts);
 }
 
 // The stored output name as a file name in the current folder, or the exit code when the font
@@ -288,15 +392,15 @@ std::optional<int> TakeStoredName(FontExport& font, bool mustBeWritable) {
 
 // Reads the font and settles where it goes and under which name.
 std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
-  if (IsUnicodeFontFile(font.fontPath)) {
-    font.unicode = std::make_unique<UnicodeFont>();
-    if (auto failed = ReadUnicodeFontOrReport(*font.unicode, font.fontPath)) return failed;
-    font.storedName = TextOf(font.unicode->OutFileName);
-  } else if (auto failed = ReadFontOrReport(font.font.Session(), font.fontPath)) {
+  if (font.image) {
+    if (auto failed =
+            OpenAnyFontOrReport(*font.image, font.fontPath, {}, font.font.Session(), font.unicode))
+      return failed;
+  } else if (auto failed = ReadAnyFontOrReport(font.fontPath, font.font.Session(), font.unicode)) {
     return failed;
-  } else {
-    font.storedName = font.font.Session().OutputName();
   }
+  font.storedName =
+      font.unicode ? TextOf(font.unicode->OutFileName) : font.font.Session().OutputName();
   font.format = request.format ? request.format
                 : request.out  ? &FileFormatOfPath(*request.out)
                                : &FileFormats().front();
@@ -336,22 +440,11 @@ std::string TagFor(const TagRule& rule, const FontExport& font, std::uint32_t cl
   return {};
 }
 
-int WriteToStandardOutput(const std::string& source) {
-  const std::size_t written = std::fwrite(source.data(), 1, source.size(), stdout);
-  if (written != source.size() || std::fflush(stdout) != 0) {
-    return Failure("standard output", ResultMessage(WriteResult::WriteFailed));
-  }
-  return kExitOk;
-}
-
 int WriteOut(const FontExport& font) {
   if (!font.privateUseCodes.empty()) std::cerr << BdfPrivateUseNote(font.privateUseCodes) << '\n';
-  if (font.outPath == kStandardOutput) return WriteToStandardOutput(font.source);
-  const WriteResult written = WriteFileSafely(
-      font.outPath, std::as_bytes(std::span(font.source.data(), font.source.size())));
-  if (written != WriteResult::Written)
-    return Failure(PrintableText(font.outPath), ResultMessage(written));
-  std::cout << "Wrote " << PrintableText(font.outPath) << '\n';
+  const std::span<const std::byte> bytes = std::as_bytes(std::span(font.source));
+  if (auto failed = WriteOutputOrReport(font.outPath, bytes)) return *failed;
+  if (font.outPath != kStandardOutput) std::cout << "Wrote " << PrintableText(font.outPath) << '\n';
   return kExitOk;
 }
 
@@ -362,12 +455,17 @@ int RunExportCommand(int argc, char** argv) {
   ExportRequest request;
   if (auto failed = ReadRequest(argc, argv, request)) return *failed;
 
-  // Every font is read and built before anything is written, so a clash writes nothing.
+  // Every font is read and built before anything is written, so a font that cannot be read
+  // or built, or a clash, writes nothing.
   std::vector<FontExport> fonts(request.fonts.size());
   const std::uint32_t clock = ExportTickCount();
   for (std::size_t i = 0; i < fonts.size(); ++i) {
     FontExport& font = fonts[i];
     font.fontPath = request.fonts[i];
+    if (request.importsFace) {
+      font.image.emplace();
+      if (auto failed = ImportFace(request, *font.image)) return *failed;
+    }
     if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
@@ -393,10 +491,13 @@ int RunExportCommand(int argc, char** argv) {
                                     : "': give each its own --tag, or use --tag auto"));
   }
 
+  // A file that cannot be written is reported and the others are written all the same; the
+  // exit status is the first failure's.
+  int status = kExitOk;
   for (const FontExport& font : fonts) {
-    if (const int result = WriteOut(font); result != kExitOk) return result;
+    if (const int result = WriteOut(font); result != kExitOk && status == kExitOk) status = result;
   }
-  return kExitOk;
+  return status;
 }
 
 }  // namespace tobrin::cli

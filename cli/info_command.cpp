@@ -1,5 +1,5 @@
 // tobrin-cli info FONT.tbrn
-// tobrin-cli info --rom [--chars RANGES] FONT.tbrn
+// tobrin-cli info --rom [--chars LIST] FONT.tbrn
 
 #include <cstdio>
 #include <iostream>
@@ -32,12 +32,18 @@ constexpr std::string_view kHelp =
     "\n"
     "      --rom      instead, what each export format's data takes in a 32-bit firmware's\n"
     "                 flash, in bytes, one line a format, and which is the smallest\n"
-    "      --chars RANGES  with --rom: only these characters for the formats that can\n"
-    "                 choose them (see tobrin-cli export --help)\n"
+    "      --chars LIST, --symbols TEXT, --chars-from FILE\n"
+    "                 with --rom: only these characters for the formats that can choose\n"
+    "                 them, as tobrin-cli export takes them (see its --help)\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n";
 
-constexpr OptionRow kOptions[] = {{"rom", 0, false}, {"chars", 0, true, "character ranges"}};
+constexpr OptionRow kOptions[] = {
+    {"rom", 0, false},
+    {"chars", 0, true, "a list of characters"},
+    {"symbols", 0, true, "a text"},
+    {"chars-from", 0, true, "a text file"},
+};
 
 }  // namespace
 
@@ -48,25 +54,14 @@ int RunInfoCommand(int argc, char** argv) {
   if (line.operands.empty()) return UsageError("info needs a font file");
   if (line.operands.size() > 1) return UsageError("info takes one font file");
 
+  const bool rom = line.Has("rom");
+  if (ChoosesCharacters(line) && !rom) return UsageError("--chars goes with --rom");
+  if (auto failed = CheckStandardInput(line, line.operands)) return *failed;
+  FormatOptions options;
+  if (auto failed = ReadChosenRanges(line, options.Chars)) return *failed;
   FontSession font;
   std::unique_ptr<UnicodeFont> unicode;
-  if (IsUnicodeFontFile(line.operands[0])) {
-    unicode = std::make_unique<UnicodeFont>();
-    if (auto failed = ReadUnicodeFontOrReport(*unicode, line.operands[0])) return *failed;
-  } else if (auto failed = ReadFontOrReport(font.Session(), line.operands[0])) {
-    return *failed;
-  }
-  bool rom = false;
-  FormatOptions options;
-  for (const GivenOption& option : line.options) {
-    if (option.name == "rom") rom = true;
-    if (option.name == "chars") {
-      std::optional<std::vector<CharRange>> ranges = ParseCharRanges(option.value, nullptr);
-      if (!ranges) return UsageError(kCharRangesUsage);
-      options.Chars = std::move(*ranges);
-    }
-  }
-  if (!options.Chars.empty() && !rom) return UsageError("--chars goes with --rom");
+  if (auto failed = ReadAnyFontOrReport(line.operands[0], font.Session(), unicode)) return *failed;
   if (rom) {
     std::cout << RomTableText(FormatCosts(font.Document(), options, unicode.get()));
     return kExitOk;

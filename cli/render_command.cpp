@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,8 @@ constexpr std::string_view kHelp =
     "      --text-file FILE\n"
     "                      the text to draw, read from FILE instead of TEXT\n"
     "      --scale N       screen pixels a device pixel takes, 1 to 8; default 1\n"
-    "      --display WxH   the display in device pixels, each 1 to 4096; default 128x64\n"
+    "      --display WxH   the display in device pixels, each 1 to 4096; default 128x64;\n"
+    "                      the display times the scale makes at most 8192 x 8192 pixels\n"
     "  -o, --output FILE   the PNG file to write; '-' writes it to standard output\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
@@ -61,7 +63,7 @@ constexpr OptionRow kOptions[] = {
 
 // Beyond this many pixels the picture is refused rather than drawn: a long text at a large
 // scale would otherwise ask for gigabytes.
-constexpr std::int64_t kMaxPicturePixels = 64 * 1024 * 1024;
+constexpr std::int64_t kMaxPicturePixels = 8192 * 8192;
 
 std::optional<int> SideOf(std::string_view text) {
   const std::optional<int> side = ParseInt(text);
@@ -191,18 +193,29 @@ int RunRenderCommand(int argc, char** argv) {
     typed = Unescaped(line.operands[1]);
   }
   EncodedText text;
-  const bool unicode = IsUnicodeFontFile(fontPath);
+  std::unique_ptr<UnicodeFont> unicodeFont;
+  if (auto failed = ReadAnyFontOrReport(fontPath, font.Session(), unicodeFont)) return *failed;
+  const bool unicode = unicodeFont != nullptr;
   if (unicode) {
     // The characters of the text, drawn from the Unicode font into a code-page line font.
-    if (auto failed = LineFontOfUnicodeFont(fontPath, typed, font.Scratch(), text)) return *failed;
+    if (auto failed = LineFontOfUnicodeFont(*unicodeFont, typed, font.Scratch(), text))
+      return *failed;
   } else {
-    if (auto failed = ReadFontOrReport(font.Session(), fontPath)) return *failed;
     text = EncodeText(font.Document().Params.Charset, typed);
   }
   const FontDocument& doc = font.Document();
   const draw::TextLayout layout = draw::LayOutText(doc, text.Codes, AdvanceRuleOf(doc));
   const std::int64_t columns = std::max(options.DisplayWidth, layout.Width);
   const std::int64_t rows = std::max(options.DisplayHeight, layout.Height);
+  if (std::int64_t{options.DisplayWidth} * options.DisplayHeight * options.Zoom * options.Zoom >
+      kMaxPicturePixels) {
+    return RefusedRequest(
+        "the " + SizeText(options.DisplayWidth, options.DisplayHeight) + " display at scale " +
+        std::to_string(options.Zoom) + " would make a picture of " +
+        SizeText(options.DisplayWidth * options.Zoom, options.DisplayHeight * options.Zoom) +
+        " pixels; render draws at most " + std::to_string(kMaxPicturePixels) +
+        " pixels (8192 x 8192): give a smaller --scale or --display");
+  }
   if (columns * rows * options.Zoom * options.Zoom > kMaxPicturePixels) {
     return RefusedRequest("the text is too long to draw: its picture would be " +
                           std::to_string(columns * options.Zoom) + " pixels wide");

@@ -51,11 +51,8 @@ std::string UnicodeInfoText(const UnicodeFont& font) {
   return text.str();
 }
 
-std::optional<int> LineFontOfUnicodeFont(const std::string& path, std::string_view utf8,
+std::optional<int> LineFontOfUnicodeFont(const UnicodeFont& font, std::string_view utf8,
                                          FontDocument& doc, EncodedText& text) {
-  UnicodeFont font;
-  std::string error;
-  if (!ReadUnicodeFontFile(font, path, &error)) return Failure(path, error);
   std::u32string characters;
   for (std::size_t offset = 0; offset < utf8.size();) {
     // A malformed sequence stands for U+FFFD, as the code-page line takes it.

@@ -23,9 +23,9 @@ std::string UnicodeInfoText(const UnicodeFont& font);
 // A line of UTF-8 text of a Unicode font made drawable by the code-page text line: `doc` gets
 // the font's cell and settings and, at codes from 32 on, the glyphs of the text's characters
 // the font has; `text` the codes of the line (control characters as themselves, which the
-// line skips) and the characters the font lacks. An exit code after the message when the font
-// cannot be read or the text holds more than 224 different characters of the font.
-std::optional<int> LineFontOfUnicodeFont(const std::string& path, std::string_view utf8,
+// line skips) and the characters the font lacks. An exit code after the message when the text
+// holds more than 224 different characters of the font.
+std::optional<int> LineFontOfUnicodeFont(const UnicodeFont& font, std::string_view utf8,
                                          FontDocument& doc, EncodedText& text);
 
 }  // namespace tobrin::cli

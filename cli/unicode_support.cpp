@@ -1,8 +1,10 @@
 #include "cli/unicode_support.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cstddef>
 #include <iostream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -14,36 +16,83 @@
 
 namespace tobrin::cli {
 
-std::optional<int> ReadUnicodeFontOrReport(UnicodeFont& font, const std::string& path) {
+namespace {
+
+// The most a text of characters may hold: far more than the plane's characters take in UTF-8.
+constexpr std::size_t kMaxCharacterText = std::size_t{64} << 20;
+
+// The characters of --symbols TEXT or --chars-from FILE; an exit code after the message.
+std::optional<int> ReadTextCharacters(const GivenOption& option, CharSet& chosen) {
+  std::string text = option.value;
+  std::string name = "--symbols";
+  if (option.name == "chars-from") {
+    std::vector<std::byte> bytes;
+    if (auto failed = ReadInputOrReport(option.value, kMaxCharacterText, bytes)) return failed;
+    text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    name = InputName(option.value);
+  }
   std::string error;
-  if (ReadUnicodeFontFile(font, path, &error)) return std::nullopt;
-  return Failure(path, error);
+  const std::optional<CharSet> set = CharactersOfText(text, &error);
+  if (!set) return Failure(name, error);
+  chosen.Add(*set);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool ChoosesCharacters(const CommandLine& line) {
+  return line.Has("chars") || line.Has("symbols") || line.Has("chars-from");
+}
+
+std::optional<int> CheckStandardInput(const CommandLine& line,
+                                      const std::vector<std::string>& fonts) {
+  const auto isStream = [](const std::string& path) { return path == kStandardStream; };
+  const bool fontFromStream = std::any_of(fonts.begin(), fonts.end(), isStream);
+  const bool charsFromStream =
+      std::any_of(line.options.begin(), line.options.end(), [&](const GivenOption& option) {
+        return option.name == "chars-from" && isStream(option.value);
+      });
+  if (fontFromStream && charsFromStream) {
+    return UsageError("standard input holds the font or the characters, not both");
+  }
+  return std::nullopt;
 }
 
 std::optional<int> ReadChosenCharacters(const CommandLine& line, std::vector<char32_t>& codes) {
   CharSet chosen;
-  bool given = false;
   for (const GivenOption& option : line.options) {
     std::string error;
     if (option.name == "chars") {
       const std::optional<CharSet> set = ParseCharList(option.value, UnicodeBlocks(), &error);
       if (!set) return UsageError("--chars: " + error);
       chosen.Add(*set);
-      given = true;
-    } else if (option.name == "chars-from") {
-      std::ifstream file(option.value, std::ios::binary);
-      std::ostringstream text;
-      text << file.rdbuf();
-      if (!file) return Failure(option.value, "Can't open file for read");
-      const std::optional<CharSet> set = CharactersOfText(text.str(), &error);
-      if (!set) return Failure(option.value, error);
-      chosen.Add(*set);
-      given = true;
+    } else if (option.name == "chars-from" || option.name == "symbols") {
+      if (auto failed = ReadTextCharacters(option, chosen)) return failed;
     }
   }
-  if (!given) return UsageError("give the characters with --chars or --chars-from");
+  if (!ChoosesCharacters(line)) {
+    return UsageError("give the characters with --chars, --symbols or --chars-from");
+  }
   codes = chosen.Codes();
   if (codes.empty()) return RefusedRequest("no characters chosen");
+  return std::nullopt;
+}
+
+std::optional<int> ReadChosenRanges(const CommandLine& line, std::vector<CharRange>& ranges) {
+  CharSet texts;
+  for (const GivenOption& option : line.options) {
+    std::string error;
+    if (option.name == "chars") {
+      const std::optional<std::vector<CharRange>> listed = ParseCharRanges(option.value, &error);
+      if (!listed) return UsageError("--chars: " + error);
+      ranges.insert(ranges.end(), listed->begin(), listed->end());
+    } else if (option.name == "chars-from" || option.name == "symbols") {
+      if (auto failed = ReadTextCharacters(option, texts)) return failed;
+    }
+  }
+  const std::vector<CharRange> runs = RunsOf(texts);
+  ranges.insert(ranges.end(), runs.begin(), runs.end());
+  if (ChoosesCharacters(line) && ranges.empty()) return RefusedRequest("no characters chosen");
   return std::nullopt;
 }
 

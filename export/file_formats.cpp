@@ -143,9 +143,11 @@ std::string StoredNameFor(const FileFormat& format, std::string_view storedName)
   if (&format == &kFormats[0]) return std::string(storedName);
   const std::size_t dot = storedName.rfind('.');
   const std::string base(storedName.substr(0, dot));
-  const std::string name = base + std::string(format.Extensions.front());
-  if (name != storedName) return name;
-  return base + "_" + std::string(format.Id) + std::string(format.Extensions.front());
+  const std::string extension(format.Extensions.front());
+  // A format chosen by its extension owns it; the others share theirs (".c", ".h") and carry
+  // their id, so that no two formats' default files are one.
+  if (format.ChosenByExtension && base + extension != storedName) return base + extension;
+  return base + "_" + std::string(format.Id) + extension;
 }
 
 std::vector<FormatCost> FormatCosts(const FontDocument& doc, const FormatOptions& options,

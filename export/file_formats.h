@@ -58,8 +58,9 @@ const FileFormat& FileFormatOfPath(std::string_view path);
 std::string FileFormatIdList();
 
 // The file name a format writes when the stored output name (a ".c" name) is all there is:
-// the C source takes it as it is, another format its own extension in place of ".c", with
-// "_" and its id before the extension where that would give the same name ("font_u8g2.c").
+// the C source takes it as it is, BDF and the BMP sheet their own extension in place of ".c";
+// the formats that share an extension put "_" and their id before it ("font_u8g2.c",
+// "font_gfx.h", "font_raw.h"), so no two formats write the same default file.
 std::string StoredNameFor(const FileFormat& format, std::string_view storedName);
 
 // What each format's data takes in a 32-bit firmware's flash, for the font as it is (the

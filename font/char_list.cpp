@@ -6,11 +6,13 @@
 #include <fstream>
 
 #include "font/code_pages.h"
+#include "font/unicode_font.h"
 
 namespace tobrin {
 namespace {
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kByteOrderMark = 0xFEFF;
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -105,50 +107,111 @@ constexpr CodePageName kCodePageNumbers[] = {
     {178, 1256}, {186, 1257}, {163, 1258}, {222, 874},  {255, 437},  {kSymbolCharset, 0},
 };
 
-// The script of "cp1251", or nothing.
-std::optional<int> CharsetOfCodePageName(std::string_view item) {
-  const std::string loose = LooseName(item);
-  if (!loose.starts_with("cp")) return std::nullopt;
-  for (const CodePageName& entry : kCodePageNumbers) {
-    if (entry.Number != 0 && loose == "cp" + std::to_string(entry.Number)) return entry.Charset;
-  }
-  return std::nullopt;
-}
-
 bool Fail(std::string* error, const std::string& message) {
   if (error != nullptr) *error = message;
   return false;
 }
 
-bool AddItem(std::string_view item, std::span<const UnicodeBlock> blocks, CharSet& set,
-             std::string* error) {
-  const std::string quoted = "'" + std::string(item) + "'";
-  if (item.size() > 2 && (item[0] == 'U' || item[0] == 'u') && item[1] == '+') {
-    const RangeEnds ends = ParseRangeItem(item, Notation::UnicodeOnly);
-    if (!ends.first || !ends.last) {
-      return Fail(error, quoted + " is not a character U+XXXX or a range U+XXXX-U+YYYY");
+// Whether an item is written as a number or a range of numbers: it starts with a digit, a
+// sign or "U+". Names never do.
+bool IsNumericItem(std::string_view item) {
+  return !item.empty() &&
+         (std::isdigit(static_cast<unsigned char>(item[0])) != 0 || item[0] == '-' ||
+          item[0] == '+' || item.starts_with("U+") || item.starts_with("u+"));
+}
+
+// A name any item may give: a block's, or a code page's (its number "cp1251", or its script's
+// name, "Greek"). Charset is -1 for a block.
+struct NamedChoice {
+  std::string Loose;  // the name for matching
+  std::string Shown;  // the name for messages
+  const UnicodeBlock* Block = nullptr;
+  int Charset = -1;
+};
+
+std::vector<NamedChoice> NamedChoices(std::span<const UnicodeBlock> blocks) {
+  std::vector<NamedChoice> choices;
+  for (const UnicodeBlock& block : blocks)
+    choices.push_back({LooseName(block.Name), block.Name, &block});
+  for (const CodePageName& entry : kCodePageNumbers) {
+    if (entry.Number == 0) continue;
+    const std::string number = "cp" + std::to_string(entry.Number);
+    choices.push_back({number, number, nullptr, entry.Charset});
+    if (const Script* script = FindScript(entry.Charset)) {
+      choices.push_back({LooseName(script->Name), std::string(script->Name) + " (" + number + ")",
+                         nullptr, entry.Charset});
     }
-    if (*ends.last > 0xFFFF) return Fail(error, quoted + " reaches beyond U+FFFF");
-    if (*ends.first > *ends.last) return Fail(error, quoted + " runs backwards");
-    set.AddRange(*ends.first, *ends.last);
-    return true;
   }
-  if (const std::optional<int> charset = CharsetOfCodePageName(item)) {
-    set.Add(CodePageCharacters(*charset));
-    return true;
-  }
-  for (const UnicodeBlock& block : blocks) {
-    if (SameBlockName(block.Name, item)) {
-      set.AddRange(block.First, block.Last);
-      return true;
+  return choices;
+}
+
+CharSet CharactersOf(const NamedChoice& choice) {
+  if (choice.Block == nullptr) return CodePageCharacters(choice.Charset);
+  CharSet set;
+  set.AddRange(choice.Block->First, choice.Block->Last);
+  return set;
+}
+
+// The characters a name stands for: a block or a code page by its whole name (loosely, a
+// block before a code page of the same name), else by the start of a name that only one
+// block or code page has. Nothing, with the reason in *error, for none or several.
+std::optional<CharSet> NamedCharacters(std::string_view item, std::span<const UnicodeBlock> blocks,
+                                       std::string* error) {
+  const std::string quoted = "'" + std::string(item) + "'";
+  const std::string loose = LooseName(item);
+  const std::vector<NamedChoice> choices = NamedChoices(blocks);
+  if (!loose.empty()) {
+    for (const NamedChoice& choice : choices)
+      if (choice.Loose == loose) return CharactersOf(choice);
+    std::vector<const NamedChoice*> starting;
+    for (const NamedChoice& choice : choices) {
+      if (!choice.Loose.starts_with(loose)) continue;
+      // A code page under its number and its script's name is one choice.
+      const bool seen = std::any_of(starting.begin(), starting.end(), [&](const NamedChoice* c) {
+        return c->Block == nullptr && choice.Block == nullptr && c->Charset == choice.Charset;
+      });
+      if (!seen) starting.push_back(&choice);
+    }
+    if (starting.size() == 1) return CharactersOf(*starting.front());
+    if (starting.size() > 1) {
+      constexpr std::size_t kShown = 8;
+      std::string names;
+      for (std::size_t i = 0; i < starting.size() && i < kShown; ++i)
+        names += (i > 0 ? ", " : "") + starting[i]->Shown;
+      if (starting.size() > kShown)
+        names += " and " + std::to_string(starting.size() - kShown) + " more";
+      Fail(error, quoted + " is the start of several names: " + names + "; give more of one");
+      return std::nullopt;
     }
   }
   if (blocks.empty()) {
-    return Fail(error, quoted +
-                           " is no U+XXXX or code page, and the block names are not at hand (" +
-                           std::string(kBlocksFile) + ")");
+    Fail(error, quoted + " is no U+XXXX or code page, and the block names are not at hand (" +
+                    std::string(kBlocksFile) + ")");
+  } else {
+    Fail(error, quoted + " is no U+XXXX range, code page (cp1252) or Unicode block name");
   }
-  return Fail(error, quoted + " is no U+XXXX range, code page (cp1252) or Unicode block name");
+  return std::nullopt;
+}
+
+// The ends of a numeric item, checked: nothing, with the reason in *error, for no number or
+// range, an end beyond `last` or a range that runs backwards.
+std::optional<std::pair<char32_t, char32_t>> NumericItem(std::string_view item, char32_t last,
+                                                         std::string* error) {
+  const std::string quoted = "'" + std::string(item) + "'";
+  const RangeEnds ends = ParseRangeItem(item, Notation::AnyBase);
+  if (!ends.first || !ends.last) {
+    Fail(error, quoted + " is not a number or a range FIRST-LAST");
+    return std::nullopt;
+  }
+  if (*ends.last > last || *ends.first > last) {
+    Fail(error, quoted + " reaches beyond " + CodePointName(last));
+    return std::nullopt;
+  }
+  if (*ends.first > *ends.last) {
+    Fail(error, quoted + " runs backwards");
+    return std::nullopt;
+  }
+  return std::pair{*ends.first, *ends.last};
 }
 
 }  // namespace
@@ -240,12 +303,22 @@ std::optional<CharSet> ParseCharList(std::string_view list, std::span<const Unic
   }
   CharSet set;
   for (const std::string_view item : items) {
-    if (!AddItem(item, blocks, set, error)) return std::nullopt;
+    if (IsNumericItem(item)) {
+      const auto ends = NumericItem(item, 0xFFFF, error);
+      if (!ends) return std::nullopt;
+      set.AddRange(ends->first, ends->second);
+    } else if (const std::optional<CharSet> named = NamedCharacters(item, blocks, error)) {
+      set.Add(*named);
+    } else {
+      return std::nullopt;
+    }
   }
   return set;
 }
 
-std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view list, std::string* error) {
+std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view list,
+                                                      std::span<const UnicodeBlock> blocks,
+                                                      std::string* error) {
   const std::vector<std::string_view> items = ListItems(list);
   if (items.empty()) {
     Fail(error, "no characters chosen");
@@ -253,23 +326,34 @@ std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view list, std
   }
   std::vector<CharRange> ranges;
   for (const std::string_view item : items) {
-    const std::string quoted = "'" + std::string(item) + "'";
-    const RangeEnds ends = ParseRangeItem(item, Notation::AnyBase);
-    if (!ends.first || !ends.last) {
-      Fail(error, quoted + " is not a number or a range FIRST-LAST");
+    if (IsNumericItem(item)) {
+      const auto ends = NumericItem(item, kLastCodePoint, error);
+      if (!ends) return std::nullopt;
+      ranges.push_back({ends->first, ends->second});
+    } else if (const std::optional<CharSet> named = NamedCharacters(item, blocks, error)) {
+      const std::vector<CharRange> runs = RunsOf(*named);
+      ranges.insert(ranges.end(), runs.begin(), runs.end());
+    } else {
       return std::nullopt;
     }
-    if (*ends.last > kLastCodePoint) {
-      Fail(error, quoted + " reaches beyond U+10FFFF");
-      return std::nullopt;
-    }
-    if (*ends.first > *ends.last) {
-      Fail(error, quoted + " runs backwards");
-      return std::nullopt;
-    }
-    ranges.push_back({*ends.first, *ends.last});
   }
   return ranges;
+}
+
+std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view list, std::string* error) {
+  return ParseCharRanges(list, UnicodeBlocks(), error);
+}
+
+std::vector<CharRange> RunsOf(const CharSet& set) {
+  std::vector<CharRange> runs;
+  for (const char32_t code : set.Codes()) {
+    if (!runs.empty() && runs.back().Last + 1 == code) {
+      runs.back().Last = code;
+    } else {
+      runs.push_back({code, code});
+    }
+  }
+  return runs;
 }
 
 std::optional<std::u32string> DecodeUtf8(std::string_view utf8, std::size_t* badOffset) {
@@ -315,7 +399,10 @@ std::optional<CharSet> CharactersOfText(std::string_view utf8, std::string* erro
     return std::nullopt;
   }
   CharSet set;
-  for (char32_t code : *text) set.Add(code);
+  for (char32_t code : *text) {
+    // A byte-order mark marks the text's encoding; it is no character of it.
+    if (code != kByteOrderMark) set.Add(code);
+  }
   return set;
 }
 

@@ -11,8 +11,8 @@
 #include "font/char_range.h"
 
 // Choosing the characters of a Unicode font: named Unicode blocks, the code pages as sets,
-// ranges and single characters typed as "U+0020-U+007E,U+00B0,U+20AC", and the characters of
-// a UTF-8 text. The same list syntax, with plain numbers, chooses what an export writes. No set
+// ranges and single characters typed as "U+0020-U+007E,0xB0,8364", and the characters of a
+// UTF-8 text. The same list syntax chooses what an export writes. No set
 // ever holds a control character (U+0000..U+001F, U+007F..U+009F), which no display draws, or a
 // surrogate (U+D800..U+DFFF), which is no character.
 namespace tobrin {
@@ -69,28 +69,40 @@ CharSet CodePageCharacters(int charset);
 // The Windows code page number of a script ("cp1251" for Cyrillic), 0 for Symbol.
 int WindowsCodePageOf(int charset);
 
-// A list of items separated by commas, each one of:
-//   U+XXXX              one character (1 to 6 hex digits, in either case)
-//   U+XXXX-U+YYYY       a range, both ends included (".." instead of "-" too)
+// The one syntax of a list of characters, wherever one is typed (import, add, export, info,
+// the window's character fields): items separated by commas, each one of
+//   NUMBER              one character: U+XXXX (1 to 6 hex digits, either case), 0xXX (hex) or
+//                       decimal (48)
+//   FIRST-LAST          a range of them, both ends included (".." instead of "-" too):
+//                       U+0030-U+0039, 0x30-0x39, 48..57
 //   a block's name      "Basic Latin", "Cyrillic" (loose matching, see SameBlockName)
-//   cpNNNN              a code page's characters: cp1252, cp1250, cp1251, cp1253, cp1254,
-//                       cp1255, cp1256, cp1257, cp1258, cp874, cp437
-// Spaces around an item are ignored. Nothing, with the reason in *error, for an item that is
-// none of these, a range beyond U+FFFF or one that runs backwards.
+//   a code page's name  cp1252, cp1250, cp1251, cp1253, cp1254, cp1255, cp1256, cp1257,
+//                       cp1258, cp874, cp437, or its script's name: "Western", "Greek", ...
+//                       (a block of the same name comes first: "Cyrillic" is the block)
+//   the start of a name that only one block or code page has ("arrows", "greek ex"); the
+//   start of several is refused with their names
+// Spaces around an item are ignored; an item that starts with a digit or "U+" is a number.
+// Nothing, with the reason in *error, for an item that is none of these, a range beyond
+// U+FFFF or one that runs backwards.
 std::optional<CharSet> ParseCharList(std::string_view list, std::span<const UnicodeBlock> blocks,
                                      std::string* error);
 
-// A list of numbers as an export chooses the characters it writes, by their number in its
-// output: items separated by commas, each one number or a range FIRST-LAST (or FIRST..LAST),
-// each number U+XXXX (1 to 6 hex digits), 0xXX (hex) or decimal, up to 0x10FFFF; control
-// characters and the planes beyond the first are numbers like any other. Spaces around an item
-// are ignored. The ranges as given, in order; nothing, with the reason in *error, for an item
-// that is no number or range, a number beyond 0x10FFFF, a range that runs backwards or a list
-// without items.
+// The same list as an export chooses the characters it writes, by their number in its
+// output: numbers up to 0x10FFFF, control characters and the planes beyond the first being
+// numbers like any other; a name stands for its characters' runs. The ranges in the order
+// given; nothing, with the reason in *error, for an item ParseCharList would refuse (but for a
+// number beyond U+FFFF) or a list without items. Without `blocks`, UnicodeBlocks().
+std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view list,
+                                                      std::span<const UnicodeBlock> blocks,
+                                                      std::string* error);
 std::optional<std::vector<CharRange>> ParseCharRanges(std::string_view list, std::string* error);
 
-// The characters of a UTF-8 text (line ends and other control characters left out); nothing,
-// with the byte offset in *error, for text that is not UTF-8.
+// The runs of consecutive characters of a set, ascending.
+std::vector<CharRange> RunsOf(const CharSet& set);
+
+// The characters of a UTF-8 text (line ends and other control characters left out, and a
+// byte-order mark, which is no character of the text); nothing, with the byte offset in
+// *error, for text that is not UTF-8.
 std::optional<CharSet> CharactersOfText(std::string_view utf8, std::string* error);
 
 // The text as characters; nothing for text that is not UTF-8 (the first bad byte's offset in

@@ -4,6 +4,12 @@
 #include <cstring>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
 #include "font/unicode_font_file.h"
 
 namespace tobrin {
@@ -101,30 +107,58 @@ bool IsCellSize(std::int32_t value) { return value >= 1 && value <= kGlyphSide; 
 
 }  // namespace
 
-ReadResult ReadFontFile(FontDocument& doc, const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return ReadResult::CannotOpen;
-  // Read no more than a complete font: anything after the glyph table is ignored.
-  std::vector<std::byte> bytes(kFontFileSize);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) return ReadResult::CannotOpen;
-  const auto got = static_cast<std::size_t>(file.gcount());
-  return ReadFontBytes(doc, std::span(bytes).first(got));
+int ReadDescriptorBytes(int fd, std::size_t limit, std::vector<std::byte>& bytes) {
+  bytes.clear();
+  std::vector<std::byte> chunk(std::size_t{1} << 16);
+  while (bytes.size() < limit) {
+    const std::size_t want = std::min(chunk.size(), limit - bytes.size());
+    const ssize_t got = ::read(fd, chunk.data(), want);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno != 0 ? errno : EIO;
+    if (got == 0) break;
+    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+  }
+  return 0;
 }
 
-ReadResult ReadFontBytes(FontDocument& doc, std::span<const std::byte> bytes) {
+int ReadFileBytes(const std::filesystem::path& path, std::size_t limit,
+                  std::vector<std::byte>& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = ReadDescriptorBytes(fd, limit, bytes);
+  ::close(fd);
+  return error;
+}
+
+ReadResult ReadFontFile(FontDocument& doc, const std::filesystem::path& path) {
+  // Read no more than a complete font: anything after the glyph table is ignored.
+  std::vector<std::byte> bytes;
+  if (ReadFileBytes(path, kFontFileSize, bytes) != 0) return ReadResult::CannotOpen;
+  return ReadFontBytes(doc, bytes);
+}
+
+ReadResult ReadFontBytes(FontDocument& doc, std::span<const std::byte> bytes, std::string* reason) {
   if (HasUnicodeSignature(bytes)) return ReadResult::UnicodeFontFile;
+  const auto refuse = [reason](const std::string& why) {
+    if (reason != nullptr) *reason = why;
+    return ReadResult::NotFontFile;
+  };
   // Only bytes that are really there take part in the signature test.
   if (bytes.size() < kSignatureTestSize ||
       std::memcmp(bytes.data(), FileSignature.data(), kSignatureTestSize) != 0) {
-    return ReadResult::NotFontFile;
+    return refuse("Not a Tobrin font file: it does not begin with a font file's signature");
   }
   // A file cut short would leave part of the document as it was: take all of it or nothing.
-  if (bytes.size() < kFontFileSize) return ReadResult::NotFontFile;
+  if (bytes.size() < kFontFileSize) {
+    return refuse("Damaged font file: it ends after " + std::to_string(bytes.size()) +
+                  " bytes; a font file holds " + std::to_string(kFontFileSize));
+  }
   // Cell sizes outside the 32 x 32 block would make the drawing code read past the records.
-  if (!IsCellSize(ReadInt32(bytes, kCellWidthField.Offset)) ||
-      !IsCellSize(ReadInt32(bytes, kCellHeightField.Offset))) {
-    return ReadResult::NotFontFile;
+  const std::int32_t width = ReadInt32(bytes, kCellWidthField.Offset);
+  const std::int32_t height = ReadInt32(bytes, kCellHeightField.Offset);
+  if (!IsCellSize(width) || !IsCellSize(height)) {
+    return refuse("Damaged font file: its cell of " + std::to_string(width) + " x " +
+                  std::to_string(height) + " pixels is outside 1 x 1 to 32 x 32");
   }
 
   for (const FontFileField& field : kFontFileLayout) LoadField(field, bytes, doc);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +36,19 @@ std::string_view ResultMessage(ReadResult result);
 ReadResult ReadFontFile(FontDocument& doc, const std::filesystem::path& path);
 
 // The same test and copy on a file's bytes already in memory (ReadFontFile reads the file
-// and hands its bytes here). Gives Read or NotFontFile.
-ReadResult ReadFontBytes(FontDocument& doc, std::span<const std::byte> bytes);
+// and hands its bytes here). Gives Read or NotFontFile (UnicodeFontFile for the other layout);
+// for NotFontFile the reason in *reason ("it ends after 100 bytes; a font file holds 263768").
+ReadResult ReadFontBytes(FontDocument& doc, std::span<const std::byte> bytes,
+                         std::string* reason = nullptr);
+
+// Reads the file once from its start, up to `limit` bytes, into `bytes`: one open and one pass
+// of reads, so a pipe, FIFO or /dev/stdin gives its bytes as a file does. The system's error
+// number (EISDIR for a folder), or 0 when the bytes were read.
+int ReadFileBytes(const std::filesystem::path& path, std::size_t limit,
+                  std::vector<std::byte>& bytes);
+
+// The same on an open descriptor (standard input), which is left open.
+int ReadDescriptorBytes(int fd, std::size_t limit, std::vector<std::byte>& bytes);
 
 // Takes outputName into OutFileName (cut at 250 bytes, the rest of the buffer kept) and
 // writes the document, replacing any file at path only once all of it is on disk.

@@ -103,11 +103,14 @@ mode_t PermissionsFor(const std::filesystem::path& path) {
 
 // Writing through rename would replace even a file the user made read-only; opening it for
 // writing in place would fail, so it is refused the same way. No write bit at all counts as
-// read-only also for a user whom the system would let write anyway.
-bool IsWriteProtected(const std::filesystem::path& path) {
+// read-only also for a user whom the system would let write anyway. The system's reason
+// (EROFS on a read-only file system, EACCES) or EACCES for no write bit; 0 when it may be
+// written or does not exist.
+int WriteProtection(const std::filesystem::path& path) {
   struct stat existing {};
-  if (::stat(path.c_str(), &existing) != 0) return false;
-  return (existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+  if (::stat(path.c_str(), &existing) != 0) return 0;
+  if (::access(path.c_str(), W_OK) != 0) return errno != 0 ? errno : EACCES;
+  return (existing.st_mode & 0222) == 0 ? EACCES : 0;
 }
 
 }  // namespace
@@ -142,7 +145,8 @@ WriteResult WriteFileSafely(const std::filesystem::path& requested,
   // rather than failing at the rename.
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return Failed(WriteResult::CannotOpen, EISDIR);
-  if (IsWriteProtected(path)) return Failed(WriteResult::CannotOpen, EACCES);
+  if (const int protection = WriteProtection(path); protection != 0)
+    return Failed(WriteResult::CannotOpen, protection);
   if (IsSpecialFile(path)) return WriteInPlace(path, content);
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "font/font_file.h"
 #include "font/font_file_layout.h"
 
 namespace tobrin {
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::size_t kCountOffset = 600;
 constexpr std::size_t kEntryHead = 6;  // code, Width, Height, C, B
+static_assert(kLargestUnicodeFontFile ==
+              kUnicodeHeaderSize + kMaxUnicodeChars * (kEntryHead + 128));
 static_assert(FontFileFieldNamed("GlyphTable").Offset == kCountOffset,
               "the Unicode layout shares the first layout's 600 header bytes");
 
@@ -77,20 +80,9 @@ bool IsUnicodeFontFile(const std::filesystem::path& path) {
 }
 
 bool ReadUnicodeFontFile(UnicodeFont& font, const std::filesystem::path& path, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (file) {
-    // Up to one byte more than the largest well-formed file, so a longer one is still refused.
-    constexpr std::size_t kLargest = kUnicodeHeaderSize + kMaxUnicodeChars * (kEntryHead + 128);
-    std::vector<std::byte> bytes;
-    std::vector<char> chunk(1 << 20);
-    while (bytes.size() <= kLargest &&
-           (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) ||
-            file.gcount() > 0)) {
-      const auto* got = reinterpret_cast<const std::byte*>(chunk.data());
-      bytes.insert(bytes.end(), got, got + file.gcount());
-    }
-    if (!file.bad()) return ReadUnicodeFontBytes(font, bytes, error);
-  }
+  std::vector<std::byte> bytes;
+  if (ReadFileBytes(path, kFontFileReadLimit, bytes) == 0)
+    return ReadUnicodeFontBytes(font, bytes, error);
   if (error != nullptr) *error = "Can't open file for read";
   return false;
 }

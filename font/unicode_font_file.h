@@ -26,6 +26,12 @@ namespace tobrin {
 
 inline constexpr std::size_t kUnicodeHeaderSize = 604;
 inline constexpr std::size_t kMaxUnicodeChars = 0x10000;
+// The longest well-formed file: every character with 32 columns of 4 bytes.
+inline constexpr std::size_t kLargestUnicodeFontFile =
+    kUnicodeHeaderSize + kMaxUnicodeChars * (6 + 128);
+// What a reader of either layout reads of a file: one byte more than the longest font file,
+// so that a longer file is still told apart from a whole one.
+inline constexpr std::size_t kFontFileReadLimit = kLargestUnicodeFontFile + 1;
 extern const std::array<char, 33> UnicodeFileSignature;  // 32 characters and a zero byte
 
 // Whether the bytes start with the Unicode layout's signature.

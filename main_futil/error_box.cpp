@@ -1,5 +1,6 @@
 #include "main_futil/error_box.h"
 
+#include <QDir>
 #include <QMessageBox>
 
 #include "main_futil/main_form.h"
@@ -9,6 +10,12 @@ namespace tobrin {
 QString ErrorBoxText(const QString& message) {
   if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
   return message;
+}
+
+QString ReasonText(const QString& message, const QString& path, const QString& reason) {
+  if (reason.isEmpty()) return message;
+  return message + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+         reason;
 }
 
 void ShowErrorBox(const QString& message, QWidget* parent) {

@@ -4,8 +4,10 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <filesystem>
+#include <string>
 
 #include "font/font_file.h"
+#include "main_futil/error_box.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
 #include "main_futil/side_export.h"
@@ -48,11 +50,13 @@ void TMainForm::OpenRecentFile(const QString& path) {
 // The spin edits show the cell size clamped to their ranges, while the document keeps the
 // values read from the file.
 bool TMainForm::OpenDocument(const QString& path) {
-  const ReadResult read = tobrin::OpenDocument(session_, ToPath(path));
+  std::string reason;
+  const ReadResult read = tobrin::OpenDocument(session_, ToPath(path), &reason);
   if (read != ReadResult::Read) {
-    const QString message = QStringFromUtf8(ResultMessage(read));
-    const int reason = read == ReadResult::CannotOpen ? OpenError(path) : 0;
-    dialogs_.ShowMessage(this, reason != 0 ? FailureText(message, path, reason) : message);
+    // The system's reason for a file that cannot be read, the reader's for one that is no
+    // font or a damaged one, below the message and the file's path.
+    dialogs_.ShowMessage(
+        this, ReasonText(QStringFromUtf8(ResultMessage(read)), path, QStringFromUtf8(reason)));
     return false;
   }
   EnterFontLoaded();

@@ -1,6 +1,7 @@
 #include "session/file_commands.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "export/file_formats.h"
@@ -11,17 +12,18 @@ namespace tobrin {
 
 namespace {
 
-ReadResult OpenUnicodeDocument(EditSession& session, const std::filesystem::path& path,
-                               std::string* reason) {
+ReadResult OpenUnicodeBytes(EditSession& session, std::span<const std::byte> bytes,
+                            const std::filesystem::path& file, const std::string& name,
+                            std::string* reason) {
   UnicodeFont font;
   std::string error;
-  if (!ReadUnicodeFontFile(font, path, &error)) {
+  if (!ReadUnicodeFontBytes(font, bytes, &error)) {
     if (reason != nullptr) *reason = error;
     return ReadResult::NotFontFile;
   }
   SessionCommand command(session);
   session.TakeUnicodeFont(std::move(font));
-  EnterOpenedFont(session, path, path.filename().string());
+  EnterOpenedFont(session, file, name);
   return ReadResult::Read;
 }
 
@@ -82,15 +84,26 @@ void NewDocument(EditSession& session) {
   session.SetModified(false);
 }
 
-ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path,
-                        std::string* reason) {
-  const ReadResult read = ReadFontFile(session.MutableDocument(), path);
-  if (read == ReadResult::UnicodeFontFile) return OpenUnicodeDocument(session, path, reason);
+ReadResult OpenFontBytes(EditSession& session, std::span<const std::byte> bytes,
+                         const std::filesystem::path& file, const std::string& name,
+                         std::string* reason) {
+  if (HasUnicodeSignature(bytes)) return OpenUnicodeBytes(session, bytes, file, name, reason);
+  const ReadResult read = ReadFontBytes(session.MutableDocument(), bytes, reason);
   if (read != ReadResult::Read) return read;
   SessionCommand command(session);
   session.LeaveUnicode();
-  EnterOpenedFont(session, path, path.filename().string());
+  EnterOpenedFont(session, file, name);
   return read;
+}
+
+ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path,
+                        std::string* reason) {
+  std::vector<std::byte> bytes;
+  if (const int error = ReadFileBytes(path, kFontFileReadLimit, bytes); error != 0) {
+    if (reason != nullptr) *reason = std::strerror(error);
+    return ReadResult::CannotOpen;
+  }
+  return OpenFontBytes(session, bytes, path, path.filename().string(), reason);
 }
 
 WriteResult SaveDocumentAs(EditSession& session, const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,19 @@ void TakeFilledDocument(EditSession& session);
 
 // Reads the file, of either layout, into the session; on success it is the current file, its
 // output name is the session's, a new history starts, glyph 0 (a Unicode font's first
-// character) is selected and nothing is modified. A file that cannot be read or is no font
-// file changes nothing; for a malformed Unicode font file the reader's reason goes to *reason.
+// character) is selected and nothing is modified. The file is opened and read once, so a pipe
+// or FIFO opens as a file does. A file that cannot be read or is no font file changes
+// nothing; the reason goes to *reason: the system's for a file that cannot be read ("No such
+// file or directory"), the reader's for one that is no font or a damaged one.
 ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path,
                         std::string* reason = nullptr);
+
+// What OpenDocument does once the file's bytes are read: the layout is told by the bytes'
+// signature. `file` becomes the current file (empty for bytes from a stream), `name` the name
+// shown; for bytes that are no font the reader's reason goes to *reason.
+ReadResult OpenFontBytes(EditSession& session, std::span<const std::byte> bytes,
+                         const std::filesystem::path& file, const std::string& name,
+                         std::string* reason = nullptr);
 
 // What opening does once a read font is in the session (either kind): its output name is the
 // session's, a new history starts, the first glyph or character is selected and nothing is

@@ -1,21 +1,26 @@
 #include "session/stream_commands.h"
 
+#include "font/unicode_font_file.h"
 #include "session/edit_session.h"
 #include "session/file_commands.h"
 
 namespace tobrin {
 
 ReadResult OpenDocumentBytes(EditSession& session, std::span<const std::byte> bytes,
-                             const std::string& name) {
-  const ReadResult read = ReadFontBytes(session.MutableDocument(), bytes);
-  if (read != ReadResult::Read) return read;
-  SessionCommand command(session);
-  session.LeaveUnicode();
-  EnterOpenedFont(session, {}, name);
-  return read;
+                             const std::string& name, std::string* reason) {
+  return OpenFontBytes(session, bytes, {}, name, reason);
 }
 
 std::vector<std::byte> SaveDocumentBytes(EditSession& session) {
+  if (session.HoldsUnicode()) {
+    // A Unicode font in its own layout, as SaveDocumentAs writes it.
+    UnicodeFont font = session.Unicode();
+    StoreText(font.OutFileName, session.OutputName());
+    session.MutableDocument().OutFileName = font.OutFileName;
+    SessionCommand command(session);
+    session.SetModified(false);
+    return SerializeUnicodeFontFile(font);
+  }
   StoreText(session.MutableDocument().OutFileName, session.OutputName());
   SessionCommand command(session);
   session.SetModified(false);
@@ -26,7 +31,7 @@ std::optional<ExportResult> ExportDocumentBytes(const EditSession& session,
                                                 const FileFormat& format, ExportJob job) {
   if (!CanExport(session)) return std::nullopt;
   job.Doc = &session.Document();
-  job.Unicode = nullptr;
+  job.Unicode = session.HoldsUnicode() ? &session.Unicode() : nullptr;
   return format.Write(job);
 }
 

@@ -17,18 +17,20 @@ namespace tobrin {
 
 class EditSession;
 
-// OpenDocument on a file's bytes: on success the document is named `name`, with no current
-// file (Save has nowhere to write back to). Bytes that are no font change nothing.
+// OpenDocument on a file's bytes, of either layout: on success the document is named `name`,
+// with no current file (Save has nowhere to write back to). Bytes that are no font change
+// nothing; the reader's reason goes to *reason.
 ReadResult OpenDocumentBytes(EditSession& session, std::span<const std::byte> bytes,
-                             const std::string& name);
+                             const std::string& name, std::string* reason = nullptr);
 
-// The bytes SaveDocumentAs writes: the document with the session's output name stored in it.
+// The bytes SaveDocumentAs writes: the document (a Unicode font in its own layout) with the
+// session's output name stored in it.
 // Nothing is modified afterwards, as after a save.
 std::vector<std::byte> SaveDocumentBytes(EditSession& session);
 
 // What an export of the loaded font in `format` holds, without writing it: `job` names the
-// output, tag, time stamp, spacing and options; the session gives the document. Nothing when no
-// font is loaded.
+// output, tag, time stamp, spacing and options; the session gives the document (a Unicode font as
+// ExportJob::Unicode). Nothing when no font is loaded.
 std::optional<ExportResult> ExportDocumentBytes(const EditSession& session,
                                                 const FileFormat& format, ExportJob job);
 

@@ -19,7 +19,9 @@ CharacterChoiceBox::CharacterChoiceBox(const CharacterChoice& initial, bool requ
                                      : QStringLiteral("the script's code page"));
   list_->setToolTip(
       QStringLiteral("Blocks (Basic Latin, Cyrillic), code pages (cp1252), ranges "
-                     "(U+0020-U+007E) and characters (U+20AC), separated by commas"));
+                     "(U+0020-U+007E, 0x20-0x7E, 32-126) and characters (U+20AC, 0x20AC, 8364), "
+                     "separated by commas; a name in any case, or its start when no other "
+                     "name starts so"));
   file_ = new QLineEdit(initial.TextFile);
   file_->setObjectName(QStringLiteral("edtCharactersFile"));
   file_->setPlaceholderText(QStringLiteral("only the characters of a UTF-8 text"));

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,29 @@ TEST_F(ExportFormatTest, StoredNameTakesTheFormatsExtension) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "demo.c"));
 }
 
+// Exports of one font in every format, one after another without OUT, leave a file of each:
+// none replaces another's.
+TEST_F(ExportFormatTest, EachFormatWritesAFileOfItsOwn) {
+  std::set<std::string> files;
+  for (const FileFormat& format : FileFormats()) {
+    const auto run = RunProgram(
+        {kCli, "export", "--no-timestamp", "--format", std::string(format.Id), font_.string()},
+        dir_.Path());
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    files.insert(StoredNameFor(format, "demo.c"));
+  }
+  for (const FileFormat& format : FileFormats()) {
+    const std::string file = StoredNameFor(format, "demo.c");
+    ASSERT_TRUE(std::filesystem::exists(dir_ / file)) << file;
+    if (format.Id == "c") continue;  // tagged by the clock
+    ExportJob job;
+    job.Doc = doc_.get();
+    job.OutputName = file;
+    EXPECT_EQ(ReadWholeFile(dir_ / file), format.Write(job).Bytes) << file;
+  }
+  EXPECT_EQ(files.size(), FileFormats().size());
+}
+
 // The libraries' formats with their options write what the table's writer makes of the
 // document, under the stored name with their own extension.
 TEST_F(ExportFormatTest, LibraryFormatsTakeTheirOptions) {
@@ -73,12 +97,12 @@ TEST_F(ExportFormatTest, LibraryFormatsTakeTheirOptions) {
     std::string format, file;
     FormatOptions expected;
   } cases[] = {
-      {{"--format", "gfx"}, "gfx", "demo.h", {}},
+      {{"--format", "gfx"}, "gfx", "demo_gfx.h", {}},
       {{"--format", "u8g2", "--chars", "0x41"}, "u8g2", "demo_u8g2.c", {{{0x41, 0x41}}, 9, {}}},
       {{"--format", "lvgl", "--lvgl", "8"}, "lvgl", "demo_lvgl.c", {{}, 8, {}}},
       {{"--format", "raw", "--scan", "columns", "--bit-order", "lsb", "--crop", "cell"},
        "raw",
-       "demo.h",
+       "demo_raw.h",
        {{}, 9, {RawScan::ColumnPages, BitOrder::LsbFirst, RawCrop::Cell}}},
   };
   for (const auto& c : cases) {

@@ -176,5 +176,29 @@ TEST_F(ExportTargetTest, AFileSizeLimitIsReportedAndLeavesNoTemporaryFile) {
   EXPECT_EQ(WorkFolder(), (std::vector<std::pair<std::string, std::string>>{{"out.c", "old"}}));
 }
 
+// export -d goes on past a font it cannot write: each failure is reported, every other font is
+// written, and the exit status says that something failed.
+TEST_F(ExportTargetTest, ADirectoryExportGoesOnPastEachFailure) {
+  for (const char* name : {"a", "b", "c", "d"}) {
+    ASSERT_EQ(WriteFontFile(*doc_, dir_ / (std::string(name) + ".tbrn"), std::string(name) + ".c"),
+              WriteResult::Written);
+  }
+  fs::create_directory(work_ / "b.c");       // a folder where b's file would go
+  fs::create_symlink("c.c", work_ / "c.c");  // a link to itself where c's would
+  const ProgramResult run =
+      RunProgram({kCli, "export", "--tag", "auto", "--no-timestamp", "-d", work_.string(),
+                  (dir_ / "a.tbrn").string(), (dir_ / "b.tbrn").string(),
+                  (dir_ / "c.tbrn").string(), (dir_ / "d.tbrn").string()},
+                 dir_.Path());
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Err.find("b.c: Can't open file for write"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("c.c: Can't open file for write"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Out.find("Wrote " + (work_ / "a.c").string()), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("Wrote " + (work_ / "d.c").string()), std::string::npos) << run.Out;
+  EXPECT_TRUE(fs::is_regular_file(work_ / "a.c"));
+  EXPECT_TRUE(fs::is_regular_file(work_ / "d.c"));
+  EXPECT_TRUE(fs::is_directory(work_ / "b.c"));
+}
+
 }  // namespace
 }  // namespace tobrin

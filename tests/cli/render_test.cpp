@@ -353,6 +353,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"FONT", "AB", "-o", "OUT", "--display", "-5x10"},
                 2,
                 "--display takes a size WxH, each side from 1 to 4096, e.g. 128x64"},
+        // The display the README allows, at a scale it allows, may still make too large a
+        // picture: the reason is the picture's bound, not the text.
+        BadCase{"DisplayTooLargeAtThisScale",
+                {"FONT", "AB", "-o", "OUT", "--display", "2048x2048", "--scale", "8"},
+                2,
+                "the 2048 x 2048 display at scale 8 would make a picture of 16384 x 16384 "
+                "pixels; render draws at most 67108864 pixels (8192 x 8192): give a smaller "
+                "--scale or --display"},
+        BadCase{
+            "TextTooLongAtThisScale",
+            {"FONT", std::string(3000, 'A'), "-o", "OUT", "--display", "1024x1024", "--scale", "8"},
+            2,
+            "the text is too long to draw: its picture would be 71992 pixels wide"},
         BadCase{
             "UnknownOption", {"FONT", "AB", "-o", "OUT", "--grid"}, 2, "unknown option '--grid'"},
         BadCase{"MissingFont",

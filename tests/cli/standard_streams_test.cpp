@@ -56,6 +56,8 @@ TEST_P(StandardStreamTest, DashIsTheStreamWithTheFilesBytes) {
 }
 
 const std::string kCliQuoted = ShellQuote(kCli);
+// Makes u.tbrn, the Unicode font of font.tbrn, first.
+const std::string kToUnicode = kCliQuoted + " convert --unicode font.tbrn -o u.tbrn >/dev/null && ";
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, StandardStreamTest,
@@ -69,6 +71,30 @@ INSTANTIATE_TEST_SUITE_P(
             // The stored output name names the C file's tables, as a file of that name would.
             kCliQuoted + " export --tag 1 --no-timestamp font.tbrn demo.c && mv demo.c NAMED",
             kCliQuoted + " export --tag 1 --no-timestamp - - < font.tbrn"},
+        StreamCase{
+            "UnicodeImportFont",
+            kCliQuoted + " import --family 'DejaVu Sans' --size 8 --chars 0x41-0x43 -o NAMED",
+            kCliQuoted + " import --family 'DejaVu Sans' --size 8 --chars 0x41-0x43 -o -"},
+        StreamCase{"ConvertedFont", kCliQuoted + " convert --unicode font.tbrn -o NAMED",
+                   kCliQuoted + " convert --unicode font.tbrn -o -"},
+        StreamCase{"AddedCharacters",
+                   kToUnicode + kCliQuoted +
+                       " add u.tbrn --family 'DejaVu Sans' --size 8 --chars U+0416 -o NAMED",
+                   kToUnicode + kCliQuoted +
+                       " add - --family 'DejaVu Sans' --size 8 --chars U+0416 -o - < u.tbrn"},
+        // A Unicode font is read from standard input, a pipe and a FIFO as from its file.
+        StreamCase{"UnicodeInfoFromStandardInput", kToUnicode + kCliQuoted + " info u.tbrn > NAMED",
+                   kToUnicode + kCliQuoted + " info - < u.tbrn"},
+        StreamCase{"UnicodeExportThroughAPipe",
+                   kToUnicode + kCliQuoted +
+                       " export --tag 1 --no-timestamp u.tbrn demo.c && mv demo.c NAMED",
+                   kToUnicode + "cat u.tbrn | " + kCliQuoted +
+                       " export --tag 1 --no-timestamp /dev/stdin -"},
+        StreamCase{"UnicodeRenderFromAFifo", kToUnicode + kCliQuoted + " render u.tbrn AB -o NAMED",
+                   kToUnicode + "mkfifo fifo && { cat u.tbrn > fifo & } && " + kCliQuoted +
+                       " render fifo AB -o -"},
+        StreamCase{"InfoFromAFifo", kCliQuoted + " info font.tbrn > NAMED",
+                   "mkfifo fifo && { cat font.tbrn > fifo & } && " + kCliQuoted + " info fifo"},
         StreamCase{"InfoFromStandardInput", kCliQuoted + " info font.tbrn > NAMED",
                    kCliQuoted + " info - < font.tbrn"},
         StreamCase{"RenderFromStandardInput", kCliQuoted + " render font.tbrn AB -o NAMED",
@@ -79,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StandardInput, NoFontThereIsAReadError) {
   const auto run = RunProgram({"/bin/sh", "-c", ShellQuote(kCli) + " info - < /dev/null"});
   EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_EQ(run.Err, "tobrin-cli: standard input: File format not supported\n");
+  EXPECT_EQ(run.Err,
+            "tobrin-cli: standard input: File format not supported\n"
+            "tobrin-cli: standard input: Not a Tobrin font file: it does not begin with a font "
+            "file's signature\n");
 }
 
 }  // namespace

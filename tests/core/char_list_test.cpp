@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         SpecCase{"BlockAndRangeOverlap", "Arrows,U+2190-U+2193", 112, {0x2190, 0x21FF}, {}},
         // cp1251's printable characters: 224 codes less 0x7F and the undefined 0x98.
         SpecCase{"CodePage", "cp1251", 222, {0x410, 0x44F, 0x20AC, 0x2116}, {0xC0}},
+        // lv_font_conv's hex ranges and decimal numbers, and the ends in any notation.
+        SpecCase{"HexAndDecimalRanges",
+                 "0x30-0x39,65..67,U+0061-0x63",
+                 16,
+                 {'0', '9', 'A', 'C', 'a', 'c'},
+                 {'/', ':', 'D', 'd'}},
         SpecCase{"ControlsAndSurrogatesLeftOut",
                  "U+0000-U+0041,U+D7FF-U+E000",
                  34 + 2,
@@ -112,11 +118,62 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadSpec{"UnknownName", "Basic Latin,Klingon",
                 "'Klingon' is no U+XXXX range, code page (cp1252) or Unicode block name"},
-        BadSpec{"BadHex", "U+00G0", "'U+00G0' is not a character U+XXXX or a range U+XXXX-U+YYYY"},
+        BadSpec{"BadHex", "U+00G0", "'U+00G0' is not a number or a range FIRST-LAST"},
+        BadSpec{"BadDecimal", "48-5x", "'48-5x' is not a number or a range FIRST-LAST"},
+        BadSpec{"HexBeyondPlane", "0x10000", "'0x10000' reaches beyond U+FFFF"},
+        // The start of several names is refused with their names.
+        BadSpec{"StartOfSeveralNames", "b",
+                "'b' is the start of several names: Basic Latin, Baltic (cp1257); give more of "
+                "one"},
+        BadSpec{"StartOfManyCodePages", "cp125",
+                "'cp125' is the start of several names: cp1252, cp1250, cp1251, cp1253, cp1254, "
+                "cp1255, cp1256, cp1257 and 1 more; give more of one"},
         BadSpec{"BeyondPlane", "U+0020-U+10000", "'U+0020-U+10000' reaches beyond U+FFFF"},
         BadSpec{"Backwards", "U+007E-U+0020", "'U+007E-U+0020' runs backwards"},
         BadSpec{"Nothing", " , ", "no characters chosen"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Names in any case, by the start only one name has, and a code page by its script's name
+// (a block of the same name first): each list chooses what its twin does.
+struct SameChoice {
+  const char* name;
+  const char* list;
+  const char* twin;
+};
+
+class SameCharList : public ::testing::TestWithParam<SameChoice> {};
+
+TEST_P(SameCharList, ChoosesWhatItsTwinChooses) {
+  std::string error;
+  const std::optional<CharSet> set = ParseCharList(GetParam().list, FixtureBlocks(), &error);
+  ASSERT_TRUE(set) << error;
+  const std::optional<CharSet> twin = ParseCharList(GetParam().twin, FixtureBlocks(), &error);
+  ASSERT_TRUE(twin) << error;
+  EXPECT_GT(set->Count(), 0u);
+  EXPECT_EQ(set->Codes(), twin->Codes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SameCharList,
+                         ::testing::Values(SameChoice{"BlockInAnyCase", "ARROWS", "Arrows"},
+                                           SameChoice{"StartOfABlock", "arr", "Arrows"},
+                                           SameChoice{"StartOfABlockWithSpaces", "greek a",
+                                                      "Greek and Coptic"},
+                                           SameChoice{"CodePageInAnyCase", "CP1251", "cp1251"},
+                                           SameChoice{"CodePageByScript", "greek", "cp1253"},
+                                           SameChoice{"StartOfAScript", "viet", "cp1258"},
+                                           SameChoice{"HexRange", "0x30-0x39", "U+0030-U+0039"},
+                                           SameChoice{"DecimalRange", "48..57", "U+0030-U+0039"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CharactersOfText, AByteOrderMarkIsNoCharacter) {
+  std::string error;
+  const std::optional<CharSet> set = CharactersOfText(
+      "\xEF\xBB\xBF"
+      "AB",
+      &error);
+  ASSERT_TRUE(set) << error;
+  EXPECT_EQ(set->Codes(), (std::vector<char32_t>{'A', 'B'}));
+}
 
 TEST(CharactersOfText, AreExactlyTheTextsCharactersWithoutLineEnds) {
   std::string error;
@@ -146,7 +203,8 @@ class CharRanges : public ::testing::TestWithParam<RangesCase> {};
 
 TEST_P(CharRanges, AreTheNumbersAsGiven) {
   std::string error;
-  const std::optional<std::vector<CharRange>> ranges = ParseCharRanges(GetParam().list, &error);
+  const std::optional<std::vector<CharRange>> ranges =
+      ParseCharRanges(GetParam().list, FixtureBlocks(), &error);
   ASSERT_TRUE(ranges) << error;
   EXPECT_EQ(*ranges, GetParam().ranges);
 }
@@ -159,14 +217,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RangesCase{"InTheOrderGivenWithControlsAndOtherPlanes",
                                  "0x1F600, 0x00-0x1F ,0X10FFFF",
                                  {{0x1F600, 0x1F600}, {0x00, 0x1F}, {0x10FFFF, 0x10FFFF}}},
-                      RangesCase{"DotsAndEmptyItems", ",0x41..0x43,,", {{0x41, 0x43}}}),
+                      RangesCase{"DotsAndEmptyItems", ",0x41..0x43,,", {{0x41, 0x43}}},
+                      // Names as the Unicode font's list takes them, as their runs.
+                      RangesCase{
+                          "BlockNames", "arrows,Basic Latin", {{0x2190, 0x21FF}, {0x20, 0x7E}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 class BadCharRanges : public ::testing::TestWithParam<BadSpec> {};
 
 TEST_P(BadCharRanges, AreRefusedNamingTheItem) {
   std::string error;
-  EXPECT_FALSE(ParseCharRanges(GetParam().list, &error));
+  EXPECT_FALSE(ParseCharRanges(GetParam().list, FixtureBlocks(), &error));
   EXPECT_EQ(error, GetParam().error);
 }
 
@@ -174,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadCharRanges,
     ::testing::Values(
         BadSpec{"OpenEnd", "0x20-", "'0x20-' is not a number or a range FIRST-LAST"},
-        BadSpec{"BlockName", "Basic Latin", "'Basic Latin' is not a number or a range FIRST-LAST"},
+        BadSpec{"UnknownName", "Klingon",
+                "'Klingon' is no U+XXXX range, code page (cp1252) or Unicode block name"},
         BadSpec{"Negative", "-5", "'-5' is not a number or a range FIRST-LAST"},
         BadSpec{"SevenHexDigits", "U+0000041", "'U+0000041' is not a number or a range FIRST-LAST"},
         BadSpec{"BeyondUnicode", "0x20,0x110000", "'0x110000' reaches beyond U+10FFFF"},

@@ -52,10 +52,20 @@ TEST(FileFormatsTest, StoredNameTakesEachFormatsExtension) {
     const char* id;
     const char* name;
   } cases[] = {
-      {"c", "demo.c"},         {"bdf", "demo.bdf"},     {"bmp", "demo.bmp"}, {"gfx", "demo.h"},
-      {"u8g2", "demo_u8g2.c"}, {"lvgl", "demo_lvgl.c"}, {"raw", "demo.h"},
+      {"c", "demo.c"},       {"bdf", "demo.bdf"},     {"bmp", "demo.bmp"},
+      {"gfx", "demo_gfx.h"}, {"u8g2", "demo_u8g2.c"}, {"lvgl", "demo_lvgl.c"},
+      {"raw", "demo_raw.h"},
   };
   for (const auto& c : cases) EXPECT_EQ(StoredNameFor(*FindFileFormat(c.id), "demo.c"), c.name);
+}
+
+// One export after another without OUT never replaces the file of another format.
+TEST(FileFormatsTest, NoTwoFormatsShareADefaultName) {
+  std::set<std::string> names;
+  for (const FileFormat& format : FileFormats()) {
+    EXPECT_TRUE(names.insert(StoredNameFor(format, "demo.c")).second)
+        << format.Id << " writes " << StoredNameFor(format, "demo.c") << " as another does";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "font/safe_file_writer.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -82,6 +86,38 @@ TEST_F(SafeFileWriterTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   }
   EXPECT_EQ(Read(target), "old contents");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// A read-only file system is its own reason, not a permission the user lacks: for a new file
+// and for one that is there. The folder is made read-only by a bind mount in a child's own
+// mount namespace (tests run as root, for whom no permission check applies).
+TEST_F(SafeFileWriterTest, AReadOnlyFileSystemIsTheReason) {
+  ASSERT_EQ(Write(dir_ / "old.c", "old"), WriteResult::Written);
+  constexpr int kNoMount = 77;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const char* folder = dir_.c_str();
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(folder, folder, nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      ::_exit(kNoMount);
+    }
+    int wrong = 0;
+    if (Write(dir_ / "old.c", "new") != WriteResult::CannotOpen || LastWriteError() != EROFS)
+      wrong |= 1;
+    if (Write(dir_ / "new.c", "new") != WriteResult::CannotOpen || LastWriteError() != EROFS)
+      wrong |= 2;
+    ::_exit(wrong);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "no read-only bind mount can be made here";
+  EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "the file there was not refused with EROFS";
+  EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "a new file was not refused with EROFS";
+  EXPECT_EQ(Read(dir_ / "old.c"), "old");
 }
 
 struct ReasonCase {

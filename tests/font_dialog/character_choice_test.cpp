@@ -35,6 +35,9 @@ TEST_F(CharacterChoiceTest, TakesTheListTheFileOrBothTogether) {
                                     "25 \xC2\xB0"
                                     "C\n\xE2\x82\xAC"
                                     "5\n");
+  const QString bom = WriteFile("bom.txt",
+                                "\xEF\xBB\xBF"
+                                "AB");
   struct Case {
     const char* name;
     CharacterChoice choice;
@@ -42,6 +45,10 @@ TEST_F(CharacterChoiceTest, TakesTheListTheFileOrBothTogether) {
   };
   const Case cases[] = {
       {"range and single", {"U+0041-U+0043, U+20AC", {}}, {U'A', U'B', U'C', U'\u20AC'}},
+      // The one syntax of every list: hex and decimal numbers, names by a unique start.
+      {"hex range and decimal", {"0x41-0x43, 8364", {}}, {U'A', U'B', U'C', U'\u20AC'}},
+      {"start of a block's name", {"cyrillic sup", {}}, {}},
+      {"file with a byte-order mark", {{}, bom}, {U'A', U'B'}},
       {"block by name", {"Cyrillic Supplement", {}}, {}},
       {"file", {{}, strings}, {U' ', U'2', U'5', U'C', U'\u00B0', U'\u20AC'}},
       {"both", {"U+0041", strings}, {U' ', U'2', U'5', U'A', U'C', U'\u00B0', U'\u20AC'}},

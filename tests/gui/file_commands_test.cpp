@@ -11,6 +11,7 @@
 #include <string>
 
 #include "font/font_file.h"
+#include "font/unicode_font_file.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/widgets/spin_edit.h"
 #include "tests/support/run_program.h"
@@ -127,6 +128,7 @@ struct OpenFailure {
   std::string name;
   void (*makeFile)(const fs::path& path);  // nullptr: the dialog is cancelled
   QString message;                         // empty: none
+  QString reason = {};  // the line below it after the file's path: the system's or the reader's
 };
 void PrintTo(const OpenFailure& c, std::ostream* os) { *os << c.name; }
 
@@ -150,28 +152,51 @@ TEST_P(OpenFailureTest, ShowsItsMessageAndChangesNothing) {
 
   EXPECT_EQ(FirstLines(dialogs.messages),
             c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message});
+  if (!c.reason.isEmpty()) {
+    EXPECT_EQ(dialogs.messages,
+              std::vector<QString>{c.message + "\n" + PathOf("chosen.tbrn") + ": " + c.reason});
+  }
   EXPECT_TRUE(WindowSnapshot::Of(*window) == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, OpenFailureTest,
-                         ::testing::Values(OpenFailure{"WrongSignature",
-                                                       [](const fs::path& p) {
-                                                         auto bytes = FontFileBytes(12, 14, "x.c");
-                                                         bytes[7] = std::byte{'k'};
-                                                         WriteBytes(p, bytes);
-                                                       },
-                                                       "File format not supported"},
-                                           OpenFailure{"Truncated",
-                                                       [](const fs::path& p) {
-                                                         auto bytes = FontFileBytes(12, 14, "x.c");
-                                                         bytes.resize(10000);
-                                                         WriteBytes(p, bytes);
-                                                       },
-                                                       "File format not supported"},
-                                           OpenFailure{"Missing", [](const fs::path&) {},
-                                                       "Can't open file for read"},
-                                           OpenFailure{"Cancelled", nullptr, ""}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenFailureTest,
+    ::testing::Values(OpenFailure{"WrongSignature",
+                                  [](const fs::path& p) {
+                                    auto bytes = FontFileBytes(12, 14, "x.c");
+                                    bytes[7] = std::byte{'k'};
+                                    WriteBytes(p, bytes);
+                                  },
+                                  "File format not supported",
+                                  "Not a Tobrin font file: it does not begin "
+                                  "with a font file's signature"},
+                      OpenFailure{"Truncated",
+                                  [](const fs::path& p) {
+                                    auto bytes = FontFileBytes(12, 14, "x.c");
+                                    bytes.resize(10000);
+                                    WriteBytes(p, bytes);
+                                  },
+                                  "File format not supported",
+                                  "Damaged font file: it ends after 10000 "
+                                  "bytes; a font file holds 263768"},
+                      OpenFailure{"DamagedUnicodeFont",
+                                  [](const fs::path& p) {
+                                    UnicodeFont font;
+                                    font.Params = FontParams{8, 8, 8, 0, 0, 0};
+                                    auto bytes = SerializeUnicodeFontFile(font);
+                                    bytes[600] = std::byte{1};
+                                    bytes[602] = std::byte{1};
+                                    WriteBytes(p, bytes);
+                                  },
+                                  "File format not supported",
+                                  "Damaged Unicode font file: it claims 65537 "
+                                  "characters; the plane holds at most 65536"},
+                      OpenFailure{"Missing", [](const fs::path&) {}, "Can't open file for read",
+                                  "No such file or directory"},
+                      OpenFailure{"AFolder", [](const fs::path& p) { fs::create_directory(p); },
+                                  "Can't open file for read", "Is a directory"},
+                      OpenFailure{"Cancelled", nullptr, ""}),
+    [](const auto& test) { return test.param.name; });
 
 // Opening and saving at once gives the same bytes, but for byte 250 of the output name: the
 // reader cuts a longer name there.

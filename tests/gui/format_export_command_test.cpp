@@ -154,8 +154,8 @@ TEST_F(FormatExportTest, AsksBeforeOverwritingAndRemembersAFolderPerFormat) {
   Choose("gfx");
   Choose("raw");
   ASSERT_EQ(dialogs.saveDialogs.size(), 4u);
-  EXPECT_EQ(dialogs.saveDialogs[2].initialPath, PathOf("gfx/GUI_FontDemo.h"));
-  EXPECT_EQ(dialogs.saveDialogs[3].initialPath, QStringLiteral("GUI_FontDemo.h"));
+  EXPECT_EQ(dialogs.saveDialogs[2].initialPath, PathOf("gfx/GUI_FontDemo_gfx.h"));
+  EXPECT_EQ(dialogs.saveDialogs[3].initialPath, QStringLiteral("GUI_FontDemo_raw.h"));
 }
 
 ExportResult Refuse(const ExportJob&) { return Refused("the font is too wide for this format"); }

@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NoFace", "import --size 9 --chars U+0041 -o x.tbrn",
                 "tobrin-cli: import needs --family or --file"},
         BadLine{"AddWithoutChars", "add x.tbrn --family 'DejaVu Sans' --size 9",
-                "tobrin-cli: give the characters with --chars or --chars-from"},
+                "tobrin-cli: give the characters with --chars, --symbols or --chars-from"},
         BadLine{"ConvertWithoutUnicode", "convert x.tbrn -o y.tbrn",
                 "tobrin-cli: convert needs --unicode"}),
     [](const auto& param) { return std::string(param.param.name); });

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "export/file_formats.h"
+#include "font/unicode_font_file.h"
 #include "session/glyph_commands.h"
 #include "session/unicode_commands.h"
 #include "tests/session/session_fixture.h"
@@ -96,6 +97,47 @@ TEST_F(SessionTest, ExportedBytesAreWhatTheExportToAFileWrites) {
     const std::string onDisk{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(bytes->Bytes, onDisk) << format.Id;
   }
+}
+
+// A Unicode font comes in and goes out on bytes as in its file: opened from its bytes with
+// no current file, saved as SaveDocumentAs writes it, exported as the export to a file writes.
+TEST_F(SessionTest, AUnicodeFontOnBytesIsTheUnicodeFontOfItsFile) {
+  ASSERT_TRUE(ConvertToUnicode(session));
+  SetOutputName(session, "uni.c");
+  ASSERT_EQ(SaveDocumentAs(session, dir / "uni.tbrn"), WriteResult::Written);
+  const std::vector<std::byte> file = FileBytes(dir / "uni.tbrn");
+
+  auto other = std::make_unique<FontDocument>();
+  EditSession byBytes(*other);
+  std::string reason;
+  ASSERT_EQ(OpenDocumentBytes(byBytes, file, "standard input", &reason), ReadResult::Read)
+      << reason;
+  EXPECT_TRUE(byBytes.HoldsUnicode());
+  EXPECT_TRUE(byBytes.CurrentFile().empty());
+  EXPECT_EQ(byBytes.DocumentName(), "standard input");
+  EXPECT_EQ(SaveDocumentBytes(byBytes), file);
+  EXPECT_EQ(SerializeUnicodeFontFile(byBytes.Unicode()),
+            SerializeUnicodeFontFile(session.Unicode()));
+
+  const FileFormat& c = FileFormats().front();
+  ExportJob job;
+  job.OutputName = "uni.c";
+  const std::optional<ExportResult> bytes = ExportDocumentBytes(byBytes, c, job);
+  ASSERT_TRUE(bytes && bytes->Ok());
+  ASSERT_TRUE(ExportDocumentAs(session, c, dir / "uni.c", FormatOptions{}, ""));
+  std::ifstream written(dir / "uni.c", std::ios::binary);
+  EXPECT_EQ(bytes->Bytes, std::string(std::istreambuf_iterator<char>(written), {}));
+}
+
+// What is wrong with bytes that are no font, or a damaged one, is said.
+TEST_F(SessionTest, BytesThatAreNoFontGiveTheReadersReason) {
+  std::vector<std::byte> cut = FileBytes(dir / "pattern.tbrn");
+  cut.resize(600);
+  std::string reason;
+  EXPECT_EQ(OpenDocumentBytes(session, cut, "standard input", &reason), ReadResult::NotFontFile);
+  EXPECT_EQ(reason, "Damaged font file: it ends after 600 bytes; a font file holds 263768");
+  EXPECT_EQ(OpenDocument(session, dir / "missing.tbrn", &reason), ReadResult::CannotOpen);
+  EXPECT_EQ(reason, "No such file or directory");
 }
 
 TEST(StreamCommands, ExportNeedsAFont) {
