@@ -102,7 +102,8 @@ TEST_P(RefusedCharListTest, NamesTheItemAndTheCommandsOwnUsage) {
 
 const std::string kUnicodeImportUsage =
     "usage: tobrin-cli import --family NAME|--file PATH [--face N] --size POINTS|--px PIXELS\n"
-    "                         [--bold] [--italic] --chars LIST|--symbols TEXT|--chars-from FILE...\n"
+    "                         [--bold] [--italic] --chars LIST|--symbols TEXT|--chars-from "
+    "FILE...\n"
     "                         -o FONT.tbrn|-\n";
 
 INSTANTIATE_TEST_SUITE_P(
