@@ -25,7 +25,7 @@
 
 #include "app/tobrin_application.h"
 #include "font/font_file.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "main_futil/main_form.h"
 #include "main_futil/preview_window.h"
 #include "main_futil/qt_window_dialogs.h"

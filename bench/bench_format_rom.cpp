@@ -22,8 +22,8 @@
 #include "export/file_formats.h"
 #include "export/lvgl_font_writer.h"
 #include "font/char_list.h"
-#include "main_futil/import_core/font_import.h"
-#include "main_futil/import_core/unicode_import.h"
+#include "import/font_import.h"
+#include "import/unicode_import.h"
 
 namespace {
 

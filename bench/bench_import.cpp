@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 
 extern char** environ;
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "export/c_source_writer.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 
 namespace {
 

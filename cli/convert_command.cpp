@@ -10,7 +10,7 @@
 #include "cli/font_session.h"
 #include "font/font_file.h"
 #include "font/unicode_font_file.h"
-#include "main_futil/import_core/unicode_import.h"
+#include "import/unicode_import.h"
 
 namespace tobrin::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/printable_text.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "platform/text_render/font_matcher.h"
 
 namespace tobrin::cli {

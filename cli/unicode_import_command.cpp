@@ -13,7 +13,7 @@
 #include "cli/printable_text.h"
 #include "cli/unicode_support.h"
 #include "font/unicode_font_file.h"
-#include "main_futil/import_core/unicode_import.h"
+#include "import/unicode_import.h"
 
 namespace tobrin::cli {
 namespace {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "export/bmp_sheet_layout.h"
+#include "font/bmp_sheet_layout.h"
 #include "font/font_document.h"
 #include "font/safe_file_writer.h"
 
 // The font as one picture: a Windows BMP, 1 bit per pixel, holding all 256 glyphs in a
-// 16 x 16 grid of CellWidth x CellHeight cells (export/bmp_sheet_layout.h), so that a sheet
+// 16 x 16 grid of CellWidth x CellHeight cells (font/bmp_sheet_layout.h), so that a sheet
 // can be read back.
 namespace tobrin {
 

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "font/font_document.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "cli/info_text.h"
-#include "export/c_source_check.h"
+#include "tests/support/c_source_check.h"
 #include "export/c_source_writer.h"
 #include "font/font_file.h"
 

@@ -8,7 +8,7 @@
 #include <QImageReader>
 #include <QMenu>
 
-#include "export/bmp_sheet_reader.h"
+#include "import/bmp_sheet_reader.h"
 #include "main_futil/main_form.h"
 #include "main_futil/qt_file_names.h"
 #include "session/import_commands.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "export/bdf_writer.h"
-#include "export/bmp_sheet_layout.h"
+#include "font/bmp_sheet_layout.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "export/file_formats.h"

@@ -9,7 +9,7 @@
 
 #include "component_control_lib/component_control.h"
 #include "font/character_names.h"
-#include "main_futil/import_core/unicode_import.h"
+#include "import/unicode_import.h"
 #include "main_futil/main_form.h"
 #include "main_futil/unicode_char_map.h"
 #include "main_futil/unicode_character_entry.h"

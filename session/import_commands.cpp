@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "session/edit_session.h"
 
 namespace tobrin {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "export/bmp_sheet_reader.h"
+#include "import/bmp_sheet_reader.h"
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "font/char_list.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "session/edit_session.h"
 
 namespace tobrin {

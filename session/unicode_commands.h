@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main_futil/import_core/unicode_import.h"
+#include "import/unicode_import.h"
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
 

@@ -1,7 +1,7 @@
 // Reading the BMP sheet back: which picture sizes are sheets, the message for those that are
 // not, and the glyphs a sheet gives, round trip through the writer included.
 
-#include "export/bmp_sheet_reader.h"
+#include "import/bmp_sheet_reader.h"
 
 #include <gtest/gtest.h>
 

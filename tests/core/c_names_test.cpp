@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "export/c_source_check.h"
+#include "tests/support/c_source_check.h"
 #include "export/c_source_writer.h"
 #include "tests/support/c_roundtrip.h"
 #include "tests/support/run_program.h"

@@ -1,7 +1,7 @@
 // The compiler-free reading of a generated file that the fuzz target relies on: it passes what
 // the writer writes and finds each fault that a name gone wrong would bring.
 
-#include "export/c_source_check.h"
+#include "tests/support/c_source_check.h"
 
 #include <gtest/gtest.h>
 

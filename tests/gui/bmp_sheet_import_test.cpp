@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "export/bmp_sheet_reader.h"
+#include "import/bmp_sheet_reader.h"
 #include "export/bmp_sheet_writer.h"
 #include "font/font_file.h"
 #include "platform/widgets/spin_edit.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "font/font_file.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "tests/support/font_file_paths.h"
 #include "tests/support/scripted_dialogs.h"
 

@@ -10,7 +10,7 @@
 
 #include "font/font_file.h"
 #include "main_futil/font_dialog/font_dialog.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "main_futil/qt_window_dialogs.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/text_render/font_matcher.h"

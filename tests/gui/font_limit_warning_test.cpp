@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "tests/support/window_fixture.h"
 
 namespace tobrin::testing {

@@ -17,7 +17,7 @@
 #include "export/bdf_writer.h"
 #include "font/code_pages.h"
 #include "font/font_file.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "platform/text_render/font_file_faces.h"
 #include "tests/support/bitmap_font_fixture.h"
 #include "tests/support/font_file_paths.h"

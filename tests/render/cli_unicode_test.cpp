@@ -16,7 +16,7 @@
 #include "export/unicode_c_source_writer.h"
 #include "font/font_file.h"
 #include "font/unicode_font_file.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 

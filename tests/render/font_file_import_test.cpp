@@ -14,7 +14,7 @@
 
 #include "font/code_pages.h"
 #include "font/font_file.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "platform/text_render/font_file_faces.h"
 #include "tests/support/bitmap_font_fixture.h"
 #include "tests/support/font_choices.h"

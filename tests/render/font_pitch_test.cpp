@@ -10,7 +10,7 @@
 #include <string>
 
 #include "export/c_source_writer.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "platform/text_render/font_matcher.h"
 #include "tests/support/bitmap_font_fixture.h"
 #include "tests/support/c_roundtrip.h"

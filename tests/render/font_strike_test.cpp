@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "font/code_pages.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "platform/text_render/font_matcher.h"
 #include "platform/text_render/glyph_renderer.h"
 #include "tests/support/bitmap_font_fixture.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "font/point_size.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "platform/text_render/font_matcher.h"
 #include "tests/support/export_check.h"
 #include "tests/support/font_choices.h"

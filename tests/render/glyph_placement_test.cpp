@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "platform/text_render/font_matcher.h"
 #include "platform/text_render/glyph_renderer.h"
 #include "tests/support/render_test_support.h"

@@ -14,8 +14,8 @@
 
 #include "export/export_font.h"
 #include "font/char_list.h"
-#include "main_futil/import_core/font_import.h"
-#include "main_futil/import_core/unicode_import.h"
+#include "import/font_import.h"
+#include "import/unicode_import.h"
 #include "platform/text_render/font_file_bytes.h"
 #include "platform/text_render/font_matcher.h"
 #include "tests/support/font_choices.h"

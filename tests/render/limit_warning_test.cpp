@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "platform/text_render/glyph_renderer.h"
 
 namespace tobrin {

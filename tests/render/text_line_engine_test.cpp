@@ -10,7 +10,7 @@
 #include "draw/text_line.h"
 #include "export/c_source_writer.h"
 #include "font/code_page_encoding.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "tests/support/c_roundtrip.h"
 #include "tests/support/font_choices.h"
 #include "tests/support/temp_dir.h"

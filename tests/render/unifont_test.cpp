@@ -14,7 +14,7 @@
 #include "export/unicode_c_source_writer.h"
 #include "font/char_list.h"
 #include "font/unicode_font_file.h"
-#include "main_futil/import_core/unicode_import.h"
+#include "import/unicode_import.h"
 #include "tests/support/render_test_support.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unicode_c_engine.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "export/file_formats.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 #include "session/command_rules.h"
 #include "session/font_commands.h"
 #include "session/glyph_commands.h"

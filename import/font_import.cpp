@@ -1,4 +1,4 @@
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "export/bmp_sheet_reader.h"
+#include "import/bmp_sheet_reader.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "export/c_source_check.h"
+#include "tests/support/c_source_check.h"
 
 #include <algorithm>
 #include <iterator>

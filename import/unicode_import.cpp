@@ -1,4 +1,4 @@
-#include "main_futil/import_core/unicode_import.h"
+#include "import/unicode_import.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "font/cell_size.h"
 #include "font/code_pages.h"
 #include "font/exported_codes.h"
-#include "main_futil/import_core/font_import.h"
+#include "import/font_import.h"
 
 namespace tobrin {
 namespace {

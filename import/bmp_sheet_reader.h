@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "export/bmp_sheet_layout.h"
+#include "font/bmp_sheet_layout.h"
 #include "font/font_document.h"
 
 // Reading a glyph sheet back: the picture, already decoded by an image reader and reduced to
