@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "cli/info_text.h"
-#include "tests/support/c_source_check.h"
 #include "export/c_source_writer.h"
 #include "font/font_file.h"
+#include "tests/support/c_source_check.h"
 
 namespace {
 

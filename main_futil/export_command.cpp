@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "export/bdf_writer.h"
-#include "font/bmp_sheet_layout.h"
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "export/file_formats.h"
+#include "font/bmp_sheet_layout.h"
 #include "font/font_file.h"
 #include "font/unicode_font_file.h"
 #include "main_futil/main_form.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/c_source_check.h"
 #include "export/c_source_writer.h"
 #include "tests/support/c_roundtrip.h"
+#include "tests/support/c_source_check.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "import/bmp_sheet_reader.h"
 #include "export/bmp_sheet_writer.h"
 #include "font/font_file.h"
+#include "import/bmp_sheet_reader.h"
 #include "platform/widgets/spin_edit.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scripted_dialogs.h"

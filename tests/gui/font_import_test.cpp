@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "font/font_file.h"
-#include "main_futil/font_dialog/font_dialog.h"
 #include "import/font_import.h"
+#include "main_futil/font_dialog/font_dialog.h"
 #include "main_futil/qt_window_dialogs.h"
 #include "main_futil/surface_widgets.h"
 #include "platform/text_render/font_matcher.h"
