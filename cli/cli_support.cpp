@@ -65,8 +65,25 @@ void UseCommandHelp(std::string_view help) { commandHelp = help; }
 
 void PrintVersion(std::ostream& out) { out << "tobrin-cli " << TOBRIN_VERSION << '\n'; }
 
+namespace {
+
+// A message as it may go to the terminal, line by line: names and texts the user or a file
+// gave may hold control characters.
+std::string Printable(std::string_view message) {
+  std::string out;
+  for (std::size_t at = 0; at <= message.size();) {
+    const std::size_t end = std::min(message.find('\n', at), message.size());
+    out += PrintableText(message.substr(at, end - at));
+    if (end < message.size()) out += '\n';
+    at = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 int UsageError(std::string_view message) {
-  std::cerr << "tobrin-cli: " << message << '\n';
+  std::cerr << "tobrin-cli: " << Printable(message) << '\n';
   if (commandHelp.empty()) {
     PrintUsage(std::cerr);
   } else {
@@ -77,18 +94,20 @@ int UsageError(std::string_view message) {
 }
 
 int RefusedRequest(std::string_view message) {
-  std::cerr << "tobrin-cli: " << message << '\n';
+  std::cerr << "tobrin-cli: " << Printable(message) << '\n';
   return kExitUsage;
 }
 
 int Failure(std::string_view path, std::string_view message) {
-  std::cerr << "tobrin-cli: " << path << ": " << message << '\n';
+  std::cerr << "tobrin-cli: " << PrintableText(path) << ": " << Printable(message) << '\n';
   return kExitFailure;
 }
 
 int FailureWithReason(std::string_view path, std::string_view message, std::string_view reason) {
   Failure(path, message);
-  if (!reason.empty()) std::cerr << "tobrin-cli: " << path << ": " << reason << '\n';
+  if (!reason.empty()) {
+    std::cerr << "tobrin-cli: " << PrintableText(path) << ": " << Printable(reason) << '\n';
+  }
   return kExitFailure;
 }
 

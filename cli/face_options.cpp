@@ -80,7 +80,8 @@ std::optional<int> SettleFace(const FaceRequest& request, const FontChoice& effe
   // The face name is stored as the installed family spells it, whatever case was typed.
   const std::optional<std::string> installed = InstalledFamily(*request.family);
   if (!installed) {
-    std::cerr << "tobrin-cli: Font family \"" << *request.family << "\" is not installed\n";
+    std::cerr << "tobrin-cli: Font family \"" << PrintableText(*request.family)
+              << "\" is not installed\n";
     return kExitFailure;
   }
   choice.Family = *installed;

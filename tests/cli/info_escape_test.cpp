@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "font/font_file.h"
 #include "tests/support/run_program.h"
@@ -111,6 +112,46 @@ TEST(ErrorEscapeTest, AFileNameInAnErrorIsShownSafely) {
   EXPECT_NE(run.ExitCode, 0);
   EXPECT_NE(run.Err.find("a\\xe2\\x80\\xaeb\\x1b.tbrn"), std::string::npos) << run.Err;
 }
+
+// Every command's error names what it was given: a file, a family, an unknown argument. A
+// name with an escape byte and U+202E reaches the terminal escaped, whichever command it is.
+struct CraftedNameCase {
+  std::string name;
+  std::vector<std::string> args;  // "@" stands for the crafted name
+};
+void PrintTo(const CraftedNameCase& c, std::ostream* os) { *os << c.name; }
+
+class CraftedNameErrorTest : public ::testing::TestWithParam<CraftedNameCase> {};
+
+TEST_P(CraftedNameErrorTest, IsShownEscaped) {
+  TempDir dir;
+  const std::string crafted = (dir / "a\u202Eb\x1b[2J").string();
+  std::vector<std::string> argv = {kCli};
+  for (const std::string& arg : GetParam().args) argv.push_back(arg == "@" ? crafted : arg);
+  const ProgramResult run = RunProgram(argv, dir.Path());
+  EXPECT_NE(run.ExitCode, 0);
+  EXPECT_NE(run.Err.find("a\\xe2\\x80\\xaeb\\x1b[2J"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err.find("\u202E"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err.find('\x1b'), std::string::npos) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CraftedNameErrorTest,
+    ::testing::Values(
+        CraftedNameCase{"Export", {"export", "@", "out.c"}},
+        CraftedNameCase{"Render", {"render", "@", "x", "-o", "x.png"}},
+        CraftedNameCase{
+            "Add", {"add", "@", "--family", "DejaVu Sans", "--size", "8", "--chars", "U+0041"}},
+        CraftedNameCase{"Convert", {"convert", "--unicode", "@", "-o", "x.tbrn"}},
+        CraftedNameCase{"ImportFile", {"import", "--file", "@", "--size", "8", "-o", "x.tbrn"}},
+        CraftedNameCase{"ImportFamily", {"import", "--family", "@", "--size", "8", "-o", "x.tbrn"}},
+        CraftedNameCase{"ImportCharsFrom",
+                        {"import", "--family", "DejaVu Sans", "--size", "8", "--chars-from", "@",
+                         "-o", "x.tbrn"}},
+        CraftedNameCase{"UnknownArgument",
+                        {"import", "--family", "DejaVu Sans", "--size", "8", "-o", "x.tbrn", "@"}},
+        CraftedNameCase{"RenderTextFile", {"render", "x.tbrn", "--text-file", "@", "-o", "x.png"}}),
+    [](const ::testing::TestParamInfo<CraftedNameCase>& test) { return test.param.name; });
 
 // A BDF file whose FAMILY_NAME holds U+202E, imported by path: info shows the face name
 // escaped, and no export carries the control into a comment or a string.
