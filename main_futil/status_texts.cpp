@@ -6,10 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace tobrin {
 
 QString CountText(long long count) { return QLocale(QLocale::English).toString(count); }
@@ -37,16 +33,6 @@ QString ImportStatus(const FontChoice& drawn, std::size_t glyphs, int width, int
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-int OpenError(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat status {};
-  const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
-  ::close(fd);
-  return folder ? EISDIR : 0;
-}
 
 QString FailureText(const QString& message, const QString& path, int error) {
   return message + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QStringLiteral(": ") +

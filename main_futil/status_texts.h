@@ -25,10 +25,6 @@ QString ImportStatus(const FontChoice& drawn, std::size_t glyphs, int width, int
 // directory").
 QString SystemReason(int error);
 
-// The system's error number for opening `path` to read it (EISDIR for a folder), or 0 when
-// it opens: the reason a read of it failed.
-int OpenError(const QString& path);
-
 // `message`, then on a line of its own the file's path and the system's reason.
 QString FailureText(const QString& message, const QString& path, int error);
 

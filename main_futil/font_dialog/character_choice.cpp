@@ -21,7 +21,8 @@ std::optional<CharSet> ResolveCharacters(const CharacterChoice& choice, QString*
   if (!path.isEmpty()) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-      *error = QStringLiteral("Cannot read the text file %1.").arg(path);
+      *error =
+          QStringLiteral("Cannot read the text file %1.\n%1: %2").arg(path, file.errorString());
       return std::nullopt;
     }
     const QByteArray bytes = file.readAll();

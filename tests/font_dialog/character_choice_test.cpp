@@ -80,6 +80,9 @@ TEST_F(CharacterChoiceTest, RefusesWhatGivesNoCharactersWithTheReason) {
       {"unknown item", {"Klingon", {}}, "Characters: "},
       {"backwards range", {"U+0050-U+0040", {}}, "Characters: "},
       {"missing file", {{}, QString::fromStdString((dir / "none.txt").string())}, "Cannot read"},
+      {"reason of a missing file",
+       {{}, QString::fromStdString((dir / "none.txt").string())},
+       "none.txt: No such file or directory"},
       {"not UTF-8", {{}, latin1}, "not UTF-8"},
       {"nothing", {{}, empty}, "No characters are chosen."},
   };
