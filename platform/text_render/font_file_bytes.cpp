@@ -70,27 +70,20 @@ std::shared_ptr<const FontFileBytes> FontFileBytes::Read(const std::string& path
       return file;
     }
   }
-  std::vector<unsigned char> bytes;
-  const bool read = ReadAll(fd, bytes);
+  const bool read = ReadAll(fd, file->copy_);
   const int reason = errno;
   ::close(fd);
   if (!read) {
     Fail(path, reason, error);
     return nullptr;
   }
-  auto* copy = new unsigned char[bytes.empty() ? 1 : bytes.size()];
-  std::memcpy(copy, bytes.data(), bytes.size());
-  file->data_ = copy;
-  file->size_ = bytes.size();
+  file->data_ = file->copy_.data();
+  file->size_ = file->copy_.size();
   return file;
 }
 
 FontFileBytes::~FontFileBytes() {
-  if (mapped_) {
-    ::munmap(const_cast<unsigned char*>(data_), size_);
-  } else {
-    delete[] data_;
-  }
+  if (mapped_) ::munmap(const_cast<unsigned char*>(data_), size_);
 }
 
 int FontFileOpenCount() { return openCount.load(); }

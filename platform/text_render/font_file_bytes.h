@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A font file's bytes, read once: FreeType parses its faces from memory, so listing the faces,
 // drawing one and drawing it again at other sizes never open the file a second time.
@@ -22,9 +23,10 @@ class FontFileBytes {
 
  private:
   FontFileBytes() = default;
-  const unsigned char* data_ = nullptr;
+  const unsigned char* data_ = nullptr;  // the mapping, or copy_'s bytes
   std::size_t size_ = 0;
   bool mapped_ = false;
+  std::vector<unsigned char> copy_;  // what was read of a file that cannot be mapped
 };
 
 // How many times Read has opened a font file in this process; for tests that an import opens
