@@ -34,7 +34,7 @@ StandardOutputCapture* capture = nullptr;
 void PrintUsage(std::ostream& out) {
   out << "usage: tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch fixed|proportional]\n"
          "                         [--gap N] [--space N] [--format c|bdf|bmp|gfx|u8g2|lvgl|raw]\n"
-         "                         [--chars LIST] [--symbols TEXT] [--chars-from FILE]\n"
+         "                         [--chars LIST] [--symbols TEXT] [--chars-from FILE|-]\n"
          "                         [--lvgl 8|9] [--scan rows|columns] [--bit-order msb|lsb]\n"
          "                         [--crop ink|cell]\n"
          "                         FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|OUT|-] | FONT.tbrn -o OUT\n"
@@ -51,7 +51,7 @@ void PrintUsage(std::ostream& out) {
          "                         --chars LIST|--symbols TEXT|--chars-from FILE|-... -o "
          "FONT.tbrn|-\n"
          "       tobrin-cli add FONT.tbrn|- --family NAME|--file PATH --size POINTS|--px PIXELS\n"
-         "                         --chars LIST|--symbols TEXT|--chars-from FILE... [--replace]\n"
+         "                         --chars LIST|--symbols TEXT|--chars-from FILE|-... [--replace]\n"
          "                         [-o OUT.tbrn|-]\n"
          "       tobrin-cli convert --unicode FONT.tbrn|- -o OUT.tbrn|-\n"
          "       tobrin-cli render FONT.tbrn|- TEXT -o OUT.png|- [--scale N] [--display WxH]\n"

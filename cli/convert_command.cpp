@@ -16,7 +16,7 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli convert --unicode FONT.tbrn -o OUT.tbrn\n"
+    "usage: tobrin-cli convert --unicode FONT.tbrn|- -o OUT.tbrn|-\n"
     "\n"
     "Turns a font of one code page into a Unicode font with the same glyphs at their\n"
     "characters: codes 32 to 255 through the font's code page; a code the code page leaves\n"

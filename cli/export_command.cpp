@@ -40,11 +40,13 @@ namespace {
 constexpr std::string_view kHelp =
     "usage: tobrin-cli export [OPTIONS] FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|-]\n"
     "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
-    "       tobrin-cli export [OPTIONS] --family NAME|--file PATH [--face N] --size POINTS\n"
-    "                         [--bold] [--italic] [--chars LIST...] [-o OUT|-d DIR]\n"
+    "       tobrin-cli export [OPTIONS] --family NAME|--file PATH [--face N]\n"
+    "                         --size POINTS|--px PIXELS [--bold] [--italic] [--chars LIST...]\n"
+    "                         [-o OUT|-|-d DIR]\n"
     "\n"
     "Writes a font as C source with proportional-font tables (GUI_FONT_PROP, GUI_CHARINFO and\n"
-    "one bit-pattern array per glyph). Without OUT.c the output name stored in the font is\n"
+    "one bit-pattern array per glyph), or in the format that --format or OUT's extension\n"
+    "chooses (the formats are below). Without OUT.c the output name stored in the font is\n"
     "written in the current folder; OUT '-' writes to standard output, FONT.tbrn '-' reads\n"
     "the font from standard input.\n"
     "An OUT.c ending in \".bmp\" instead gets the 256 glyphs as a 16 x 16 sheet, a 1-bit BMP;\n"
@@ -58,7 +60,7 @@ constexpr std::string_view kHelp =
     "      --format ID      the output's format (below) instead of the one OUT's extension\n"
     "                       chooses; without OUT, the stored name takes its extension,\n"
     "                       after \"_ID\" for the formats that share one (font_gfx.h)\n"
-    "      --family, --file, --face, --size, --bold, --italic\n"
+    "      --family, --file, --face, --size, --px, --bold, --italic\n"
     "                       the face to import and export, as for import\n"
     "      --chars LIST     only these characters, by their number in the output, for the\n"
     "                       formats other than c, bdf and bmp: numbers U+XXXX, 0xXX or\n"
@@ -87,7 +89,8 @@ constexpr std::string_view kHelp =
     "\n"
     "Without --tag and SOURCE_DATE_EPOCH the tag comes from a millisecond clock. The time\n"
     "stamp is the local time, or SOURCE_DATE_EPOCH (seconds since 1970) in UTC. The fonts of\n"
-    "one call must not define the same name or write the same file.\n";
+    "one call must not define the same name or write the same file; all are read and built\n"
+    "before any is written, and a file that cannot be written does not stop the others.\n";
 
 // Options in the order of the help text; further ones get a row here and a branch below. The
 // face and the characters are read as import reads them (kFaceAndCharacterOptions).

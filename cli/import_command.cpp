@@ -28,7 +28,7 @@ constexpr std::string_view kHelp =
     "\n"
     "Draws an installed font, or a face of a font file, into the 256 glyphs and saves them as\n"
     "FONT.tbrn, the file that Import font... (Import font file...) and Save file... in the\n"
-    "window write for the same choice.\n"
+    "window write for the same choice. A code whose character the face lacks stays empty.\n"
     "With --chars LIST, --symbols TEXT or --chars-from FILE it draws those Unicode characters\n"
     "into a Unicode font instead ('tobrin-cli import --chars - --help' tells more).\n"
     "\n"

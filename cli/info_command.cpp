@@ -23,10 +23,11 @@ namespace tobrin::cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: tobrin-cli info [--rom] FONT.tbrn|-\n"
+    "usage: tobrin-cli info [--rom [--chars LIST...]] FONT.tbrn|-\n"
     "\n"
     "Prints the font's face name, size, style, character set, cell, output name, the number\n"
-    "of glyphs with ink in the cell, its baseline and spacing settings, the size of the bitmap\n"
+    "of glyphs with ink in the cell (a Unicode font: its characters in runs), its baseline and "
+    "spacing settings, the size of the bitmap\n"
     "strike it was imported from (when it was) and the ROM its C export takes, one\n"
     "\"Label: value\" line each. '-' reads the font from standard input.\n"
     "\n"

@@ -14,8 +14,10 @@ namespace {
 
 constexpr std::string_view kHelp =
     "\n"
-    "Imports installed fonts into Tobrin's .tbrn files, describes them and exports them as C\n"
-    "source with proportional-font tables, and draws a line of text as the display shows it.\n"
+    "Imports installed fonts and font files into Tobrin's .tbrn files, as fonts of one code\n"
+    "page or Unicode fonts of the characters chosen, describes them, exports them as C source\n"
+    "with proportional-font tables, a BDF font, a BMP sheet, fonts for Adafruit GFX, u8g2 and\n"
+    "LVGL or raw glyph bitmaps, and draws lines of text as the display shows them.\n"
     "'tobrin-cli COMMAND --help' tells more.\n"
     "\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command line,\n"

@@ -125,13 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Extended-B, Cyrillic (cp1251); give more of one\n"
                     "usage: tobrin-cli export [OPTIONS] FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|-]\n"
                     "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
-                    "       tobrin-cli export [OPTIONS] --family NAME|--file PATH [--face N] "
-                    "--size POINTS\n"
-                    "                         [--bold] [--italic] [--chars LIST...] [-o OUT|-d "
-                    "DIR]\n"},
+                    "       tobrin-cli export [OPTIONS] --family NAME|--file PATH [--face N]\n"
+                    "                         --size POINTS|--px PIXELS [--bold] [--italic] "
+                    "[--chars LIST...]\n"
+                    "                         [-o OUT|-|-d DIR]\n"},
         RefusedCase{"FontAndCharactersFromStandardInput", "info --rom --chars-from - - < /dev/null",
                     "tobrin-cli: standard input holds the font or the characters, not both\n"
-                    "usage: tobrin-cli info [--rom] FONT.tbrn|-\n"}),
+                    "usage: tobrin-cli info [--rom [--chars LIST...]] FONT.tbrn|-\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

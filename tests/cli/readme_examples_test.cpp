@@ -3,7 +3,8 @@
 // (every command of it, as under `set -e`). A block fenced as ```console shows a session:
 // each line "$ COMMAND" runs, and the lines after it, up to the next "$ " line, are exactly
 // what the command prints on standard output. The folder holds what the examples name: a
-// text of product strings, a Terminus PCF file and a git repository with one commit.
+// text of product strings, a Terminus PCF file, an empty src/ and a git repository with one
+// commit. The EXAMPLES of tobrin-cli(1) run the same way, as one script.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ using testing::RunProgram;
 using testing::TempDir;
 
 const std::filesystem::path kReadme = TOBRIN_SOURCE_DIR "/README.md";
+const std::filesystem::path kCliManPage = TOBRIN_SOURCE_DIR "/packaging/tobrin-cli.1.in";
 const std::string kCliFolder = TOBRIN_BINARY_DIR "/cli";
 const std::filesystem::path kTerminus = "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz";
 
@@ -65,6 +67,36 @@ std::vector<ReadmeBlock> ReadBlocks(const std::filesystem::path& path) {
     if (inside && wanted) block.Text += line + "\n";
   }
   return blocks;
+}
+
+// The lines of a manual page's EXAMPLES between ".nf" and ".fi", as the reader sees them: "\-"
+// a hyphen and "\e" a backslash (one at a line's end joins the next line, as in the shell).
+std::string ManPageExamples(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::string text;
+  bool inExamples = false;
+  bool filled = true;
+  while (std::getline(in, line)) {
+    if (line.rfind(".SH", 0) == 0) inExamples = line == ".SH EXAMPLES";
+    if (!inExamples) continue;
+    if (line == ".nf" || line == ".fi") {
+      filled = line == ".fi";
+      continue;
+    }
+    if (filled) continue;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+      const char next = at + 1 < line.size() ? line[at + 1] : '\0';
+      if (line[at] == '\\' && (next == '-' || next == 'e')) {
+        text += next == '-' ? '-' : '\\';
+        ++at;
+      } else {
+        text += line[at];
+      }
+    }
+    text += '\n';
+  }
+  return text;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ReadmeBlock>& info) {
@@ -135,6 +167,15 @@ TEST_P(ReadmeExample, RunsAsShown) {
 
 INSTANTIATE_TEST_SUITE_P(Readme, ReadmeExample, ::testing::ValuesIn(ReadBlocks(kReadme)), CaseName);
 
+TEST(ManPageExamples, RunAsShown) {
+  const std::string script = ManPageExamples(kCliManPage);
+  ASSERT_NE(script.find("tobrin-cli export"), std::string::npos) << script;
+  const TempDir dir;
+  LayOutExampleFolder(dir.Path());
+  const ProgramResult result = RunShell(script, dir.Path());
+  EXPECT_EQ(result.ExitCode, 0) << script << "--- stderr:\n" << result.Err;
+}
+
 // The harness itself: a README always has examples to run, and a failing one is seen as such.
 TEST(ReadmeExamples, TheReadmeHasScriptsAndSessions) {
   const std::vector<ReadmeBlock> blocks = ReadBlocks(kReadme);
@@ -149,6 +190,14 @@ TEST(ReadmeExamples, AFailingCommandFailsItsScript) {
   const TempDir dir;
   EXPECT_NE(RunShell("tobrin-cli info missing.tbrn\necho after\n", dir.Path()).ExitCode, 0);
   EXPECT_EQ(RunShell("tobrin-cli --version > /dev/null\n", dir.Path()).ExitCode, 0);
+}
+
+TEST(ReadmeExamples, ManPageEscapesAreReadAsTheReaderSeesThem) {
+  const TempDir dir;
+  const std::filesystem::path page = dir.Path() / "x.1";
+  std::ofstream(page) << ".SH DESCRIPTION\n.nf\nnot this\n.fi\n.SH EXAMPLES\nText.\n.nf\n"
+                         "a \\-\\-b \"x\\ey\" \\e\n  c\n.fi\n.SH SEE ALSO\n";
+  EXPECT_EQ(ManPageExamples(page), "a --b \"x\\y\" \\\n  c\n");
 }
 
 TEST(ReadmeExamples, ShownOutputIsSplitByCommand) {
