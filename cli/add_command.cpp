@@ -86,12 +86,16 @@ int RunAddCommand(int argc, char** argv) {
   // The warning an import of the same characters gives.
   if (added.LimitWarning) std::cerr << *added.LimitWarning << '\n';
   if (!added.Kept.empty()) {
-    std::cerr << "Note: " << added.Kept.size() << " characters the font has were kept (give "
-              << "--replace to draw them again): " << CodeList(added.Kept) << '\n';
+    const bool one = added.Kept.size() == 1;
+    std::cerr << "Note: " << added.Kept.size()
+              << (one ? " character the font has was kept" : " characters the font has were kept")
+              << " (give --replace to draw " << (one ? "it" : "them")
+              << " again): " << CodeList(added.Kept) << '\n';
   }
   if (!added.Clipped.empty()) {
     std::cerr << "Warning: " << added.Clipped.size()
-              << " characters lost ink beyond the font's cell: " << CodeList(added.Clipped) << '\n';
+              << (added.Clipped.size() == 1 ? " character" : " characters")
+              << " lost ink beyond the font's cell: " << CodeList(added.Clipped) << '\n';
   }
   if (const auto warning = MissingCharactersWarning(added.Missing, "not added")) {
     std::cerr << *warning << '\n';

@@ -241,7 +241,8 @@ std::string BdfPrivateUseNote(const std::vector<int>& codes) {
                   hex(static_cast<unsigned>(kPrivateUseBase) + static_cast<unsigned>(code), 4);
   }
   return "Note: " + std::string(codes.size() == 1 ? "code " : "codes ") + bytes +
-         " stand for no character of the code page; written at " + characters + ".";
+         (codes.size() == 1 ? " stands" : " stand") +
+         " for no character of the code page; written at " + characters + ".";
 }
 
 int BdfAscent(const FontDocument& doc) {

@@ -126,7 +126,7 @@ TEST_F(CliUnicode, AddsASecondFacesSymbolsOnTheBaselineAndReplacesOnlyWhenAsked)
           Path("g.tbrn"));
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(run.Out, "Added 5 characters, replaced 0; the font has 100\n");
-  EXPECT_NE(run.Err.find("1 characters the font has were kept (give --replace to draw them "
+  EXPECT_NE(run.Err.find("1 character the font has was kept (give --replace to draw it "
                          "again): U+0041"),
             std::string::npos)
       << run.Err;
