@@ -16,7 +16,11 @@ class ExportOptionsMemory {
  public:
   explicit ExportOptionsMemory(EditSession& session) {
     session.AddObserver([this](const SessionChange& change) {
-      if (change.Has(Changed::FontLoaded) || change.Has(Changed::FontKind)) byFormat_.clear();
+      // Another font: its glyphs came under a name given anew (New, Open, an import), or the
+      // session's font changed kind.
+      const bool anotherFont = change.Has(Changed::Glyphs) && change.Has(Changed::DocumentName);
+      if (anotherFont || change.Has(Changed::FontLoaded) || change.Has(Changed::FontKind))
+        byFormat_.clear();
     });
   }
   ExportOptionsMemory(const ExportOptionsMemory&) = delete;
