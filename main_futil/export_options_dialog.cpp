@@ -57,6 +57,7 @@ ExportOptionsDialog::ExportOptionsDialog(QWidget* parent, const FileFormat& form
                                          const OptionValues& initial)
     : QDialog(parent), format_(format) {
   setWindowTitle(QStringLiteral("%1 options").arg(Text(format.Name)));
+  setMinimumWidth(360);
   auto* form = new QFormLayout;
   for (const ExportOption* option : WindowOptionsOf(format)) {
     QWidget* control = NewControl(this, *option, initial);
