@@ -11,9 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/printable_text.h"
+#include "export/file_formats.h"
 #include "font/unicode_font_file.h"
 #include "session/edit_session.h"
 #include "session/file_commands.h"
@@ -29,15 +32,46 @@ std::string_view commandHelp;
 // Where standard output's bytes go while a StandardOutputCapture lives.
 StandardOutputCapture* capture = nullptr;
 
+// The first lines of export's usage, from the table of formats: the options the command reads
+// itself, the formats, then the options of the formats, wrapped as the rest of the usage.
+std::string ExportUsageLines() {
+  constexpr std::string_view kFirst = "usage: tobrin-cli export ";
+  constexpr std::size_t kWidth = 88;
+  std::vector<std::string> items = ExportOptionUsage(true);
+  std::string formats = FileFormatIdList();
+  std::replace(formats.begin(), formats.end(), ',', '|');
+  std::erase(formats, ' ');
+  items.push_back("[--format " + formats + "]");
+  const std::vector<std::string> ofFormats = ExportOptionUsage(false);
+  // The choice of characters, read by the command like the first ones, goes before the options
+  // of single formats.
+  const auto chars = std::find_if(items.begin(), items.end(), [](const std::string& item) {
+    return item.starts_with("[--chars");
+  });
+  if (chars != items.end()) {
+    std::string item = *chars;
+    items.erase(chars);
+    items.push_back(item);
+  }
+  items.insert(items.end(), ofFormats.begin(), ofFormats.end());
+  std::string text;
+  std::string line(kFirst);
+  for (const std::string& item : items) {
+    if (line.size() > kFirst.size() && line.size() + 1 + item.size() > kWidth) {
+      text += line + "\n";
+      line = std::string(kFirst.size(), ' ');
+    }
+    if (line.size() > kFirst.size()) line += ' ';
+    line += item;
+  }
+  return text + line + "\n";
+}
+
 }  // namespace
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: tobrin-cli export [--tag HEX|auto] [--no-timestamp] [--pitch fixed|proportional]\n"
-         "                         [--gap N] [--space N] [--format c|bdf|bmp|gfx|u8g2|lvgl|raw]\n"
-         "                         [--chars LIST] [--symbols TEXT] [--chars-from FILE|-]\n"
-         "                         [--lvgl 8|9] [--scan rows|columns] [--bit-order msb|lsb]\n"
-         "                         [--crop ink|cell]\n"
-         "                         FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|OUT|-] | FONT.tbrn -o OUT\n"
+  out << ExportUsageLines()
+      << "                         FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|OUT|-] | FONT.tbrn -o OUT\n"
          "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
          "       tobrin-cli export [OPTIONS] --family NAME|--file PATH [--face N]\n"
          "                         --size POINTS|--px PIXELS [--bold] [--italic] [--chars LIST]\n"

@@ -37,7 +37,8 @@
 namespace tobrin::cli {
 namespace {
 
-constexpr std::string_view kHelp =
+// Up to the options of the table of formats.
+constexpr std::string_view kHelpHead =
     "usage: tobrin-cli export [OPTIONS] FONT.tbrn|- [OUT.c|OUT.bmp|OUT.bdf|-]\n"
     "       tobrin-cli export [OPTIONS] -d DIR FONT.tbrn...\n"
     "       tobrin-cli export [OPTIONS] --family NAME|--file PATH [--face N]\n"
@@ -61,29 +62,10 @@ constexpr std::string_view kHelp =
     "                       chooses; without OUT, the stored name takes its extension,\n"
     "                       after \"_ID\" for the formats that share one (font_gfx.h)\n"
     "      --family, --file, --face, --size, --px, --bold, --italic\n"
-    "                       the face to import and export, as for import\n"
-    "      --chars LIST     only these characters, by their number in the output, for the\n"
-    "                       formats other than c, bdf and bmp: numbers U+XXXX, 0xXX or\n"
-    "                       decimal and ranges of them (0x20-0x7E,U+0410-U+044F), Unicode\n"
-    "                       block and code-page names or the start of one (\"Basic Latin\",\n"
-    "                       cyrillic, cp1251), as import --chars takes them\n"
-    "      --symbols TEXT   also the characters of the UTF-8 TEXT (\"0123456789:\")\n"
-    "      --chars-from FILE  also the characters of a UTF-8 text file ('-': standard input);\n"
-    "                       with a face, the three choose the characters to import\n"
-    "      --lvgl 9|8       the LVGL version the lvgl format is for (9 unless given)\n"
-    "      --scan rows|columns\n"
-    "                       raw: glyphs row by row, or in 8-row pages a byte a column\n"
-    "      --bit-order msb|lsb\n"
-    "                       raw: the first pixel of a byte in its top or its bottom bit\n"
-    "      --crop ink|cell  raw: each glyph's ink box, or the whole cell\n"
-    "      --tag HEX        tag the file's internal names with one to eight hex digits\n"
-    "      --tag auto       derive the tag from the output name and the font (a CRC-32);\n"
-    "                       the default when SOURCE_DATE_EPOCH is set\n"
-    "      --no-timestamp   leave the time stamp out of the opening comment\n"
-    "      --pitch fixed|proportional\n"
-    "                       the pitch for this export instead of the font's stored one\n"
-    "      --gap N          columns after each glyph, proportional pitch (0 to 32)\n"
-    "      --space N        the advance of a glyph without ink, proportional pitch (1 to 64)\n"
+    "                       the face to import and export, as for import\n";
+
+// After the options of the table of formats (ExportOptionsHelp).
+constexpr std::string_view kHelpTail =
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -92,25 +74,24 @@ constexpr std::string_view kHelp =
     "one call must not define the same name or write the same file; all are read and built\n"
     "before any is written, and a file that cannot be written does not stop the others.\n";
 
-// Options in the order of the help text; further ones get a row here and a branch below. The
+// The command's own options; those of the table of formats follow (ExportOptions), and the
 // face and the characters are read as import reads them (kFaceAndCharacterOptions).
 constexpr OptionRow kOptions[] = {
     {"directory", 'd', true, "a folder"},
     {"output", 'o', true, "a file name"},
     {"format", 0, true, "a format"},
-    {"lvgl", 0, true, "'9' or '8'"},
-    {"scan", 0, true, "'rows' or 'columns'"},
-    {"bit-order", 0, true, "'msb' or 'lsb'"},
-    {"crop", 0, true, "'ink' or 'cell'"},
-    {"tag", 0, true, "a hex value"},
-    {"no-timestamp", 0, false},
-    {"pitch", 0, true, "'fixed' or 'proportional'"},  // these three replace the spacing
-    {"gap", 0, true, "a number"},                     // stored in the font, for this
-    {"space", 0, true, "a number"},                   // export only
 };
 
 std::vector<OptionRow> OptionRows() {
   std::vector<OptionRow> rows(std::begin(kOptions), std::end(kOptions));
+  for (const ExportOption& option : ExportOptions()) {
+    if (option.Kind == OptionKind::Characters) continue;
+    if (option.Kind == OptionKind::Flag) {
+      rows.push_back({option.Name, 0, false});
+    } else {
+      rows.push_back({option.Name, 0, true, option.ValueKind});
+    }
+  }
   rows.insert(rows.end(), std::begin(kFaceAndCharacterOptions), std::end(kFaceAndCharacterOptions));
   return rows;
 }
@@ -167,39 +148,33 @@ bool IsStoredNameWritable(std::string_view name) {
   return name.ends_with(".c") && !name.starts_with('.');
 }
 
-// The help: the options, then one line a format from the table of formats.
-std::string HelpText() {
-  std::string help(kHelp);
-  help += "\nFormats (--format ID):\n";
-  for (const FileFormat& format : FileFormats()) {
-    std::string line = "  " + std::string(format.Id);
-    line.resize(8, ' ');
-    line += std::string(format.Name) + " (" + std::string(format.Extensions.front()) + ")";
-    help += line + "\n";
-  }
+// The help: the command's options, those of the table of formats, then one line a format.
+const std::string& HelpText() {
+  static const std::string help = [] {
+    std::string text = std::string(kHelpHead) + ExportOptionsHelp() + std::string(kHelpTail);
+    text += "\nFormats (--format ID):\n";
+    for (const FileFormat& format : FileFormats()) {
+      std::string line = "  " + std::string(format.Id);
+      line.resize(8, ' ');
+      line += std::string(format.Name) + " (" + std::string(format.Extensions.front()) + ")";
+      text += line + "\n";
+    }
+    return text;
+  }();
   return help;
 }
 
-// --lvgl, --scan, --bit-order or --crop into the options, or the exit code of a bad value.
+// An option of the table of formats that sets the format options (--lvgl, --scan, ...) into
+// them, or the exit code of a bad value. Nothing for any other option.
 std::optional<int> ReadFormatOption(const GivenOption& option, FormatOptions& options) {
-  if (option.name == "lvgl") {
-    if (option.value != "9" && option.value != "8") return UsageError("--lvgl takes 9 or 8");
-    options.LvglVersion = option.value == "8" ? 8 : 9;
-  } else if (option.name == "scan") {
-    if (option.value != "rows" && option.value != "columns")
-      return UsageError("--scan takes 'rows' or 'columns'");
-    options.Raw.Scan = option.value == "rows" ? RawScan::Rows : RawScan::ColumnPages;
-  } else if (option.name == "bit-order") {
-    if (option.value != "msb" && option.value != "lsb")
-      return UsageError("--bit-order takes 'msb' or 'lsb'");
-    options.Raw.Order = option.value == "msb" ? BitOrder::MsbFirst : BitOrder::LsbFirst;
-  } else if (option.name == "crop") {
-    if (option.value != "ink" && option.value != "cell")
-      return UsageError("--crop takes 'ink' or 'cell'");
-    options.Raw.Crop = option.value == "ink" ? RawCrop::InkBox : RawCrop::Cell;
-  }
+  const ExportOption* row = FindExportOption(option.name);
+  if (row == nullptr || row->Apply == nullptr) return std::nullopt;
+  if (!row->Apply(option.value, options)) return UsageError(row->BadValue);
   return std::nullopt;
 }
+
+// The usage error of a value the option `name` does not take, as its row says it.
+int BadValue(std::string_view name) { return UsageError(FindExportOption(name)->BadValue); }
 
 // A whole number within minimum..maximum.
 std::optional<int> ParseCount(std::string_view text, int minimum, int maximum) {
@@ -216,14 +191,14 @@ std::optional<int> ReadSpacingOption(const GivenOption& option, SpacingOverride&
     } else if (option.value == "proportional") {
       spacing.Pitch = Spacing::Proportional;
     } else {
-      return UsageError("--pitch takes 'fixed' or 'proportional'");
+      return BadValue("pitch");
     }
   } else if (option.name == "gap") {
     spacing.Gap = ParseCount(option.value, 0, kMaxGap);
-    if (!spacing.Gap) return UsageError("--gap takes a number of columns from 0 to 32");
+    if (!spacing.Gap) return BadValue("gap");
   } else if (option.name == "space") {
     spacing.SpaceAdvance = ParseCount(option.value, kMinAdvance, kMaxAdvance);
-    if (!spacing.SpaceAdvance) return UsageError("--space takes a number of pixels from 1 to 64");
+    if (!spacing.SpaceAdvance) return BadValue("space");
   }
   return std::nullopt;
 }
@@ -324,7 +299,7 @@ std::optional<int> ImportFace(const ExportRequest& request, std::vector<std::byt
     result = RunImportCommand(static_cast<int>(args.size()), argv.data());
     image = std::move(capture.Bytes);
   }
-  UseCommandHelp(kHelp);
+  UseCommandHelp(HelpText());
   if (result != kExitOk) return result;
   return std::nullopt;
 }
@@ -352,7 +327,7 @@ std::optional<int> ReadRequest(int argc, char** argv, ExportRequest& request) {
       request.tag.kind = TagRule::Kind::FromContents;
     } else if (option.name == "tag") {
       const std::optional<std::uint32_t> tag = ParseTag(option.value);
-      if (!tag) return UsageError("--tag takes one to eight hex digits or 'auto'");
+      if (!tag) return BadValue("tag");
       request.tag = {TagRule::Kind::Given, *tag};
     } else if (option.name == "no-timestamp") {
       request.timeStamp.clear();
@@ -454,7 +429,7 @@ int WriteOut(const FontExport& font) {
 }  // namespace
 
 int RunExportCommand(int argc, char** argv) {
-  UseCommandHelp(kHelp);
+  UseCommandHelp(HelpText());
   ExportRequest request;
   if (auto failed = ReadRequest(argc, argv, request)) return *failed;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "font/char_range.h"
@@ -35,5 +38,10 @@ struct FormatOptions {
   int LvglVersion = 9;  // 9, or 8 for the older descriptor layout
   RawOptions Raw;
 };
+
+// Export options by name, as the window's options dialog gives them and remembers them: a
+// choice's value ("lvgl" -> "8"), a list of characters as typed ("chars" -> "0x20-0x7E"), ""
+// for a flag given ("no-timestamp"). An option not named takes its default.
+using OptionValues = std::map<std::string, std::string, std::less<>>;
 
 }  // namespace tobrin

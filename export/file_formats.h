@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,46 @@ struct ExportJob {
 
 using FormatWriter = ExportResult (*)(const ExportJob&);
 
+// How an export option is given.
+enum class OptionKind {
+  Choice,      // one value of Choices: --lvgl 8
+  Flag,        // given or not: --no-timestamp
+  Characters,  // a list of characters in the one list syntax (font/char_list.h)
+  Value,       // a value the command reads itself: --tag HEX, --gap N
+};
+
+struct OptionChoice {
+  std::string_view Value;  // as the command line takes it: "8"
+  std::string_view Label;  // as the window's options dialog shows it: "LVGL 8"
+};
+
+// One option of the export, as the command line takes it (--Name) and its help and usage show
+// it, and as the window's options dialog offers it.
+struct ExportOption {
+  std::string_view Name;  // without "--": "lvgl"
+  OptionKind Kind = OptionKind::Value;
+  std::string_view ValueKind;  // a missing value: "--lvgl needs <ValueKind>"
+  std::span<const OptionChoice> Choices;
+  std::string_view Default;   // the value taken when it is not given; empty when none is named
+  std::string_view Usage;     // its item of the usage line: "[--lvgl 8|9]"
+  std::string_view Help;      // its lines of the help, laid out; the default is added to them
+  std::string_view BadValue;  // the usage error of a value it does not take
+  // Sets the value (a Choice's, or "" for a Flag given) in the options; false for a value the
+  // option does not take. Empty for an option the command reads itself.
+  bool (*Apply)(std::string_view value, FormatOptions& options) = nullptr;
+  std::string_view WindowLabel;  // the options dialog's label; empty: the command line only
+  bool EveryFormat = false;      // every format takes it; else the rows that name it
+};
+
+// What a format's files can hold of a font. A font beyond it is refused before anything is
+// asked or written.
+struct FormatCapacity {
+  std::span<const int> Depths;  // bits per pixel, ascending
+  int LargestGlyph = 0;         // the widest and tallest glyph in pixels
+  bool OneRange = false;        // the characters go out as one run, first to last
+  bool HoldsSettings = false;   // the font's settings block (baseline, spacing) goes with it
+};
+
 struct FileFormat {
   std::string_view Id;                           // what --format takes: "c", "bdf", ...
   std::string_view Name;                         // what the help and the cost table call it
@@ -42,7 +83,51 @@ struct FileFormat {
   FormatWriter Write = nullptr;
   bool ChoosesChars = false;  // takes FormatOptions::Chars; the others hold every code
   std::string_view MenuText;  // the window's Export menu entry
+  // The options of its own (by name), besides the choice of characters (ChoosesChars) and
+  // those every format takes.
+  std::span<const std::string_view> Options;
+  bool Writes = true;  // an export writes it
+  bool Reads = false;  // an import reads it back into a font
+  FormatCapacity Capacity;
 };
+
+// Every export option in the order of the help: the choice of characters first.
+std::span<const ExportOption> ExportOptions();
+
+// The option named `name`, or nullptr.
+const ExportOption* FindExportOption(std::string_view name);
+
+// The options `format` takes, in the order of ExportOptions().
+std::vector<const ExportOption*> OptionsOf(const FileFormat& format);
+
+// The options of `format` the window's options dialog offers.
+std::vector<const ExportOption*> WindowOptionsOf(const FileFormat& format);
+
+// The help's lines of every option, each with its default: "(9 unless given)".
+std::string ExportOptionsHelp();
+
+// The usage items of the options `readByCommand` (those without Apply) or of the others,
+// "[--lvgl 8|9]", in the table's order.
+std::vector<std::string> ExportOptionUsage(bool readByCommand);
+
+// The options `values` give (a Choice's value, a Characters list's text, "" for a Flag given;
+// the others take their defaults) set into `options`; nothing, or why a value is not taken, in
+// the words of the window's dialog ("Characters: ...").
+std::optional<std::string> ApplyOptionValues(const FileFormat& format, const OptionValues& values,
+                                             FormatOptions& options);
+
+// The largest glyph and the depth of a font, to compare with a format's capacity.
+struct FontShape {
+  int Depth = 1;
+  int Width = 0;
+  int Height = 0;
+};
+// Why `format` cannot hold a font of `shape`, or nothing when it can.
+std::optional<std::string> CapacityRefusal(const FileFormat& format, const FontShape& shape);
+
+// A writer's refusal as the window says it: the command line's "--chars" becomes the options
+// dialog's Characters box.
+std::string RefusalInWindowWords(std::string_view refusal);
 
 // All rows: the C source first (the default), then BDF and the BMP sheet, then the others.
 std::span<const FileFormat> FileFormats();

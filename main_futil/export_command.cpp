@@ -3,6 +3,7 @@
 // (the C source), the overwrite question, the format's writer, and what came of it in the
 // status bar. What differs between formats is the offered name and the report, below.
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "main_futil/status_texts.h"
 #include "main_futil/window_settings.h"
 #include "session/file_commands.h"
+#include "session/stream_commands.h"
 
 namespace tobrin {
 
@@ -99,6 +101,28 @@ bool ReadSourceDateEpoch(std::optional<std::int64_t>& epoch, QString& refusal) {
   return false;
 }
 
+// The option of the table of formats that "Time stamp in exports" answers for every export:
+// the options dialog shows that setting and changes it, and never remembers it per font.
+constexpr std::string_view kNoTimeStamp = "no-timestamp";
+
+// Why the session's font cannot go out in `format` with `options`, in the window's words, or
+// nothing when it can: the format's capacity, then its writer's answer on the font, counted
+// without writing, so that no file name is asked for an export that cannot be made.
+std::optional<std::string> RefusalBeforeTarget(const EditSession& session, const FileFormat& format,
+                                               const FormatOptions& options) {
+  const FontDocument& doc = session.Document();
+  if (std::optional<std::string> why =
+          CapacityRefusal(format, {1, doc.CellColumns(), doc.CellRows()}))
+    return why;
+  ExportJob probe;
+  probe.OutputName = StoredNameFor(format, "font.c");
+  probe.Options = options;
+  probe.CountOnly = true;
+  const std::optional<ExportResult> result = ExportDocumentBytes(session, format, probe);
+  if (result && !result->Ok()) return RefusalInWindowWords(result->Refusal);
+  return std::nullopt;
+}
+
 }  // namespace
 
 // SOURCE_DATE_EPOCH makes every export reproducible as it makes tobrin-cli's: the time stamp is
@@ -139,8 +163,37 @@ void TMainForm::TimeStampInExports1Click(QObject*) {
 // it when the export stops; a new name is what the next save writes, so it is an unsaved
 // change. The other formats leave the output name alone: their files are not the one the
 // firmware builds from the output name.
+//
+// First the format's options dialog, when its row offers the window any option (the values
+// chosen last for this font, the time stamp as "Time stamp in exports" says), then the check
+// that the format can hold the font with them: a refusal is told before any file is asked for.
 void TMainForm::ExportFormatClick(const FileFormat& format) {
   const ExportView& view = ViewOf(format);
+  OptionValues values = exportOptions_.Of(format);
+  if (!WindowOptionsOf(format).empty()) {
+    values.erase(std::string(kNoTimeStamp));
+    if (!StampsExports()) values[std::string(kNoTimeStamp)] = std::string();
+    std::optional<OptionValues> chosen = dialogs_.AskExportOptions(this, format, values);
+    if (!chosen) return;
+    values = std::move(*chosen);
+    const auto offersStamp = [](const ExportOption* option) {
+      return option->Name == kNoTimeStamp;
+    };
+    if (std::ranges::any_of(OptionsOf(format), offersStamp)) {
+      SetStampsExports(!values.contains(kNoTimeStamp));
+      TimeStampInExports1->setChecked(StampsExports());
+    }
+    values.erase(std::string(kNoTimeStamp));
+    exportOptions_.Remember(format, values);
+  }
+  FormatOptions options;
+  std::optional<std::string> refusal = ApplyOptionValues(format, values, options);
+  if (!refusal) refusal = RefusalBeforeTarget(session_, format, options);
+  if (refusal) {
+    dialogs_.ShowMessage(this, QStringLiteral("Can't export %1: %2")
+                                   .arg(QStringFromUtf8(format.Name), QStringFromUtf8(*refusal)));
+    return;
+  }
   const std::optional<QString> target = AskExportTarget(
       this, dialogs_, dialogMemory_, format, view.offered(format, OutputNameText()),
       [this, &format](const QString& chosen) {
@@ -152,8 +205,8 @@ void TMainForm::ExportFormatClick(const FileFormat& format) {
   const std::optional<ExportStamp> stamp =
       StampOfExport(std::filesystem::path(target->toStdString()).filename().string());
   if (!stamp) return;
-  const std::optional<FormatExportOutcome> outcome =
-      ExportDocumentAs(session_, format, target->toStdString(), {}, stamp->timeStamp, stamp->tag);
+  const std::optional<FormatExportOutcome> outcome = ExportDocumentAs(
+      session_, format, target->toStdString(), options, stamp->timeStamp, stamp->tag);
   if (!outcome) return;
   if (!outcome->Result.Ok()) {
     dialogs_.ShowMessage(

@@ -14,6 +14,7 @@
 #include "font/font_moves.h"
 #include "font/safe_file_writer.h"
 #include "main_futil/dialog_memory.h"
+#include "main_futil/export_options_memory.h"
 #include "main_futil/recent_files.h"
 #include "main_futil/window_dialogs.h"
 #include "platform/widgets/palette_bitmap.h"
@@ -380,8 +381,9 @@ class TMainForm : public QMainWindow {
   draw::Surface mapSurface_{draw::kMapSurfaceSide, draw::kMapSurfaceSide};
   draw::Surface editorSurface_{draw::kEditorSurfaceSide, draw::kEditorSurfaceSide};
   draw::Surface previewSurface_{draw::kPreviewSide, draw::kPreviewSide};
-  QWidget* client_ = nullptr;  // everything below the menu bar
-  DialogMemory dialogMemory_;  // where the save and export dialogs open
+  QWidget* client_ = nullptr;                    // everything below the menu bar
+  DialogMemory dialogMemory_;                    // where the save and export dialogs open
+  ExportOptionsMemory exportOptions_{session_};  // each format's options, for this font
   RecentFiles recentFiles_;
   PreviewWindow* previewWindow_ = nullptr;  // a top-level child of the window, made on demand
 };

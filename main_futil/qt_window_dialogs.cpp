@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "main_futil/export_options_dialog.h"
 #include "main_futil/font_dialog/font_dialog.h"
 #include "main_futil/main_form.h"
 #include "main_futil/unicode_character_entry.h"
@@ -93,6 +94,17 @@ std::optional<QString> WindowDialogs::AskCharacter(QWidget* parent, const QStrin
   delete box;
   if (!accepted) return std::nullopt;
   return text;
+}
+
+std::optional<OptionValues> WindowDialogs::AskExportOptions(QWidget*, const FileFormat&,
+                                                            const OptionValues& initial) {
+  return initial;
+}
+
+std::optional<OptionValues> QtWindowDialogs::AskExportOptions(QWidget* parent,
+                                                              const FileFormat& format,
+                                                              const OptionValues& initial) {
+  return RunExportOptionsDialog(parent, format, initial);
 }
 
 }  // namespace tobrin

@@ -20,6 +20,8 @@ class QtWindowDialogs : public WindowDialogs {
   std::optional<FontAndCharacters> ChooseFontAndCharacters(QWidget* parent,
                                                            const FontAndCharacters& initial,
                                                            bool required) override;
+  std::optional<OptionValues> AskExportOptions(QWidget* parent, const FileFormat& format,
+                                               const OptionValues& initial) override;
 
  private:
   DialogMemory memory_;  // the open dialog's part: each kind of file's last one

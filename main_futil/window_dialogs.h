@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "export/export_options.h"
 #include "main_futil/font_dialog/character_choice.h"
 #include "platform/text_render/font_file_faces.h"
 #include "platform/text_render/glyph_renderer.h"
@@ -11,6 +12,8 @@
 class QWidget;
 
 namespace tobrin {
+
+struct FileFormat;
 
 // Every modal dialog the main window opens goes through this one interface, so tests can
 // answer them without a person. The program uses QtWindowDialogs; tests put in their own.
@@ -51,6 +54,12 @@ class WindowDialogs {
   // "Go to character": the character typed as itself or as U+XXXX; nothing when the user
   // cancels. Unless a stand-in answers it, the program's own input box.
   virtual std::optional<QString> AskCharacter(QWidget* parent, const QString& initial);
+  // The options of an export in `format` (those its row offers the window), starting from
+  // `initial`; nothing when the user cancels. Unless a stand-in answers it, `initial` as it
+  // is, so stand-ins that do not know this dialog export as before; the program shows its
+  // dialog (RunExportOptionsDialog).
+  virtual std::optional<OptionValues> AskExportOptions(QWidget* parent, const FileFormat& format,
+                                                       const OptionValues& initial);
 };
 
 }  // namespace tobrin

@@ -161,9 +161,20 @@ TEST_F(FormatExportTest, AsksBeforeOverwritingAndRemembersAFolderPerFormat) {
 ExportResult Refuse(const ExportJob&) { return Refused("the font is too wide for this format"); }
 
 constexpr std::string_view kRefusingExtensions[] = {".h"};
-const FileFormat kRefusingFormat = {
-    "refusing", "Refusing font", kRefusingExtensions, "Refusing font (*.h)", false, false,
-    Refuse,     false,           "Export refusing..."};
+constexpr int kOneBit[] = {1};
+const FileFormat kRefusingFormat = {"refusing",
+                                    "Refusing font",
+                                    kRefusingExtensions,
+                                    "Refusing font (*.h)",
+                                    false,
+                                    false,
+                                    Refuse,
+                                    false,
+                                    "Export refusing...",
+                                    {},
+                                    true,
+                                    false,
+                                    {kOneBit, 255, false, false}};
 
 // A format that refuses the font writes nothing, not even over an existing file, and shows
 // its reason.

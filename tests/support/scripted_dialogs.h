@@ -12,8 +12,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "export/file_formats.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 
@@ -46,6 +48,9 @@ class ScriptedDialogs : public WindowDialogs {
   std::deque<std::optional<QString>> characterAnswers;
   // Answers of the font dialog over a file's faces with its "Characters" box.
   std::deque<std::optional<FontFileAndCharacters>> faceAndCharactersAnswers;
+  // Answers of an export's options dialog; nullopt is a cancel. Without one it answers OK on
+  // the values it offers, as a user who only presses Enter.
+  std::deque<std::optional<OptionValues>> optionsAnswers;
   // Runs while a save dialog is open, before it answers.
   std::function<void()> whileSaveDialogOpen;
 
@@ -60,6 +65,12 @@ class ScriptedDialogs : public WindowDialogs {
     bool required = false;
   };
   std::vector<CharactersDialog> charactersDialogs;
+  struct OptionsDialog {
+    std::string format;                 // the row's id
+    OptionValues initial;               // what it offered
+    std::size_t saveDialogsBefore = 0;  // the save dialogs already asked when it opened
+  };
+  std::vector<OptionsDialog> optionsDialogs;
 
   std::optional<QString> GetOpenFileName(QWidget*, const QString& filter) override {
     openDialogs.push_back({QString(), filter});
@@ -124,6 +135,14 @@ class ScriptedDialogs : public WindowDialogs {
   }
   std::optional<QString> AskCharacter(QWidget*, const QString&) override {
     return Next(characterAnswers, "character box");
+  }
+  std::optional<OptionValues> AskExportOptions(QWidget*, const FileFormat& format,
+                                               const OptionValues& initial) override {
+    optionsDialogs.push_back({std::string(format.Id), initial, saveDialogs.size()});
+    if (optionsAnswers.empty()) return initial;
+    std::optional<OptionValues> answer = optionsAnswers.front();
+    optionsAnswers.pop_front();
+    return answer;
   }
 
  private:
