@@ -187,7 +187,8 @@ constexpr ExportOption kOptions[] = {
      "      --no-timestamp   leave the time stamp out of the opening comment\n",
      {},
      nullptr,
-     "Leave out the time stamp"},
+     // The window's one place for it is the Export menu's "Time stamp in exports".
+     {}},
     {"pitch",
      OptionKind::Value,
      "'fixed' or 'proportional'",

@@ -101,10 +101,6 @@ bool ReadSourceDateEpoch(std::optional<std::int64_t>& epoch, QString& refusal) {
   return false;
 }
 
-// The option of the table of formats that "Time stamp in exports" answers for every export:
-// the options dialog shows that setting and changes it, and never remembers it per font.
-constexpr std::string_view kNoTimeStamp = "no-timestamp";
-
 // Why the session's font cannot go out in `format` with `options`, in the window's words, or
 // nothing when it can: the format's capacity, then its writer's answer on the font, counted
 // without writing, so that no file name is asked for an export that cannot be made.
@@ -165,25 +161,15 @@ void TMainForm::TimeStampInExports1Click(QObject*) {
 // firmware builds from the output name.
 //
 // First the format's options dialog, when its row offers the window any option (the values
-// chosen last for this font, the time stamp as "Time stamp in exports" says), then the check
+// chosen last for this font; the time stamp follows "Time stamp in exports"), then the check
 // that the format can hold the font with them: a refusal is told before any file is asked for.
 void TMainForm::ExportFormatClick(const FileFormat& format) {
   const ExportView& view = ViewOf(format);
   OptionValues values = exportOptions_.Of(format);
   if (!WindowOptionsOf(format).empty()) {
-    values.erase(std::string(kNoTimeStamp));
-    if (!StampsExports()) values[std::string(kNoTimeStamp)] = std::string();
     std::optional<OptionValues> chosen = dialogs_.AskExportOptions(this, format, values);
     if (!chosen) return;
     values = std::move(*chosen);
-    const auto offersStamp = [](const ExportOption* option) {
-      return option->Name == kNoTimeStamp;
-    };
-    if (std::ranges::any_of(OptionsOf(format), offersStamp)) {
-      SetStampsExports(!values.contains(kNoTimeStamp));
-      TimeStampInExports1->setChecked(StampsExports());
-    }
-    values.erase(std::string(kNoTimeStamp));
     exportOptions_.Remember(format, values);
   }
   FormatOptions options;

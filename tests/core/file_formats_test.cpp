@@ -103,8 +103,9 @@ TEST(FileFormatsTest, EveryOptionARowNamesIsInTheTableOfOptions) {
 }
 
 // The options of each format, the window's among them: LVGL its version, raw bitmaps their
-// walk, the libraries' formats a choice of characters, every format but BDF and the sheet a
-// time stamp; the command line's tag and spacing are for every format and never the window's.
+// walk, the libraries' formats a choice of characters; every format but BDF and the sheet takes
+// a time stamp on the command line (the window's is the Export menu's "Time stamp in exports");
+// the command line's tag and spacing are for every format and never the window's.
 TEST(FileFormatsTest, EachFormatTakesItsOwnOptions) {
   const auto names = [](const std::vector<const ExportOption*>& options) {
     std::vector<std::string_view> list;
@@ -116,13 +117,13 @@ TEST(FileFormatsTest, EachFormatTakesItsOwnOptions) {
     const char* id;
     Names window;
   } cases[] = {
-      {"c", {"no-timestamp"}},
+      {"c", {}},
       {"bdf", {}},
       {"bmp", {}},
-      {"gfx", {"chars", "no-timestamp"}},
-      {"u8g2", {"chars", "no-timestamp"}},
-      {"lvgl", {"chars", "lvgl", "no-timestamp"}},
-      {"raw", {"chars", "scan", "bit-order", "crop", "no-timestamp"}},
+      {"gfx", {"chars"}},
+      {"u8g2", {"chars"}},
+      {"lvgl", {"chars", "lvgl"}},
+      {"raw", {"chars", "scan", "bit-order", "crop"}},
   };
   for (const auto& c : cases) {
     const FileFormat& format = *FindFileFormat(c.id);
@@ -130,6 +131,8 @@ TEST(FileFormatsTest, EachFormatTakesItsOwnOptions) {
     Names all = names(OptionsOf(format));
     for (const char* common : {"tag", "pitch", "gap", "space"})
       EXPECT_NE(std::find(all.begin(), all.end(), common), all.end()) << c.id << " " << common;
+    const bool stamped = c.id != std::string_view("bdf") && c.id != std::string_view("bmp");
+    EXPECT_EQ(std::find(all.begin(), all.end(), "no-timestamp") != all.end(), stamped) << c.id;
   }
 }
 

@@ -90,6 +90,7 @@ struct OptionCase {
   const char* Format;
   OptionValues Values;  // the options dialog's answer
   std::vector<std::string> Flags;
+  bool Stamped = true;  // "Time stamp in exports" as the Export menu has it
 };
 void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -103,6 +104,8 @@ TEST_P(WindowExportOptions, TheWindowWritesWhatTobrinCliWritesWithTheSameFlags) 
   OpenCodePageFont();
   const FileFormat& format = *FindFileFormat(c.Format);
   const std::string name = StoredNameFor(format, "GUI_FontDemo.c");
+  if (!c.Stamped) window->TimeStampInExports1->trigger();
+  ASSERT_EQ(StampsExports(), c.Stamped);
   const std::string fromWindow = ExportFromWindow(c.Format, c.Values, name);
   ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().toStdString();
   ASSERT_FALSE(fromWindow.empty());
@@ -118,19 +121,17 @@ TEST_P(WindowExportOptions, TheWindowWritesWhatTobrinCliWritesWithTheSameFlags) 
   EXPECT_TRUE(fromWindow == ExportFromCli(c.Format, c.Flags, name)) << "the same bytes";
 }
 
-const OptionValues kNoStamp = {{"no-timestamp", ""}};
-
 INSTANTIATE_TEST_SUITE_P(
     Options, WindowExportOptions,
     ::testing::Values(
         OptionCase{"C", "c", {}, {}},
-        OptionCase{"CWithoutTimeStamp", "c", kNoStamp, {"--no-timestamp"}},
+        OptionCase{"CWithoutTimeStamp", "c", {}, {"--no-timestamp"}, false},
         OptionCase{"Bdf", "bdf", {}, {}}, OptionCase{"Bmp", "bmp", {}, {}},
         OptionCase{"GfxEveryCharacter", "gfx", {{"chars", ""}}, {}},
         OptionCase{"GfxChosenRange", "gfx", {{"chars", "0x20-0x7E"}}, {"--chars", "0x20-0x7E"}},
-        OptionCase{"GfxWithoutTimeStamp", "gfx", kNoStamp, {"--no-timestamp"}},
+        OptionCase{"GfxWithoutTimeStamp", "gfx", {}, {"--no-timestamp"}, false},
         OptionCase{"U8g2BlockName", "u8g2", {{"chars", "Basic Latin"}}, {"--chars", "Basic Latin"}},
-        OptionCase{"U8g2WithoutTimeStamp", "u8g2", kNoStamp, {"--no-timestamp"}},
+        OptionCase{"U8g2WithoutTimeStamp", "u8g2", {}, {"--no-timestamp"}, false},
         OptionCase{"Lvgl9", "lvgl", {{"lvgl", "9"}}, {"--lvgl", "9"}},
         OptionCase{"Lvgl8", "lvgl", {{"lvgl", "8"}}, {"--lvgl", "8"}},
         OptionCase{
@@ -139,15 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"RawColumns", "raw", {{"scan", "columns"}}, {"--scan", "columns"}},
         OptionCase{"RawLsbFirst", "raw", {{"bit-order", "lsb"}}, {"--bit-order", "lsb"}},
         OptionCase{"RawCell", "raw", {{"crop", "cell"}}, {"--crop", "cell"}},
-        OptionCase{"RawEveryOption",
-                   "raw",
-                   {{"scan", "columns"},
-                    {"bit-order", "lsb"},
-                    {"crop", "cell"},
-                    {"chars", "0x41-0x5A"},
-                    {"no-timestamp", ""}},
-                   {"--scan", "columns", "--bit-order", "lsb", "--crop", "cell", "--chars",
-                    "0x41-0x5A", "--no-timestamp"}}),
+        OptionCase{
+            "RawEveryOption",
+            "raw",
+            {{"scan", "columns"}, {"bit-order", "lsb"}, {"crop", "cell"}, {"chars", "0x41-0x5A"}},
+            {"--scan", "columns", "--bit-order", "lsb", "--crop", "cell", "--chars", "0x41-0x5A",
+             "--no-timestamp"},
+            false}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 // A Unicode font of more characters than Adafruit GFX holds is refused before any file is
@@ -211,23 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "no characters to export"}),
     [](const auto& test) { return std::string(test.param.Name); });
 
-// The dialog opens on what was chosen last for this font, with the time stamp as the Export
-// menu's item says; a font opened anew starts from the defaults. Leaving the time stamp out in
-// the dialog turns the menu's item off: the one setting of every export.
-TEST_F(ExportOptionsTest, ChoicesAreRememberedForTheFontAndTheTimeStampIsTheMenusSetting) {
+// The dialog opens on what was chosen last for this font; a font opened anew starts from the
+// defaults. The time stamp is never one of its choices: the Export menu's "Time stamp in
+// exports" is the one setting of every export.
+TEST_F(ExportOptionsTest, ChoicesAreRememberedForTheFont) {
   OpenCodePageFont();
-  ExportFromWindow("lvgl", {{"lvgl", "8"}, {"chars", "0x20-0x7E"}, {"no-timestamp", ""}}, "a.c");
-  EXPECT_FALSE(window->TimeStampInExports1->isChecked());
-  EXPECT_FALSE(StampsExports());
-
+  ExportFromWindow("lvgl", {{"lvgl", "8"}, {"chars", "0x20-0x7E"}}, "a.c");
   ExportFromWindow("lvgl", {{"lvgl", "8"}, {"chars", "0x20-0x7E"}}, "b.c");
   ExportFromWindow("raw", {}, "c.h");
   ASSERT_EQ(dialogs.optionsDialogs.size(), 3u);
   EXPECT_EQ(dialogs.optionsDialogs[0].initial, OptionValues{}) << "the defaults at first";
   EXPECT_EQ(dialogs.optionsDialogs[1].initial,
-            (OptionValues{{"lvgl", "8"}, {"chars", "0x20-0x7E"}, {"no-timestamp", ""}}));
-  EXPECT_TRUE(window->TimeStampInExports1->isChecked()) << "stamped again";
+            (OptionValues{{"lvgl", "8"}, {"chars", "0x20-0x7E"}}));
   EXPECT_EQ(dialogs.optionsDialogs[2].initial, OptionValues{}) << "each format its own";
+  EXPECT_TRUE(window->TimeStampInExports1->isChecked());
 
   window->OpenRecentFile(PathOf("font.tbrn"));
   ExportFromWindow("lvgl", {}, "d.c");
