@@ -67,10 +67,10 @@ TEST_F(ExportOptionsDialogTest, TheControlsSetTheValues) {
   dialog.findChild<QComboBox*>(QStringLiteral("scan"))->setCurrentIndex(1);
   dialog.findChild<QComboBox*>(QStringLiteral("bit-order"))->setCurrentIndex(1);
   dialog.findChild<QLineEdit*>(QStringLiteral("chars"))->setText(QStringLiteral("Basic Latin"));
-  EXPECT_EQ(dialog.Values(), (OptionValues{{"scan", "columns"},
-                                           {"bit-order", "lsb"},
-                                           {"crop", "ink"},
-                                           {"chars", "Basic Latin"}}));
+  EXPECT_EQ(
+      dialog.Values(),
+      (OptionValues{
+          {"scan", "columns"}, {"bit-order", "lsb"}, {"crop", "ink"}, {"chars", "Basic Latin"}}));
 }
 
 // OK on a list that does not read shows why and leaves the dialog open; a list that reads
