@@ -87,8 +87,9 @@ ExportResult WriteLvgl(const ExportJob& job) {
 }
 
 ExportResult WriteRaw(const ExportJob& job) {
-  return BuildRawFont(FontFor(job, CharNumbering::ByteCodes), job.Options.Raw, job.OutputName,
-                      job.TimeStamp);
+  const ExportFont font = FontFor(job, CharNumbering::ByteCodes);
+  if (job.CountOnly) return CountRawFont(font, job.Options.Raw);
+  return BuildRawFont(font, job.Options.Raw, job.OutputName, job.TimeStamp);
 }
 
 constexpr std::string_view kCExtensions[] = {".c"};

@@ -1,5 +1,6 @@
 #include "export/raw_font_writer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -39,6 +40,44 @@ void AppendGlyph(const GlyphBits& glyph, const InkBox& box, const RawOptions& op
   }
 }
 
+struct Entry {
+  std::size_t Offset;
+  InkBox Box;
+  int Advance;
+};
+
+// Where each glyph's bytes go, what the tables hold and what it all takes in flash: the one
+// reckoning of the header's contents, for the writer and the cost table alike.
+struct RawLayout {
+  std::vector<std::uint8_t> Bitmap;
+  std::vector<Entry> Entries;
+  bool Contiguous = true;  // the characters form one run: no code list
+  bool WideCodes = false;  // a code list of 32-bit codes
+  bool WideOffsets() const { return Bitmap.size() > 0xFFFF; }
+  // An empty bitmap is written as one zero byte: C has no empty arrays. {uint16_t, 5 bytes}
+  // takes 8 bytes on a 32-bit target, {uint32_t, 5 bytes} 12.
+  std::int64_t RomBytes() const {
+    const auto bitmapBytes = static_cast<std::int64_t>(std::max<std::size_t>(Bitmap.size(), 1));
+    const std::int64_t codeBytes =
+        Contiguous ? 0 : static_cast<std::int64_t>(Entries.size()) * (WideCodes ? 4 : 2);
+    return bitmapBytes + static_cast<std::int64_t>(Entries.size()) * (WideOffsets() ? 12 : 8) +
+           codeBytes;
+  }
+};
+
+RawLayout LayOut(const ExportFont& font, const RawOptions& options) {
+  RawLayout layout;
+  for (const ExportChar& c : font.Chars) {
+    InkBox box = options.Crop == RawCrop::Cell ? InkBox{0, 0, font.CellWidth, font.CellHeight}
+                                               : InkBoxOf(c.Glyph);
+    layout.Entries.push_back({layout.Bitmap.size(), box, c.Advance});
+    AppendGlyph(c.Glyph, box, options, layout.Bitmap);
+  }
+  layout.Contiguous = font.Chars.back().Code - font.Chars.front().Code + 1 == font.Chars.size();
+  layout.WideCodes = font.Chars.back().Code > 0xFFFF;
+  return layout;
+}
+
 std::string Upper(std::string_view text) {
   std::string upper;
   for (char c : text) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -65,22 +104,12 @@ ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
   const std::string id = OutBaseName(outputName, libraryNames);
   const std::string macro = "TOBRIN_" + Upper(id);
 
-  struct Entry {
-    std::size_t Offset;
-    InkBox Box;
-    int Advance;
-  };
-  std::vector<std::uint8_t> bitmap;
-  std::vector<Entry> entries;
-  for (const ExportChar& c : font.Chars) {
-    InkBox box = options.Crop == RawCrop::Cell ? InkBox{0, 0, font.CellWidth, font.CellHeight}
-                                               : InkBoxOf(c.Glyph);
-    entries.push_back({bitmap.size(), box, c.Advance});
-    AppendGlyph(c.Glyph, box, options, bitmap);
-  }
-  const bool wideOffsets = bitmap.size() > 0xFFFF;
-  const bool contiguous = font.Chars.back().Code - font.Chars.front().Code + 1 == font.Chars.size();
-  const bool wideCodes = font.Chars.back().Code > 0xFFFF;
+  const RawLayout layout = LayOut(font, options);
+  const std::vector<Entry>& entries = layout.Entries;
+  const std::vector<std::uint8_t>& bitmap = layout.Bitmap;
+  const bool wideOffsets = layout.WideOffsets();
+  const bool contiguous = layout.Contiguous;
+  const bool wideCodes = layout.WideCodes;
 
   std::vector<std::string> notes = {
       std::string("Raw glyph bitmaps: ") +
@@ -134,21 +163,20 @@ ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
     out += line + CharComment(font.Chars[i].Code, font.UnicodeFont) + " */\n";
   }
   out += "};\n";
-  std::int64_t codeBytes = 0;
   if (!contiguous) {
     out += "\n" + codesDecl + " = {\n";
     std::string items;
     for (std::size_t i = 0; i < font.Chars.size(); ++i)
       items += (i % 12 == 0 ? (i == 0 ? "    " : ",\n    ") : ", ") + HexCode(font.Chars[i].Code);
     out += items + "\n};\n";
-    codeBytes = static_cast<std::int64_t>(font.Chars.size()) * (wideCodes ? 4 : 2);
   }
   out += "\n#endif /* " + macro + "_IMPLEMENTATION */\n\n#endif\n";
-  // {uint16_t, 5 bytes} takes 8 bytes on a 32-bit target, {uint32_t, 5 bytes} 12.
-  const std::int64_t rom = static_cast<std::int64_t>(written.size()) +
-                           static_cast<std::int64_t>(entries.size()) * (wideOffsets ? 12 : 8) +
-                           codeBytes;
-  return {out, {}, rom};
+  return {out, {}, layout.RomBytes()};
+}
+
+ExportResult CountRawFont(const ExportFont& font, const RawOptions& options) {
+  if (font.Chars.empty()) return Refused("the font has no characters to export");
+  return {{}, {}, LayOut(font, options).RomBytes()};
 }
 
 }  // namespace tobrin

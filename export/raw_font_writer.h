@@ -31,4 +31,7 @@ int RawGlyphBytes(int width, int height, RawScan scan);
 ExportResult BuildRawFont(const ExportFont& font, const RawOptions& options,
                           std::string_view outputName, std::string_view timeStamp);
 
+// What BuildRawFont's arrays take in flash, or its refusal, without writing the text.
+ExportResult CountRawFont(const ExportFont& font, const RawOptions& options);
+
 }  // namespace tobrin
