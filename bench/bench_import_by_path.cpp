@@ -1,6 +1,7 @@
 // Import plus C export of a font file by path against a bare FreeType loop that renders the
 // same 224 codes and writes their bits, side by side in one run. Target: the import and
-// export take at most twice the bare loop (ratio_to_bare below 2).
+// export take at most twice the bare loop (ratio_to_bare below 2; ratio_to_durable_bare
+// compares with a bare loop that flushes its file to the disk as Tobrin's writer does).
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
@@ -30,8 +31,10 @@ fs::path Output(const char* name) {
 }
 
 // FT_Init, FT_New_Face, FT_Set_Char_Size, FT_Load_Char with rendering for codes 32..255, the
-// bits into a buffer and the buffer into a file.
-bool BareLoop(const fs::path& out) {
+// bits into a buffer and the buffer into a file; durable, the file is also flushed to the disk
+// before it counts as written, as Tobrin's writer does for every file (a crash never leaves a
+// half-written font), so the two can be compared with the same cost of writing.
+bool BareLoopWrite(const fs::path& out, bool durable) {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   if (FT_Init_FreeType(&library) != 0) return false;
@@ -51,8 +54,12 @@ bool BareLoop(const fs::path& out) {
   std::FILE* file = std::fopen(out.c_str(), "wb");
   if (file == nullptr) return false;
   ok = ok && std::fwrite(buffer.data(), 1, buffer.size(), file) == buffer.size();
+  if (durable) ok = ok && std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
   return std::fclose(file) == 0 && ok;
 }
+
+bool BareLoop(const fs::path& out) { return BareLoopWrite(out, false); }
+bool DurableBareLoop(const fs::path& out) { return BareLoopWrite(out, true); }
 
 // What tobrin-cli import --file and export do, in process.
 bool ImportAndExport(const fs::path& out) {
@@ -71,25 +78,38 @@ double SecondsOf(bool (*run)(const fs::path&), const fs::path& out, bool* ok) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Both in each iteration, alternating which goes first; the ratio of their total times.
+// All three in each iteration, in turn first; the ratios of their total times: to the bare
+// loop as it stands, and to the bare loop that writes its file as durably as Tobrin does.
 void BM_ImportAndExportAgainstBareLoop(benchmark::State& state) {
   const fs::path bareOut = Output("bare.bin");
   const fs::path importOut = Output("font.c");
   double bare = 0;
+  double durable = 0;
   double imported = 0;
   bool ok = true;
-  bool importFirst = false;
+  int first = 0;
   for (auto _ : state) {
-    if (importFirst) imported += SecondsOf(ImportAndExport, importOut, &ok);
-    bare += SecondsOf(BareLoop, bareOut, &ok);
-    if (!importFirst) imported += SecondsOf(ImportAndExport, importOut, &ok);
-    importFirst = !importFirst;
+    for (int i = 0; i < 3; ++i) {
+      switch ((first + i) % 3) {
+        case 0:
+          imported += SecondsOf(ImportAndExport, importOut, &ok);
+          break;
+        case 1:
+          bare += SecondsOf(BareLoop, bareOut, &ok);
+          break;
+        default:
+          durable += SecondsOf(DurableBareLoop, bareOut, &ok);
+      }
+    }
+    first = (first + 1) % 3;
   }
   if (!ok) state.SkipWithError("the import or the bare loop failed");
   const double n = static_cast<double>(state.iterations());
   state.counters["bare_ms"] = bare / n * 1e3;
+  state.counters["durable_bare_ms"] = durable / n * 1e3;
   state.counters["import_export_ms"] = imported / n * 1e3;
   state.counters["ratio_to_bare"] = bare > 0 ? imported / bare : 0;
+  state.counters["ratio_to_durable_bare"] = durable > 0 ? imported / durable : 0;
   fs::remove(bareOut);
   fs::remove(importOut);
 }
