@@ -46,8 +46,8 @@ ByteEncoding ByteEncodingOf(int charset) {
     char32_t character = CodePageToUnicode(charset, static_cast<std::uint8_t>(code));
     // The code pages give their undefined bytes the control character of the same number.
     const bool undefined = character < 0x20 || (character >= 0x7F && character < 0xA0);
-    const bool taken = std::find(encoding.begin(), encoding.begin() + code, character) !=
-                       encoding.begin() + code;
+    const bool taken =
+        std::find(encoding.begin(), encoding.begin() + code, character) != encoding.begin() + code;
     if (code < 0x20) {
       character = static_cast<char32_t>(code);
     } else if (undefined || taken) {

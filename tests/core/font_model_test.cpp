@@ -43,9 +43,9 @@ std::unique_ptr<FontDocument> Document(int charset) {
   StoreText(doc->OutFileName, "model.c");
   doc->Settings.BaselineRow = 8;
   for (int code = 0; code < kGlyphCount; ++code) {
-    doc->Glyph(code) = code % 17 == 0 ? Block(0, 0, 0, 0)
-                                      : Block(code % 4, code % 3, 1 + code % kCellWidth,
-                                              1 + code % kCellHeight);
+    doc->Glyph(code) =
+        code % 17 == 0 ? Block(0, 0, 0, 0)
+                       : Block(code % 4, code % 3, 1 + code % kCellWidth, 1 + code % kCellHeight);
   }
   return doc;
 }
@@ -74,15 +74,14 @@ TEST_P(ByteEncodingCaseTest, MapsTheByteToItsCharacter) {
             GetParam().Character);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CodePages, ByteEncodingCaseTest,
-    ::testing::Values(EncodingCase{"WesternLetter", 0, 0x41, U'A'},
-                      EncodingCase{"WesternEuro", 0, 0x80, U'\u20AC'},
-                      EncodingCase{"WesternUndefinedByte", 0, 0x81, U'\uF081'},
-                      EncodingCase{"Delete", 0, 0x7F, U'\uF07F'},
-                      EncodingCase{"ControlCode", 0, 0x05, U'\u0005'},
-                      EncodingCase{"CyrillicA", 204, 0xC0, U'\u0410'}),
-    [](const auto& test) { return std::string(test.param.Name); });
+INSTANTIATE_TEST_SUITE_P(CodePages, ByteEncodingCaseTest,
+                         ::testing::Values(EncodingCase{"WesternLetter", 0, 0x41, U'A'},
+                                           EncodingCase{"WesternEuro", 0, 0x80, U'\u20AC'},
+                                           EncodingCase{"WesternUndefinedByte", 0, 0x81, U'\uF081'},
+                                           EncodingCase{"Delete", 0, 0x7F, U'\uF07F'},
+                                           EncodingCase{"ControlCode", 0, 0x05, U'\u0005'},
+                                           EncodingCase{"CyrillicA", 204, 0xC0, U'\u0410'}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(FontModelTest, KeepsCharactersAscendingAndReplacesAGlyphAtItsCharacter) {
   Font font;
@@ -170,8 +169,8 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.Name; }
 class RefusedFileTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedFileTest, RefusesWhatTheLayoutsReaderRefusesAndLeavesTheFont) {
-  std::vector<std::byte> bytes =
-      GetParam().Unicode ? SerializeUnicodeFontFile(*UnicodeFixture()) : SerializeFontFile(*Document(0));
+  std::vector<std::byte> bytes = GetParam().Unicode ? SerializeUnicodeFontFile(*UnicodeFixture())
+                                                    : SerializeFontFile(*Document(0));
   bytes.resize(std::min(bytes.size(), GetParam().Keep));
   Font font;
   font.Set(U'x', GlyphBitmap(2, 2));
