@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "font/exported_codes.h"
+#include "font/exported_glyphs.h"
 
 namespace tobrin::draw {
 namespace {
@@ -52,9 +53,10 @@ TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes,
     int advance = 0;
     if (code >= 0 && code <= kLastExportedCode) {
       if (code < kFirstExportedCode) continue;
-      const GlyphRecord& record = doc.Glyph(code);
-      placed.Columns = record.DrawnColumns();
-      advance = rule.Advance(record);
+      // The extent of the ink inside the cell, as every export gives it.
+      const GlyphBits glyph = CellGlyphOf(doc, code);
+      placed.Columns = glyph.DrawnColumns();
+      advance = rule.AdvanceOfWidth(placed.Columns);
     } else {
       placed.Columns = boxColumns;
       advance = rule.Pitch == Spacing::Fixed ? rule.FixedAdvance : boxColumns + rule.Gap;
