@@ -113,6 +113,9 @@ void EditSession::TakeUnicodeFont(UnicodeFont font) {
   doc_.FontName = font.FontName;
   doc_.OutFileName = font.OutFileName;
   doc_.Settings = font.Settings;
+  // The document keeps no glyphs of the font before: nothing can read them as this font's.
+  ClearGlyphTable(doc_);
+  for (GlyphRecord& record : doc_.Glyphs) record.Width = record.Height = 0;
   unicode_ = std::move(font);
   if (!holdsUnicode_) Tell(Changed::FontKind);
   holdsUnicode_ = true;
