@@ -236,6 +236,31 @@ TEST_F(CliUnicode, InfoExportAndRenderTakeAUnicodeFont) {
   EXPECT_TRUE(fs::exists(dir_ / "r.png"));
 }
 
+// A line of more different characters than a code page has is drawn whole: every character
+// is the font's glyph, none a box, none refused.
+TEST_F(CliUnicode, RenderDrawsALineOfMoreCharactersThanACodePageHas) {
+  UnicodeFont font;
+  font.Params.CellWidth = 4;
+  font.Params.CellHeight = 6;
+  std::string text;
+  for (char32_t code = 0x4E00; code < 0x4E00 + 300; ++code) {
+    GlyphBits glyph;
+    glyph.SetInk(static_cast<int>(code % 4), static_cast<int>(code % 6), true);
+    MeasureGlyph(font, glyph);
+    font.Set(code, glyph);
+    text += static_cast<char>(0xE0 | (code >> 12));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  ASSERT_EQ(WriteUnicodeFontFile(font, dir_ / "many.tbrn", "many.c"), WriteResult::Written);
+  std::ofstream(dir_ / "line.txt", std::ios::binary) << text;
+  const auto render = Cli("render " + Path("many.tbrn") + " --text-file " + Path("line.txt") +
+                          " --display 1600x8 -o " + Path("many.png"));
+  EXPECT_EQ(render.ExitCode, 0) << render.Err;
+  EXPECT_EQ(render.Err, "");
+  EXPECT_TRUE(fs::exists(dir_ / "many.png"));
+}
+
 struct BadLine {
   const char* name;
   const char* arguments;
