@@ -1,6 +1,7 @@
 #include "font/glyph_bitmap.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "font/font_document.h"
 
@@ -118,8 +119,17 @@ GlyphBitmap BitmapOf(const GlyphRecord& record, int cellWidth, int cellHeight) {
 
 GlyphBitmap BitmapOf(const GlyphBits& bits, int cellWidth, int cellHeight) {
   GlyphBitmap bitmap(std::clamp(cellWidth, 0, kGlyphSide), std::clamp(cellHeight, 0, kGlyphSide));
-  for (int y = 0; y < bitmap.Height(); ++y)
-    for (int x = 0; x < bitmap.Width(); ++x) bitmap.SetInk(x, y, bits.IsInk(x, y));
+  const std::uint32_t rows =
+      bitmap.height_ >= kGlyphSide ? ~std::uint32_t{0} : (std::uint32_t{1} << bitmap.height_) - 1;
+  // Only the set bits are visited: most of a glyph is paper.
+  for (int x = 0; x < bitmap.width_; ++x) {
+    for (std::uint32_t column = bits.Columns[static_cast<std::size_t>(x)] & rows; column != 0;
+         column &= column - 1) {
+      const int y = std::countr_zero(column);
+      bitmap.bytes_[static_cast<std::size_t>(y * bitmap.bytesPerRow_ + x / 8)] |=
+          static_cast<std::uint8_t>(0x80u >> (x % 8));
+    }
+  }
   return bitmap;
 }
 
@@ -142,6 +152,26 @@ GlyphBits BitsOf(const GlyphBitmap& bitmap) {
   const int rows = std::min(bitmap.Height(), kGlyphSide);
   int width = 0;
   int height = 0;
+  if (bitmap.Depth() == PixelDepth::One) {
+    // Row by row over the packed bytes, skipping the paper ones.
+    const std::vector<std::uint8_t>& bytes = bitmap.Bytes();
+    for (int y = 0; y < rows; ++y) {
+      for (int b = 0; b < bitmap.BytesPerRow(); ++b) {
+        const std::uint8_t byte = bytes[static_cast<std::size_t>(y * bitmap.BytesPerRow() + b)];
+        if (byte == 0) continue;
+        for (int bit = 0; bit < 8; ++bit) {
+          const int x = b * 8 + bit;
+          if (x >= columns || (byte & (0x80u >> bit)) == 0) continue;
+          bits.SetInk(x, y, true);
+          width = std::max(width, x + 1);
+          height = y + 1;
+        }
+      }
+    }
+    bits.Width = static_cast<std::uint8_t>(width);
+    bits.Height = static_cast<std::uint8_t>(height);
+    return bits;
+  }
   for (int x = 0; x < columns; ++x) {
     for (int y = 0; y < rows; ++y) {
       if (!bitmap.IsInk(x, y)) continue;

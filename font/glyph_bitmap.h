@@ -87,6 +87,9 @@ class GlyphBitmap {
   int bytesPerRow_ = 0;
   std::vector<std::uint8_t> bytes_;
   mutable std::optional<InkBox> ink_;  // worked out again after a change
+
+  // Packs a compact glyph's set bits straight into the rows (a font of thousands of glyphs).
+  friend GlyphBitmap BitmapOf(const GlyphBits& bits, int cellWidth, int cellHeight);
 };
 
 // The 32 x 32 pixels of a file record (0 ink, anything else paper) as a 1-bit bitmap of the
