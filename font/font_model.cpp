@@ -22,16 +22,9 @@ bool SameParams(const FontParams& a, const FontParams& b) {
          a.Bold == b.Bold && a.Italic == b.Italic && a.Charset == b.Charset;
 }
 
-template <typename Source>
-void CopyHeader(const Source& from, Font& to) {
-  to.Params = from.Params;
-  to.FontName = from.FontName;
-  to.OutFileName = from.OutFileName;
-  to.Settings = from.Settings;
-}
-
-template <typename Target>
-void CopyHeader(const Font& from, Target& to) {
+// The parameters, names and settings block, which every kind of font holds alike.
+template <typename From, typename To>
+void CopyHeader(const From& from, To& to) {
   to.Params = from.Params;
   to.FontName = from.FontName;
   to.OutFileName = from.OutFileName;

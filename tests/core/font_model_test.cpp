@@ -14,23 +14,15 @@
 #include "font/font_model.h"
 #include "font/unicode_font_file.h"
 #include "import/unicode_import.h"
+#include "tests/support/glyph_records.h"
 
 namespace tobrin {
 namespace {
 
+using testing::InkBlock;
+
 constexpr int kCellWidth = 9;
 constexpr int kCellHeight = 11;
-
-// Ink of columns x0..x1-1 and rows y0..y1-1, as the import leaves a record.
-GlyphRecord Block(int x0, int y0, int x1, int y1) {
-  GlyphRecord record;
-  record.Pixels.fill(kPaper);
-  record.SetMarker(kImportMarker);
-  for (int x = x0; x < x1; ++x)
-    for (int y = y0; y < y1; ++y) record.Pixel(x, y) = kInk;
-  MeasureGlyph(record, kGlyphSide, kGlyphSide);
-  return record;
-}
 
 // Every code a glyph of its own inside the cell (some empty), names and settings set.
 std::unique_ptr<FontDocument> Document(int charset) {
@@ -43,9 +35,9 @@ std::unique_ptr<FontDocument> Document(int charset) {
   StoreText(doc->OutFileName, "model.c");
   doc->Settings.BaselineRow = 8;
   for (int code = 0; code < kGlyphCount; ++code) {
-    doc->Glyph(code) =
-        code % 17 == 0 ? Block(0, 0, 0, 0)
-                       : Block(code % 4, code % 3, 1 + code % kCellWidth, 1 + code % kCellHeight);
+    doc->Glyph(code) = code % 17 == 0 ? InkBlock(0, 0, 0, 0)
+                                      : InkBlock(code % 4, code % 3, 1 + code % kCellWidth,
+                                                 1 + code % kCellHeight);
   }
   return doc;
 }
@@ -141,9 +133,9 @@ std::unique_ptr<UnicodeFont> UnicodeFixture() {
   font->Settings.BaselineRow = 9;
   for (char32_t code : {U'A', U'\u00E9', U'\u0416', U'\u4E00', U'\uFFFD'}) {
     const int n = static_cast<int>(code % 7);
-    font->Set(code, BitsOf(Block(n % 3, n % 2, 2 + n, 3 + n)));
+    font->Set(code, BitsOf(InkBlock(n % 3, n % 2, 2 + n, 3 + n)));
   }
-  font->Set(U' ', BitsOf(Block(0, 0, 0, 0)));
+  font->Set(U' ', BitsOf(InkBlock(0, 0, 0, 0)));
   return font;
 }
 

@@ -35,14 +35,6 @@ Fonts FontsOf(int charset) {
   return fonts;
 }
 
-ExportResult Export(const FileFormat& format, const FontDocument& doc, const UnicodeFont* font) {
-  ExportJob job;
-  job.Doc = &doc;
-  job.OutputName = "font";
-  job.Unicode = font;
-  return format.Write(job);
-}
-
 struct SameCase {
   std::string Format;
   int Charset;
@@ -58,8 +50,9 @@ TEST_P(UnicodeNumberedTest, WritesTheSameBytesForBothKinds) {
   const Fonts fonts = FontsOf(GetParam().Charset);
   const FileFormat* format = FindFileFormat(GetParam().Format);
   ASSERT_NE(format, nullptr);
-  const ExportResult codePage = Export(*format, *fonts.CodePage, nullptr);
-  const ExportResult unicode = Export(*format, *fonts.CodePage, fonts.Unicode.get());
+  const ExportResult codePage = ExportAs(*fonts.CodePage, format->Id, "font", {}, nullptr);
+  const ExportResult unicode =
+      ExportAs(*fonts.CodePage, format->Id, "font", {}, fonts.Unicode.get());
   ASSERT_TRUE(codePage.Ok()) << codePage.Refusal;
   ASSERT_TRUE(unicode.Ok()) << unicode.Refusal;
   EXPECT_EQ(codePage.RomBytes, unicode.RomBytes);
@@ -102,8 +95,9 @@ TEST_P(ByteNumberedTest, CompiledCSourceDrawsTheSameGlyphsAtTheSameCharacters) {
   const FileFormat* c = FindFileFormat("c");
   ASSERT_NE(c, nullptr);
   const TempDir dir;
-  WriteFile(dir / "bytes.c", Export(*c, *fonts.CodePage, nullptr).Bytes);
-  WriteFile(dir / "unicode.c", Export(*c, *fonts.CodePage, fonts.Unicode.get()).Bytes);
+  WriteFile(dir / "bytes.c", ExportAs(*fonts.CodePage, c->Id, "font", {}, nullptr).Bytes);
+  WriteFile(dir / "unicode.c",
+            ExportAs(*fonts.CodePage, c->Id, "font", {}, fonts.Unicode.get()).Bytes);
   const CFontReadBack bytes = CompileAndReadBack(dir / "bytes.c");
   ASSERT_TRUE(bytes.Ok()) << bytes.Diagnostics;
   const std::vector<CodeCharacter> characters = UnicodeCharactersOf(*fonts.CodePage);

@@ -12,6 +12,7 @@
 #include "font/font_document.h"
 #include "font/unicode_font.h"
 #include "tests/support/export_check.h"
+#include "tests/support/glyph_records.h"
 
 namespace tobrin {
 namespace {
@@ -21,16 +22,6 @@ using namespace tobrin::testing;
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 12;
 
-// Ink of columns x0..x1-1 and rows y0..y1-1.
-GlyphRecord Block(int x0, int y0, int x1, int y1) {
-  GlyphRecord record;
-  record.Pixels.fill(kPaper);
-  for (int x = x0; x < x1; ++x)
-    for (int y = y0; y < y1; ++y) record.Pixel(x, y) = kInk;
-  MeasureGlyph(record, kGlyphSide, kGlyphSide);
-  return record;
-}
-
 // 'A' with 6 x 10 ink, 'B' a full cell, 'C' with ink past the cell, an icon at 0x81 (a byte
 // without a character in Western), the rest empty. With `stale`, the stored extents are the
 // wrong ones a file may hold.
@@ -39,11 +30,11 @@ std::unique_ptr<FontDocument> Document(bool stale) {
   doc->Params.CellWidth = kCellWidth;
   doc->Params.CellHeight = kCellHeight;
   doc->Params.FontSize = 9;
-  for (GlyphRecord& record : doc->Glyphs) record = Block(0, 0, 0, 0);
-  doc->Glyph('A') = Block(1, 1, 7, 11);
-  doc->Glyph('B') = Block(0, 0, kCellWidth, kCellHeight);
-  doc->Glyph('C') = Block(2, 3, 20, 25);
-  doc->Glyph(0x81) = Block(5, 0, 8, 4);
+  for (GlyphRecord& record : doc->Glyphs) record = InkBlock(0, 0, 0, 0);
+  doc->Glyph('A') = InkBlock(1, 1, 7, 11);
+  doc->Glyph('B') = InkBlock(0, 0, kCellWidth, kCellHeight);
+  doc->Glyph('C') = InkBlock(2, 3, 20, 25);
+  doc->Glyph(0x81) = InkBlock(5, 0, 8, 4);
   if (stale) {
     doc->Glyph('A').Width = 0;
     doc->Glyph('A').Height = 0;
@@ -65,14 +56,6 @@ std::unique_ptr<UnicodeFont> UnicodeOf(const FontDocument& doc) {
   for (char32_t code : {U' ', U'A', U'B', U'C', U'\uF081'})
     font->Set(code, BitsOf(doc.Glyph(static_cast<int>(code & 0xFF))));
   return font;
-}
-
-ExportResult Export(const FileFormat& format, const FontDocument& doc, const UnicodeFont* font) {
-  ExportJob job;
-  job.Doc = &doc;
-  job.OutputName = "font";
-  job.Unicode = font;
-  return format.Write(job);
 }
 
 struct ExtentCase {
@@ -97,8 +80,8 @@ TEST_P(StoredExtentTest, ExportsTheSameBytesAsForTheMeasuredGlyphs) {
     staleFont = UnicodeOf(*stale);
     measuredFont = UnicodeOf(*measured);
   }
-  const ExportResult got = Export(*format, *stale, staleFont.get());
-  const ExportResult want = Export(*format, *measured, measuredFont.get());
+  const ExportResult got = ExportAs(*stale, format->Id, "font", {}, staleFont.get());
+  const ExportResult want = ExportAs(*measured, format->Id, "font", {}, measuredFont.get());
   EXPECT_EQ(got.Refusal, want.Refusal);
   EXPECT_EQ(got.RomBytes, want.RomBytes);
   EXPECT_TRUE(got.Bytes == want.Bytes) << "the stored extents changed the " << format->Name;

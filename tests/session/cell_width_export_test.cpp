@@ -14,18 +14,12 @@
 #include "session/edit_session.h"
 #include "session/font_commands.h"
 #include "session/stream_commands.h"
+#include "tests/support/glyph_records.h"
 
 namespace tobrin {
 namespace {
 
-GlyphRecord Block(int x0, int y0, int x1, int y1) {
-  GlyphRecord record;
-  record.Pixels.fill(kPaper);
-  record.SetMarker(kImportMarker);
-  for (int x = x0; x < x1; ++x)
-    for (int y = y0; y < y1; ++y) record.Pixel(x, y) = kInk;
-  return record;
-}
+using testing::InkBlock;
 
 // 'A' 8 columns wide, the icon at 0x81 in columns 5..7, in a cell of `width` x 10; each
 // record measured in that cell, as the import leaves it.
@@ -34,8 +28,8 @@ std::unique_ptr<FontDocument> Document(int width) {
   ClearGlyphTable(*doc);
   doc->Params.CellWidth = width;
   doc->Params.CellHeight = 10;
-  doc->Glyph('A') = Block(0, 1, 8, 9);
-  doc->Glyph(0x81) = Block(5, 2, 8, 6);
+  doc->Glyph('A') = InkBlock(0, 1, 8, 9);
+  doc->Glyph(0x81) = InkBlock(5, 2, 8, 6);
   for (GlyphRecord& record : doc->Glyphs) MeasureGlyph(*doc, record);
   return doc;
 }
