@@ -261,6 +261,27 @@ TEST_F(CliUnicode, RenderDrawsALineOfMoreCharactersThanACodePageHas) {
   EXPECT_TRUE(fs::exists(dir_ / "many.png"));
 }
 
+// The code page's characters imported once into a code-page font and once into a Unicode
+// font go out alike: the formats numbered by Unicode write the same bytes for both.
+TEST_F(CliUnicode, ACodePageAndAUnicodeImportOfItsCharactersExportAlike) {
+  fs::create_directories(dir_ / "a");
+  fs::create_directories(dir_ / "u");
+  const std::string face = "import --family 'DejaVu Sans' --size 10 ";
+  ASSERT_EQ(Cli(face + "-o " + Path("a/f.tbrn")).ExitCode, 0);
+  ASSERT_EQ(Cli(face + "--chars cp1252 -o " + Path("u/f.tbrn")).ExitCode, 0);
+  for (const std::string id : {"bdf", "u8g2", "lvgl"}) {
+    for (const char* kind : {"a", "u"}) {
+      const std::string folder = Path(kind);
+      const auto run = Cli("export --format " + id + " --tag 1 --no-timestamp " + folder +
+                           "/f.tbrn " + folder + "/out." + id);
+      ASSERT_EQ(run.ExitCode, 0) << kind << " " << id << ": " << run.Err;
+    }
+    const std::string codePage = testing::ReadWholeFile(dir_ / "a" / ("out." + id));
+    ASSERT_FALSE(codePage.empty());
+    EXPECT_TRUE(codePage == testing::ReadWholeFile(dir_ / "u" / ("out." + id))) << id;
+  }
+}
+
 struct BadLine {
   const char* name;
   const char* arguments;
