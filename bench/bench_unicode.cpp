@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "font/char_list.h"
+#include "font/font_model.h"
 #include "font/unicode_font_file.h"
 #include "import/unicode_import.h"
 
@@ -141,5 +142,30 @@ void BM_OpenUnifont57000(benchmark::State& state) {
   state.counters["characters"] = static_cast<double>(font.Size());
 }
 BENCHMARK(BM_OpenUnifont57000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same file through the one font model: read into glyph bitmaps keyed by character, and
+// written back from them.
+void BM_OpenUnifont57000IntoTheModel(benchmark::State& state) {
+  UnicodeFont font = WholeUnifont();
+  if (font.Size() < 50000) return state.SkipWithError("Unifont is not installed");
+  const std::vector<std::byte> bytes = SerializeUnicodeFontFile(font);
+  for (auto _ : state) {
+    Font opened;
+    std::string error;
+    if (!ReadFontModelBytes(opened, bytes, &error)) state.SkipWithError("not read");
+    benchmark::DoNotOptimize(opened.Size());
+  }
+  state.counters["characters"] = static_cast<double>(font.Size());
+}
+BENCHMARK(BM_OpenUnifont57000IntoTheModel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveUnifont57000FromTheModel(benchmark::State& state) {
+  UnicodeFont font = WholeUnifont();
+  if (font.Size() < 50000) return state.SkipWithError("Unifont is not installed");
+  const Font model = FontOf(font);
+  for (auto _ : state) benchmark::DoNotOptimize(SerializeFontModel(model).size());
+  state.counters["characters"] = static_cast<double>(model.Size());
+}
+BENCHMARK(BM_SaveUnifont57000FromTheModel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

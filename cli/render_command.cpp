@@ -196,15 +196,22 @@ int RunRenderCommand(int argc, char** argv) {
   std::unique_ptr<UnicodeFont> unicodeFont;
   if (auto failed = ReadAnyFontOrReport(fontPath, font.Session(), unicodeFont)) return *failed;
   const bool unicode = unicodeFont != nullptr;
+  UnicodeLine unicodeLine;
   if (unicode) {
-    // The characters of the text, drawn from the Unicode font into a code-page line font.
-    if (auto failed = LineFontOfUnicodeFont(*unicodeFont, typed, font.Scratch(), text))
-      return *failed;
+    // The characters of the text with their glyphs; the document gives the cell and settings.
+    unicodeLine = UnicodeLineOf(*unicodeFont, typed);
+    text = unicodeLine.Text;
+    FontDocument& header = font.Scratch();
+    header.Params = unicodeFont->Params;
+    header.Settings = unicodeFont->Settings;
+    header.FontName = unicodeFont->FontName;
   } else {
     text = EncodeText(font.Document().Params.Charset, typed);
   }
   const FontDocument& doc = font.Document();
-  const draw::TextLayout layout = draw::LayOutText(doc, text.Codes, AdvanceRuleOf(doc));
+  const draw::LineFont lineFont =
+      unicode ? draw::LineFont(doc, unicodeLine.Glyphs) : draw::LineFont(doc);
+  const draw::TextLayout layout = draw::LayOutText(lineFont, text.Codes, AdvanceRuleOf(doc));
   const std::int64_t columns = std::max(options.DisplayWidth, layout.Width);
   const std::int64_t rows = std::max(options.DisplayHeight, layout.Height);
   if (std::int64_t{options.DisplayWidth} * options.DisplayHeight * options.Zoom * options.Zoom >
@@ -220,7 +227,7 @@ int RunRenderCommand(int argc, char** argv) {
     return RefusedRequest("the text is too long to draw: its picture would be " +
                           std::to_string(columns * options.Zoom) + " pixels wide");
   }
-  const draw::Surface picture = draw::DrawTextPreview(doc, layout, options);
+  const draw::Surface picture = draw::DrawTextPreview(lineFont, layout, options);
 
   std::string error;
   const std::optional<std::vector<std::byte>> png = EncodePng(picture, &error);

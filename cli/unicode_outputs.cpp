@@ -51,8 +51,7 @@ std::string UnicodeInfoText(const UnicodeFont& font) {
   return text.str();
 }
 
-std::optional<int> LineFontOfUnicodeFont(const UnicodeFont& font, std::string_view utf8,
-                                         FontDocument& doc, EncodedText& text) {
+UnicodeLine UnicodeLineOf(const UnicodeFont& font, std::string_view utf8) {
   std::u32string characters;
   for (std::size_t offset = 0; offset < utf8.size();) {
     // A malformed sequence stands for U+FFFD, as the code-page line takes it.
@@ -66,11 +65,7 @@ std::optional<int> LineFontOfUnicodeFont(const UnicodeFont& font, std::string_vi
     characters += U'\uFFFD';
     offset += bad + 1;
   }
-  if (MakeUnicodeLineFont(font, characters, doc, text) > 0) {
-    return RefusedRequest("render draws at most " + std::to_string(kExportedCodeCount) +
-                          " different characters of a Unicode font at once");
-  }
-  return std::nullopt;
+  return MakeUnicodeLine(font, characters);
 }
 
 }  // namespace tobrin::cli

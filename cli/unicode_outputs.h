@@ -8,6 +8,7 @@
 #include "font/code_page_encoding.h"
 #include "font/font_document.h"
 #include "font/unicode_font.h"
+#include "font/unicode_line_font.h"
 
 // What info and render do with a Unicode font, beside their code-page paths.
 namespace tobrin::cli {
@@ -20,12 +21,9 @@ std::string CharacterRuns(const UnicodeFont& font);
 // flash the exported C font takes, with its number of tables.
 std::string UnicodeInfoText(const UnicodeFont& font);
 
-// A line of UTF-8 text of a Unicode font made drawable by the code-page text line: `doc` gets
-// the font's cell and settings and, at codes from 32 on, the glyphs of the text's characters
-// the font has; `text` the codes of the line (control characters as themselves, which the
-// line skips) and the characters the font lacks. An exit code after the message when the text
-// holds more than 224 different characters of the font.
-std::optional<int> LineFontOfUnicodeFont(const UnicodeFont& font, std::string_view utf8,
-                                         FontDocument& doc, EncodedText& text);
+// A line of UTF-8 text in a Unicode font (a malformed sequence read as U+FFFD, as the
+// code-page line takes it): the glyphs of the characters the font has, each once at a code
+// from 32 on, however many different characters the text holds, and the codes of the line.
+UnicodeLine UnicodeLineOf(const UnicodeFont& font, std::string_view utf8);
 
 }  // namespace tobrin::cli

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "font/code_page_encoding.h"
 #include "font/exported_codes.h"
+#include "font/exported_glyphs.h"
 
 namespace tobrin::draw {
 namespace {
@@ -26,17 +28,29 @@ PreviewOptions Clamped(const PreviewOptions& options) {
 
 }  // namespace
 
-int BoxColumns(const FontDocument& doc, const AdvanceRule& rule) {
+bool LineFont::Draws(int code) const {
+  if (code < kFirstExportedCode) return false;
+  if (glyphs_ == nullptr) return code <= kLastExportedCode;
+  return static_cast<std::size_t>(code - kFirstExportedCode) < glyphs_->size();
+}
+
+GlyphBits LineFont::GlyphOf(int code) const {
+  if (glyphs_ == nullptr) return CellGlyphOf(*doc_, code);
+  return CellGlyphOf((*glyphs_)[static_cast<std::size_t>(code - kFirstExportedCode)],
+                     doc_->CellColumns(), doc_->CellRows());
+}
+
+int BoxColumns(const LineFont& font, const AdvanceRule& rule) {
+  const FontDocument& doc = font.Header();
   const int half = std::max(3, doc.CellColumns() / 2);
   if (rule.Pitch == Spacing::Fixed) return std::clamp(half, 1, std::max(1, rule.FixedAdvance));
   return half;
 }
 
-TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes,
-                      const AdvanceRule& rule) {
+TextLayout LayOutText(const LineFont& font, std::span<const int> codes, const AdvanceRule& rule) {
   TextLayout layout;
-  const int rows = doc.CellRows();
-  const int boxColumns = BoxColumns(doc, rule);
+  const int rows = font.Header().CellRows();
+  const int boxColumns = BoxColumns(font, rule);
   int pen = 0;
   int line = 0;
   int lastDrawnLine = -1;
@@ -50,12 +64,13 @@ TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes,
     }
     PlacedGlyph placed{.Code = code, .X = pen, .Columns = 0, .Rows = rows, .Y = line * rows};
     int advance = 0;
-    if (code >= 0 && code <= kLastExportedCode) {
-      if (code < kFirstExportedCode) continue;
-      const GlyphRecord& record = doc.Glyph(code);
-      placed.Columns = record.DrawnColumns();
-      advance = rule.Advance(record);
+    if (code >= 0 && code < kFirstExportedCode) continue;
+    if (font.Draws(code)) {
+      // The extent of the ink inside the cell, as every export gives it.
+      placed.Columns = font.GlyphOf(code).DrawnColumns();
+      advance = rule.AdvanceOfWidth(placed.Columns);
     } else {
+      placed.Code = kNotInCodePage;
       placed.Columns = boxColumns;
       advance = rule.Pitch == Spacing::Fixed ? rule.FixedAdvance : boxColumns + rule.Gap;
     }
@@ -88,13 +103,14 @@ PictureRect PictureBounds(const TextLayout& layout, const PreviewOptions& reques
           .Height = 2 * kPictureBorder + rows * options.Zoom};
 }
 
-Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
+Surface DrawTextPreview(const LineFont& font, const TextLayout& layout,
                         const PreviewOptions& options) {
-  return DrawTextPreviewPart(doc, layout, options, PictureBounds(layout, options));
+  return DrawTextPreviewPart(font, layout, options, PictureBounds(layout, options));
 }
 
-Surface DrawTextPreviewPart(const FontDocument& doc, const TextLayout& layout,
+Surface DrawTextPreviewPart(const LineFont& font, const TextLayout& layout,
                             const PreviewOptions& requested, const PictureRect& wanted) {
+  const FontDocument& doc = font.Header();
   const PreviewOptions options = Clamped(requested);
   const int zoom = options.Zoom;
   const int columns = std::max(options.DisplayWidth, layout.Width);
@@ -146,6 +162,8 @@ Surface DrawTextPreviewPart(const FontDocument& doc, const TextLayout& layout,
     const int toX = std::min(placed.Columns, endX - placed.X);
     const int fromY = std::max(0, firstY - placed.Y);
     const int toY = std::min(placed.Rows, endY - placed.Y);
+    if (fromX >= toX || fromY >= toY) continue;  // outside the part
+    const GlyphBits glyph = placed.Box() ? GlyphBits{} : font.GlyphOf(placed.Code);
     for (int x = fromX; x < toX; ++x) {
       for (int y = fromY; y < toY; ++y) {
         const int deviceX = placed.X + x;
@@ -153,7 +171,7 @@ Surface DrawTextPreviewPart(const FontDocument& doc, const TextLayout& layout,
         if (placed.Box()) {
           const bool edge = x == 0 || y == 0 || x == placed.Columns - 1 || y == placed.Rows - 1;
           if (edge) at(deviceX, deviceY) = kBoxIndex;
-        } else if (doc.Glyph(placed.Code).IsInk(x, y)) {
+        } else if (glyph.IsInk(x, y)) {
           const bool inside = deviceX < options.DisplayWidth && deviceY < options.DisplayHeight;
           at(deviceX, deviceY) = inside ? kInk : kOutsideInkIndex;
         }
@@ -221,11 +239,11 @@ Surface DrawTextPreviewPart(const FontDocument& doc, const TextLayout& layout,
   return picture;
 }
 
-TextPreview RenderTextPreview(const FontDocument& doc, std::span<const int> codes,
+TextPreview RenderTextPreview(const LineFont& font, std::span<const int> codes,
                               const AdvanceRule& rule, const PreviewOptions& options) {
   TextPreview preview;
-  preview.Layout = LayOutText(doc, codes, rule);
-  preview.Picture = DrawTextPreview(doc, preview.Layout, options);
+  preview.Layout = LayOutText(font, codes, rule);
+  preview.Picture = DrawTextPreview(font, preview.Layout, options);
   preview.Overflows = Overflows(preview.Layout, options);
   return preview;
 }

@@ -7,6 +7,7 @@
 #include "draw/surface.h"
 #include "font/advance_rule.h"
 #include "font/font_document.h"
+#include "font/glyph_bits.h"
 
 // Lines of text drawn as the firmware's proportional-font engine draws the exported C font,
 // for the preview window and `tobrin-cli render`. Qt-free; the picture depends only on the
@@ -29,14 +30,35 @@ namespace tobrin::draw {
 
 inline constexpr int kLineBreak = '\n';
 
+// The glyphs a line is drawn from: a code-page document draws its codes 32..255; a line of a
+// Unicode font gives each different character of the line a code of its own from 32 on, as
+// many as the line has, and takes the cell and the settings from `header`. Codes 0..31 are
+// skipped; any other code is a box. The document and the glyphs must outlive the view.
+class LineFont {
+ public:
+  LineFont(const FontDocument& doc) : doc_(&doc) {}  // NOLINT: a document is a line font
+  LineFont(const FontDocument& header, const std::vector<GlyphBits>& glyphs)
+      : doc_(&header), glyphs_(&glyphs) {}
+
+  const FontDocument& Header() const { return *doc_; }
+  // Whether `code` draws a glyph (and is not a box or skipped).
+  bool Draws(int code) const;
+  // The glyph of a code that Draws, its ink cut to the cell (exported_glyphs.h).
+  GlyphBits GlyphOf(int code) const;
+
+ private:
+  const FontDocument* doc_;
+  const std::vector<GlyphBits>* glyphs_ = nullptr;
+};
+
 // One glyph or box of the text, in device pixels from the text's top-left corner.
 struct PlacedGlyph {
-  int Code = 0;     // the code drawn; outside 0..255 for a box
+  int Code = 0;     // the code drawn; negative (kNotInCodePage) for a box
   int X = 0;        // the pen position where it starts
   int Columns = 0;  // columns drawn from X on
   int Rows = 0;     // rows drawn from the top of its line
   int Y = 0;        // the top row of its line
-  bool Box() const { return Code < 0 || Code > 255; }
+  bool Box() const { return Code < 0; }
   bool operator==(const PlacedGlyph&) const = default;
 };
 
@@ -51,9 +73,9 @@ struct TextLayout {
 };
 
 // The hollow box's width for a character outside the code page.
-int BoxColumns(const FontDocument& doc, const AdvanceRule& rule);
+int BoxColumns(const LineFont& font, const AdvanceRule& rule);
 
-TextLayout LayOutText(const FontDocument& doc, std::span<const int> codes, const AdvanceRule& rule);
+TextLayout LayOutText(const LineFont& font, std::span<const int> codes, const AdvanceRule& rule);
 
 struct PreviewOptions {
   int DisplayWidth = 128;  // the display frame in device pixels, each 1..4096
@@ -88,7 +110,7 @@ inline int ScreenOf(int device, const PreviewOptions& options) {
 // white paper with black ink, beyond it pale red paper with red ink; boxes dark grey; paper
 // of the row just above each line's baseline (FontSettings::BaselineRow) blue; then the grid.
 // Options out of range are clamped.
-Surface DrawTextPreview(const FontDocument& doc, const TextLayout& layout,
+Surface DrawTextPreview(const LineFont& font, const TextLayout& layout,
                         const PreviewOptions& options);
 
 // A rectangle of the picture's screen pixels: columns Left..Left+Width-1, rows Top..Top+Height-1.
@@ -106,7 +128,7 @@ PictureRect PictureBounds(const TextLayout& layout, const PreviewOptions& option
 // The part `part` of DrawTextPreview's picture, cut to the picture, pixel for pixel as the
 // whole picture has it; its pixel (0, 0) is the part's top-left corner. A view that draws only
 // what it shows needs memory for its view alone, whatever the display, the zoom or the text.
-Surface DrawTextPreviewPart(const FontDocument& doc, const TextLayout& layout,
+Surface DrawTextPreviewPart(const LineFont& font, const TextLayout& layout,
                             const PreviewOptions& options, const PictureRect& part);
 
 struct TextPreview {
@@ -115,7 +137,7 @@ struct TextPreview {
   bool Overflows = false;
 };
 
-TextPreview RenderTextPreview(const FontDocument& doc, std::span<const int> codes,
+TextPreview RenderTextPreview(const LineFont& font, std::span<const int> codes,
                               const AdvanceRule& rule, const PreviewOptions& options);
 
 }  // namespace tobrin::draw

@@ -8,6 +8,7 @@
 
 #include "export/c_names.h"
 #include "font/code_pages.h"
+#include "font/exported_glyphs.h"
 #include "font/glyph_bits.h"
 #include "font/glyph_record.h"
 #include "font/point_size.h"
@@ -131,25 +132,6 @@ std::string GlyphName(char32_t encoding) {
   return "uni" + digits;
 }
 
-std::vector<BdfGlyph> GlyphsOf(const FontDocument& doc, const AdvanceRule& rule) {
-  std::vector<BdfGlyph> glyphs;
-  std::vector<char32_t> seen;
-  const int rows = doc.CellRows();
-  for (int code = 0; code < kGlyphCount; ++code) {
-    const GlyphRecord& record = doc.Glyph(code);
-    const GlyphBits bits = BitsOf(record);
-    const InkBox ink = InkOf(bits, rows);
-    const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code, !ink.Empty());
-    // A code page never gives two bytes one character; should one, the first keeps it.
-    if (!encoding || std::find(seen.begin(), seen.end(), *encoding) != seen.end()) continue;
-    seen.push_back(*encoding);
-    glyphs.push_back({*encoding, bits, ink, rule.Advance(record)});
-  }
-  std::sort(glyphs.begin(), glyphs.end(),
-            [](const BdfGlyph& a, const BdfGlyph& b) { return a.encoding < b.encoding; });
-  return glyphs;
-}
-
 // Fixed pitch with every glyph's ink inside its advance is a character-cell font.
 std::string_view SpacingName(const AdvanceRule& rule, const std::vector<BdfGlyph>& glyphs) {
   if (rule.Pitch == Spacing::Proportional) return "P";
@@ -215,7 +197,7 @@ std::optional<char32_t> BdfEncodingOf(int charset, int code, bool hasInk) {
 std::vector<int> BdfPrivateUseCodes(const FontDocument& doc) {
   std::vector<int> codes;
   for (int code = 0; code < kGlyphCount; ++code) {
-    const bool hasInk = !InkOf(BitsOf(doc.Glyph(code)), doc.CellRows()).Empty();
+    const bool hasInk = CellGlyphOf(doc, code).Width > 0;
     const std::optional<char32_t> encoding = BdfEncodingOf(doc.Params.Charset, code, hasInk);
     if (encoding && *encoding == kPrivateUseBase + static_cast<char32_t>(code)) {
       codes.push_back(code);
@@ -349,19 +331,11 @@ std::string BuildBdfOf(const BdfFont& font) {
 }  // namespace
 
 std::string BuildBdf(const FontDocument& doc, const SpacingOverride& spacing) {
-  BdfFont font;
-  font.name = TextOf(doc.FontName);
-  font.bold = doc.Params.Bold != 0;
-  font.italic = doc.Params.Italic != 0;
-  font.points = doc.Params.FontSize;
-  font.strikePixels = ValidSettings(doc.Settings).PixelSize;
+  ExportFont font = ExportFontOf(doc, CharNumbering::UnicodeCodePoints, spacing);
   // The cell width as stored: a crafted file's width above 32 is clamped like any other.
-  font.cellColumns = std::clamp(doc.Params.CellWidth, 1, kGlyphSide);
-  font.cellRows = doc.CellRows();
-  font.ascent = BdfAscent(doc);
-  font.rule = AdvanceRuleOf(doc, spacing);
-  font.glyphs = GlyphsOf(doc, font.rule);
-  return BuildBdfOf(font);
+  font.CellWidth = std::clamp(doc.Params.CellWidth, 1, kGlyphSide);
+  font.Ascent = BdfAscent(doc);
+  return BuildBdf(font);
 }
 
 std::string BuildBdf(const ExportFont& exported) {

@@ -7,9 +7,17 @@
 
 #include "export/c_source_texts.h"
 #include "export/export_stamp.h"
+#include "font/exported_glyphs.h"
+#include "font/glyph_bits.h"
 
 namespace tobrin {
 namespace {
+
+// The glyph as the one rule gives it out (exported_glyphs.h): its ink inside the cell, its
+// Width and Height measured from that ink.
+GlyphRecord CellRecordOf(const FontDocument& doc, int code) {
+  return RecordOf(CellGlyphOf(doc, code));
+}
 
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -75,7 +83,7 @@ void AppendPreamble(std::string_view baseName, std::string& out) {
 
 void AppendBitmapBlock(const FontDocument& doc, int code, std::string_view arrayName,
                        std::string& out) {
-  const GlyphRecord& record = doc.Glyph(code);
+  const GlyphRecord record = CellRecordOf(doc, code);
   out += "GUI_FLASH  const unsigned char ";
   out += arrayName;
   out += '[';
@@ -90,7 +98,7 @@ void AppendBitmapBlock(const FontDocument& doc, int code, std::string_view array
 
 void AppendCharInfoEntry(const FontDocument& doc, const AdvanceRule& advance, int code,
                          std::string_view arrayName, std::string& out) {
-  const GlyphRecord& record = doc.Glyph(code);
+  const GlyphRecord record = CellRecordOf(doc, code);
   out += "   { ";
   AppendNumber(out, record.DrawnColumns());
   out += ", ";
@@ -171,7 +179,7 @@ int BitmapBytes(const FontDocument& doc, const GlyphRecord& record) {
 RomCost ExportRomCost(const FontDocument& doc) {
   RomCost cost;
   for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
-    cost.Bitmaps += BitmapBytes(doc, doc.Glyph(code));
+    cost.Bitmaps += BitmapBytes(doc, CellRecordOf(doc, code));
   }
   cost.CharInfo = kExportedCodeCount * kCharInfoEntryBytes;
   return cost;

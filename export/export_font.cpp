@@ -1,9 +1,7 @@
 #include "export/export_font.h"
 
-#include <algorithm>
-
-#include "font/code_pages.h"
 #include "font/exported_codes.h"
+#include "font/exported_glyphs.h"
 
 namespace tobrin {
 
@@ -21,29 +19,16 @@ ExportFont ExportFontOf(const FontDocument& doc, CharNumbering numbering,
   font.StrikePixels = ValidSettings(doc.Settings).PixelSize;
   font.Rule = AdvanceRuleOf(doc, spacing);
 
-  for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
-    const GlyphRecord& record = doc.Glyph(code);
-    GlyphBits bits = BitsOf(record);
-    // Only the cell is drawn: ink outside it is not part of the font.
-    for (int x = 0; x < kGlyphSide; ++x)
-      for (int y = 0; y < kGlyphSide; ++y)
-        if (x >= font.CellWidth || y >= font.CellHeight) bits.SetInk(x, y, false);
-    char32_t number = static_cast<char32_t>(code);
-    if (numbering == CharNumbering::UnicodeCodePoints) {
-      const bool hasInk =
-          std::any_of(bits.Columns.begin(), bits.Columns.end(), [](auto c) { return c != 0; });
-      const std::optional<char32_t> character = UnicodeOfCode(doc.Params.Charset, code, hasInk);
-      if (!character) continue;
-      number = *character;
-    }
-    font.Chars.push_back({number, code, bits, font.Rule.Advance(record)});
+  const auto add = [&font](char32_t number, int code, const GlyphBits& glyph) {
+    font.Chars.push_back({number, code, glyph, font.Rule.AdvanceOfWidth(glyph.DrawnColumns())});
+  };
+  if (numbering == CharNumbering::UnicodeCodePoints) {
+    for (const CodeCharacter& c : UnicodeCharactersOf(doc))
+      add(c.Character, c.Code, CellGlyphOf(doc, c.Code));
+  } else {
+    for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code)
+      add(static_cast<char32_t>(code), code, CellGlyphOf(doc, code));
   }
-  std::stable_sort(font.Chars.begin(), font.Chars.end(),
-                   [](const ExportChar& a, const ExportChar& b) { return a.Code < b.Code; });
-  font.Chars.erase(
-      std::unique(font.Chars.begin(), font.Chars.end(),
-                  [](const ExportChar& a, const ExportChar& b) { return a.Code == b.Code; }),
-      font.Chars.end());
   return font;
 }
 
@@ -60,17 +45,11 @@ ExportFont ExportFontOf(const UnicodeFont& source, const SpacingOverride& spacin
   font.Ascent = ValidSettings(source.Settings).BaselineRow.value_or(font.CellHeight);
   font.StrikePixels = ValidSettings(source.Settings).PixelSize;
   font.Rule = AdvanceRuleOf(source.Settings, font.CellWidth, spacing);
-  const std::uint32_t rows =
-      font.CellHeight >= kGlyphSide ? ~std::uint32_t{0} : (std::uint32_t{1} << font.CellHeight) - 1;
   font.Chars.reserve(source.Size());
   for (const UnicodeChar& c : source.Chars()) {
-    GlyphBits bits = c.Glyph;
-    for (int x = 0; x < kGlyphSide; ++x) {
-      std::uint32_t& column = bits.Columns[static_cast<std::size_t>(x)];
-      column = x < font.CellWidth ? column & rows : 0;
-    }
+    const GlyphBits glyph = CellGlyphOf(source, c.Glyph);
     font.Chars.push_back(
-        {c.Code, static_cast<int>(c.Code), bits, font.Rule.AdvanceOfWidth(bits.DrawnColumns())});
+        {c.Code, static_cast<int>(c.Code), glyph, font.Rule.AdvanceOfWidth(glyph.DrawnColumns())});
   }
   return font;
 }

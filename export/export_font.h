@@ -42,7 +42,8 @@ struct ExportFont {
   std::vector<ExportChar> Chars;  // ascending by Code, each Code once
 };
 
-// The codes 32..255 of a code-page font. With UnicodeCodePoints, a code without a character
+// The codes 32..255 of a code-page font, each glyph cut to the cell and measured from its ink
+// (exported_glyphs.h). With UnicodeCodePoints, a code without a character
 // is left out or moved to the private-use block as UnicodeOfCode says, and where two codes
 // stand for one character the lower code is kept.
 ExportFont ExportFontOf(const FontDocument& doc, CharNumbering numbering,

@@ -25,29 +25,6 @@ std::uint8_t& OutgoingPixel(GlyphRecord& record, ShiftDirection direction, int i
   return record.Pixel(kLast, i);
 }
 
-// The `step`-th line from the edge that `direction` pushes out, as a row or column index.
-bool HasInkInLine(const GlyphRecord& record, ShiftDirection direction, int step) {
-  for (int i = 0; i < kGlyphSide; ++i) {
-    bool ink = false;
-    switch (direction) {
-      case ShiftDirection::Up:
-        ink = record.IsInk(i, step);
-        break;
-      case ShiftDirection::Down:
-        ink = record.IsInk(i, kLast - step);
-        break;
-      case ShiftDirection::Left:
-        ink = record.IsInk(step, i);
-        break;
-      case ShiftDirection::Right:
-        ink = record.IsInk(kLast - step, i);
-        break;
-    }
-    if (ink) return true;
-  }
-  return false;
-}
-
 void Shift(GlyphRecord& record, ShiftDirection direction) {
   switch (direction) {
     case ShiftDirection::Up:
@@ -61,13 +38,10 @@ void Shift(GlyphRecord& record, ShiftDirection direction) {
   }
 }
 
-bool RowHasInk(const FontDocument& doc, int row, int cellWidth) {
-  for (const GlyphRecord& glyph : doc.Glyphs) {
-    for (int x = 0; x < cellWidth; ++x) {
-      if (glyph.IsInk(x, row)) return true;
-    }
-  }
-  return false;
+// The rows 0..rows-1 of a column (rows clamped to 0..32).
+std::uint32_t RowMask(int rows) {
+  if (rows <= 0) return 0;
+  return rows >= kGlyphSide ? ~std::uint32_t{0} : (std::uint32_t{1} << rows) - 1;
 }
 
 }  // namespace
@@ -87,25 +61,14 @@ ShiftDirection Opposite(ShiftDirection direction) {
 }
 
 int GlyphsLosingInk(const FontDocument& doc, ShiftDirection direction, int rows) {
-  const int lines = std::clamp(rows, 0, kGlyphSide);
   return static_cast<int>(std::count_if(doc.Glyphs.begin(), doc.Glyphs.end(), [&](const auto& g) {
-    for (int step = 0; step < lines; ++step) {
-      if (HasInkInLine(g, direction, step)) return true;
-    }
-    return false;
+    return LosesInk(BitsOf(g), direction, rows);
   }));
 }
 
 int GlyphsCutByCell(const FontDocument& doc, int columns, int rows) {
-  const int width = doc.CellColumns();
-  const int height = doc.CellRows();
   return static_cast<int>(std::count_if(doc.Glyphs.begin(), doc.Glyphs.end(), [&](const auto& g) {
-    for (int x = 0; x < width; ++x) {
-      for (int y = 0; y < height; ++y) {
-        if ((x >= columns || y >= rows) && g.IsInk(x, y)) return true;
-      }
-    }
-    return false;
+    return CutByCell(BitsOf(g), doc.CellColumns(), doc.CellRows(), columns, rows);
   }));
 }
 
@@ -135,12 +98,57 @@ void UnshiftAllGlyphs(FontDocument& doc, ShiftDirection direction, const FontShi
 }
 
 EmptyRows FindEmptyRows(const FontDocument& doc) {
-  const int width = doc.CellColumns();
-  const int height = doc.CellRows();
+  std::uint32_t ink = 0;
+  for (const GlyphRecord& glyph : doc.Glyphs)
+    ink |= InkRowsInCell(BitsOf(glyph), doc.CellColumns(), doc.CellRows());
+  return EmptyRowsOf(ink, doc.CellRows());
+}
+
+bool LosesInk(const GlyphBits& glyph, ShiftDirection direction, int rows) {
+  const int lines = std::clamp(rows, 0, kGlyphSide);
+  if (lines == 0) return false;
+  switch (direction) {
+    case ShiftDirection::Up:
+    case ShiftDirection::Down: {
+      const std::uint32_t edge =
+          direction == ShiftDirection::Up ? RowMask(lines) : ~RowMask(kGlyphSide - lines);
+      return std::any_of(glyph.Columns.begin(), glyph.Columns.end(),
+                         [edge](std::uint32_t column) { return (column & edge) != 0; });
+    }
+    case ShiftDirection::Left:
+      return std::any_of(glyph.Columns.begin(), glyph.Columns.begin() + lines,
+                         [](std::uint32_t column) { return column != 0; });
+    case ShiftDirection::Right:
+      break;
+  }
+  return std::any_of(glyph.Columns.end() - lines, glyph.Columns.end(),
+                     [](std::uint32_t column) { return column != 0; });
+}
+
+bool CutByCell(const GlyphBits& glyph, int cellWidth, int cellHeight, int columns, int rows) {
+  const int width = std::clamp(cellWidth, 0, kGlyphSide);
+  const std::uint32_t cell = RowMask(cellHeight);
+  const std::uint32_t kept = RowMask(rows);
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t ink = glyph.Columns[static_cast<std::size_t>(x)] & cell;
+    if (ink == 0) continue;
+    if (x >= columns || (ink & ~kept) != 0) return true;
+  }
+  return false;
+}
+
+std::uint32_t InkRowsInCell(const GlyphBits& glyph, int cellWidth, int cellHeight) {
+  const int width = std::clamp(cellWidth, 0, kGlyphSide);
+  std::uint32_t ink = 0;
+  for (int x = 0; x < width; ++x) ink |= glyph.Columns[static_cast<std::size_t>(x)];
+  return ink & RowMask(cellHeight);
+}
+
+EmptyRows EmptyRowsOf(std::uint32_t inkRows, int height) {
+  if (inkRows == 0) return {};
   EmptyRows empty;
-  while (empty.top < height && !RowHasInk(doc, empty.top, width)) ++empty.top;
-  if (empty.top == height) return {};
-  while (!RowHasInk(doc, height - 1 - empty.bottom, width)) ++empty.bottom;
+  while (((inkRows >> empty.top) & 1u) == 0) ++empty.top;
+  while (((inkRows >> (height - 1 - empty.bottom)) & 1u) == 0) ++empty.bottom;
   return empty;
 }
 

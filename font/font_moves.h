@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "font/font_document.h"
+#include "font/glyph_bits.h"
 
 // Moves of the whole font at once: every glyph shifted by one pixel, and the empty rows at the
 // top and bottom of the cell found for trimming. Like the glyph shifts of glyph_edit.h they
@@ -44,5 +45,17 @@ struct EmptyRows {
   int bottom = 0;
 };
 EmptyRows FindEmptyRows(const FontDocument& doc);
+
+// The questions above for one glyph, asked of its compact form: the one implementation that
+// the code-page font and the Unicode font (unicode_font_moves.h) both ask.
+// Whether the `rows` lines at the edge a shift in `direction` pushes out of the block hold ink.
+bool LosesInk(const GlyphBits& glyph, ShiftDirection direction, int rows);
+// Whether the glyph has ink inside a cellWidth x cellHeight cell but outside columns x rows.
+bool CutByCell(const GlyphBits& glyph, int cellWidth, int cellHeight, int columns, int rows);
+// Bit y set where the glyph has ink in row y of a cellWidth x cellHeight cell.
+std::uint32_t InkRowsInCell(const GlyphBits& glyph, int cellWidth, int cellHeight);
+// The empty rows at the top and bottom of a cell `height` rows high whose rows with ink are
+// the bits of `inkRows`; both 0 without ink.
+EmptyRows EmptyRowsOf(std::uint32_t inkRows, int height);
 
 }  // namespace tobrin

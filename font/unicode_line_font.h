@@ -1,21 +1,24 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "font/code_page_encoding.h"
-#include "font/font_document.h"
+#include "font/glyph_bits.h"
 #include "font/unicode_font.h"
 
-// A line of text in a Unicode font, made drawable by the code-page text line (draw/text_line.h):
-// the line's own small code-page font of the characters it uses.
+// A line of text in a Unicode font, made drawable by the text line (draw/text_line.h): the
+// glyphs of the characters it uses, each different character once, at codes from 32 on.
 namespace tobrin {
 
-// `doc` gets the font's cell, parameters and settings and, at codes from 32 on in order of first
-// use, the glyphs of the text's characters the font has; `text` the line's codes: control
-// characters as themselves (the line skips them, a line feed breaks it), a character the font
-// lacks as kNotInCodePage and listed in Missing, as is every different character beyond the
-// 224 a line font holds. Returns how many characters were left out for that limit.
-int MakeUnicodeLineFont(const UnicodeFont& font, std::u32string_view line, FontDocument& doc,
-                        EncodedText& text);
+struct UnicodeLine {
+  // The glyph of code 32 + i is Glyphs[i], in order of first use; as many as the line has.
+  std::vector<GlyphBits> Glyphs;
+  // The line's codes: control characters as themselves (the line skips them, a line feed
+  // breaks it), a character the font lacks as kNotInCodePage and listed in Missing.
+  EncodedText Text;
+};
+
+UnicodeLine MakeUnicodeLine(const UnicodeFont& font, std::u32string_view line);
 
 }  // namespace tobrin

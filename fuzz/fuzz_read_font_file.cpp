@@ -3,7 +3,7 @@
 // leave the document exactly as it was. Every accepted document is also exported as C, whose
 // every declared name must be a usable C identifier in a file that compiles (as far as
 // GeneratedCSourceFaults reads it), and shown by tobrin-cli info, whose text must be safe for
-// a terminal.
+// a terminal; and read into the font model, which writes it back to the same model.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "cli/info_text.h"
 #include "export/c_source_writer.h"
 #include "font/font_file.h"
+#include "font/font_model.h"
 #include "tests/support/c_source_check.h"
 
 namespace {
@@ -120,6 +121,16 @@ void CheckInfoText(const FontDocument& doc) {
   }
 }
 
+// The font model reads what the reader accepts, and what it writes reads back as the same
+// model: the same parameters, names, settings, encoding and glyphs.
+void CheckModel(std::span<const std::byte> bytes) {
+  tobrin::Font font;
+  Require(tobrin::ReadFontModelBytes(font, bytes, nullptr));
+  tobrin::Font again;
+  Require(tobrin::ReadFontModelBytes(again, tobrin::SerializeFontModel(font), nullptr));
+  Require(again == font);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -140,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(doc->Params.CellHeight >= 1 && doc->Params.CellHeight <= tobrin::kGlyphSide);
   Require(tobrin::TextOf(doc->OutFileName).size() <= tobrin::kMaxTextLength);
   Require(tobrin::TextOf(doc->FontName).size() <= tobrin::kTextFieldSize);
+  CheckModel(bytes);
   CheckCSource(*doc);
   CheckInfoText(*doc);
   lastRead->Take(*doc);

@@ -3,7 +3,7 @@
 // can use (cell 1..32, characters ascending within the plane) that is written back and read
 // again unchanged, and that every export format writes or refuses with a reason, with the
 // cost the cost table counts for it (u8g2's counted sizes equal to what it writes for every
-// choice of run-length widths).
+// choice of run-length widths). The font model reads it too and writes it back unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -13,6 +13,7 @@
 #include "export/export_font.h"
 #include "export/file_formats.h"
 #include "export/u8g2_font_writer.h"
+#include "font/font_model.h"
 #include "font/unicode_font_file.h"
 
 namespace {
@@ -91,6 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tobrin::UnicodeFont again;
   Require(tobrin::ReadUnicodeFontBytes(again, written, &error));
   Require(again == font);
+  // The font model reads it as well, and what the model writes reads back as the same model.
+  tobrin::Font model;
+  Require(tobrin::ReadFontModelBytes(model, bytes, &error));
+  Require(!model.HasCodePage() && model.Size() == font.Size());
+  tobrin::Font modelAgain;
+  Require(tobrin::ReadFontModelBytes(modelAgain, tobrin::SerializeFontModel(model), &error));
+  Require(modelAgain == model);
   CheckEveryFormat(font);
   CheckU8g2Sizes(font);
   return 0;

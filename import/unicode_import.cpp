@@ -6,6 +6,7 @@
 #include "font/cell_size.h"
 #include "font/code_pages.h"
 #include "font/exported_codes.h"
+#include "font/exported_glyphs.h"
 #include "import/font_import.h"
 
 namespace tobrin {
@@ -152,21 +153,8 @@ AddedCharacters AddCharacters(UnicodeFont& font, GlyphRenderer& renderer,
 
 void ConvertToUnicodeFont(const FontDocument& doc, UnicodeFont& font) {
   std::vector<UnicodeChar> chars;
-  for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
-    const GlyphRecord& record = doc.Glyph(code);
-    bool inkInCell = false;
-    for (int x = 0; x < doc.CellColumns() && !inkInCell; ++x)
-      for (int y = 0; y < doc.CellRows() && !inkInCell; ++y) inkInCell = record.IsInk(x, y);
-    const std::optional<char32_t> character = UnicodeOfCode(doc.Params.Charset, code, inkInCell);
-    if (!character) continue;
-    chars.push_back({*character, BitsOf(record)});
-  }
-  std::stable_sort(chars.begin(), chars.end(),
-                   [](const UnicodeChar& a, const UnicodeChar& b) { return a.Code < b.Code; });
-  chars.erase(
-      std::unique(chars.begin(), chars.end(),
-                  [](const UnicodeChar& a, const UnicodeChar& b) { return a.Code == b.Code; }),
-      chars.end());
+  for (const CodeCharacter& c : UnicodeCharactersOf(doc))
+    chars.push_back({c.Character, CellGlyphOf(doc, c.Code)});
   font.Params = doc.Params;
   font.FontName = doc.FontName;
   font.OutFileName = doc.OutFileName;

@@ -6,6 +6,7 @@
 
 #include "draw/glyph_editor.h"
 #include "draw/stroke.h"
+#include "font/exported_glyphs.h"
 #include "main_futil/main_form.h"
 #include "main_futil/surface_widgets.h"
 #include "session/glyph_commands.h"
@@ -27,10 +28,10 @@ void TMainForm::RedrawEditor() {
   imgCharX1->RepaintNow();
   RedrawCharMap();
 
-  if (!session_.HoldsUnicode())
-    MeasureGlyph(doc_, *doc_.CurrentGlyph);  // the session measures its own
-  lSymSX->setText(QStringLiteral("W : %1").arg(unsigned{glyph.Width}));
-  lSymSY->setText(QStringLiteral("H : %1").arg(unsigned{glyph.Height}));
+  // The extent of the ink in the cell, read from the pixels: showing a glyph writes nothing.
+  const GlyphBits shown = CellGlyphOf(glyph, cell.width, cell.height);
+  lSymSX->setText(QStringLiteral("W : %1").arg(unsigned{shown.Width}));
+  lSymSY->setText(QStringLiteral("H : %1").arg(unsigned{shown.Height}));
   lSymSX->adjustSize();
   lSymSY->adjustSize();
 }

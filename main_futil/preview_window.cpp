@@ -316,20 +316,24 @@ void PreviewWindow::Refresh() {
   }
   const UnicodeFont* unicode = UnicodeSource ? UnicodeSource() : nullptr;
   const FontDocument* drawn = &doc_;
+  drawnFont_.emplace(doc_);
   if (unicode != nullptr) {
     const QList<uint> characters = edtText->text().toUcs4();
-    MakeUnicodeLineFont(*unicode, std::u32string(characters.begin(), characters.end()), lineDoc_,
-                        unicodeText_);
+    UnicodeLine line =
+        MakeUnicodeLine(*unicode, std::u32string(characters.begin(), characters.end()));
+    lineGlyphs_ = std::move(line.Glyphs);
+    unicodeText_ = std::move(line.Text);
     // The document is the session's current word on the cell and the settings.
     lineDoc_.Params = doc_.Params;
     lineDoc_.Settings = doc_.Settings;
+    lineDoc_.FontName = unicode->FontName;
     drawn = &lineDoc_;
+    drawnFont_.emplace(lineDoc_, lineGlyphs_);
   }
   const EncodedText& text = unicode != nullptr ? unicodeText_ : encoded_;
   const draw::PreviewOptions options = Options();
-  preview_.Layout = draw::LayOutText(*drawn, text.Codes, AdvanceRuleOf(*drawn));
+  preview_.Layout = draw::LayOutText(*drawnFont_, text.Codes, AdvanceRuleOf(*drawn));
   preview_.Overflows = draw::Overflows(preview_.Layout, options);
-  drawnFont_ = drawn;
   drawnWith_ = options;
   const draw::PictureRect bounds = draw::PictureBounds(preview_.Layout, options);
   pbPreview->SetPicture(QSize(bounds.Width, bounds.Height), [this](const draw::PictureRect& part) {

@@ -151,13 +151,15 @@ class PreviewWindow : public QWidget {
   FontDocument& doc_;
   LaidOut preview_;
   draw::PreviewOptions drawnWith_;
-  const FontDocument* drawnFont_ = nullptr;  // the document or lineDoc_
+  std::optional<draw::LineFont> drawnFont_;  // the document, or lineDoc_ with lineGlyphs_
   // The text as last encoded, kept so that an edit of a glyph does not encode it again.
   std::string encodedFrom_;
   int encodedCharset_ = -1;
   EncodedText encoded_;
-  // With a Unicode font: the line's own code-page font of the characters it uses and its codes.
+  // With a Unicode font: the cell and settings the line is drawn with, the glyphs of the
+  // characters it uses and its codes.
   FontDocument lineDoc_;
+  std::vector<GlyphBits> lineGlyphs_;
   EncodedText unicodeText_;
   int displayWidth_ = 128;
   int displayHeight_ = 64;

@@ -16,9 +16,8 @@ void EditSession::Select(int code) {
   }
   if (code < 0 || code >= kGlyphCount) return;
   SessionCommand command(*this);
-  stroke_.End();  // a stroke paints the glyph it began on only
-  doc_.SelectGlyph(code);
-  MeasureSelected();
+  stroke_.End();           // a stroke paints the glyph it began on only
+  doc_.SelectGlyph(code);  // only shows it: what Save writes stays as it was
   Tell(Changed::Selection);
 }
 
@@ -29,7 +28,6 @@ void EditSession::SelectChar(char32_t code) {
   WriteBackUnicode();
   selectedChar_ = code;
   LoadSelectedChar();
-  MeasureSelected();
   Tell(Changed::Selection);
 }
 
@@ -115,12 +113,14 @@ void EditSession::TakeUnicodeFont(UnicodeFont font) {
   doc_.FontName = font.FontName;
   doc_.OutFileName = font.OutFileName;
   doc_.Settings = font.Settings;
+  // The document keeps no glyphs of the font before: nothing can read them as this font's.
+  ClearGlyphTable(doc_);
+  for (GlyphRecord& record : doc_.Glyphs) record.Width = record.Height = 0;
   unicode_ = std::move(font);
   if (!holdsUnicode_) Tell(Changed::FontKind);
   holdsUnicode_ = true;
   selectedChar_ = unicode_.Size() == 0 ? 0 : unicode_.Chars().front().Code;
   LoadSelectedChar();
-  MeasureSelected();
   Tell(Changed::Glyphs);
   Tell(Changed::CellSize);
   Tell(Changed::Settings);
@@ -192,7 +192,7 @@ void EditSession::Apply(const UndoStep* step, bool undone) {
     doc_.SelectGlyph(*selects);
     Tell(Changed::Selection);
   }
-  MeasureSelected();
+  // The step gives back exactly what it kept: nothing is measured on top.
   SetModified(true);
 }
 

@@ -132,9 +132,11 @@ void InvertAll(EditSession& session) {
   session.Record(TouchedParts::AllGlyphs(), session.SelectedCode(), 0);
   session.Tell(Changed::Glyphs);
   InvertAllGlyphs(session.MutableDocument());
-  // The editor shows the glyph it had, then glyph 0: both are measured.
+  // The command measures the glyph the editor had and glyph 0, which it shows after; the
+  // other glyphs keep their sizes.
   session.MeasureSelected();
   session.Select(0);
+  session.MeasureSelected();
 }
 
 void SetSettings(EditSession& session, const FontSettings& settings) {

@@ -83,7 +83,10 @@ bool ConvertToUnicode(EditSession& session) {
   ConvertToUnicodeFont(session.Document(), font);
   SessionCommand command(session);
   session.Stroke().End();
-  session.Record(TouchedParts::CharSet().WithKind());
+  // The code-page glyphs are kept by the step: the session keeps no second font beside it.
+  TouchedParts parts = TouchedParts::CharSet().WithKind();
+  parts.allGlyphs = true;
+  session.Record(parts);
   session.TakeUnicodeFont(std::move(font));
   session.SetCurrentFile({});
   return true;

@@ -77,7 +77,11 @@ TEST_P(CRoundTripTest, CompiledTablesGiveBackEveryGlyph) {
   EXPECT_EQ(font.Last, 255);
   ASSERT_EQ(font.Glyphs.size(), 224u);
   for (const auto& [code, bits] : font.Glyphs) {
-    const GlyphRecord& glyph = doc->Glyph(code);
+    // What goes out is the ink inside the cell, measured: the stored Width is not read.
+    GlyphRecord glyph = doc->Glyph(code);
+    for (int x = c.cellWidth; x < kGlyphSide; ++x)
+      for (int y = 0; y < kGlyphSide; ++y) glyph.Pixel(x, y) = kPaper;
+    MeasureGlyph(*doc, glyph);
     const int columns = ByteWidthBits(glyph.Width);
     EXPECT_EQ(bits.XSize, glyph.Width) << "code " << code;
     EXPECT_EQ(bits.XDist, GlyphAdvance(*doc, glyph)) << "code " << code;

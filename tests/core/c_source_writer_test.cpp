@@ -175,6 +175,8 @@ class GlyphWidthTest : public ::testing::TestWithParam<WidthCase> {};
 TEST_P(GlyphWidthTest, WritesWholeBytesOfPatternAndMatchingCounts) {
   const WidthCase& c = GetParam();
   auto doc = MonoFont(c.cellHeight);
+  doc->Params.CellWidth =
+      kGlyphSide;  // every width's ink inside the cell, which the export cuts to
   GlyphRecord& glyph = doc->Glyph(65);
   for (int x = 0; x < c.width; ++x) glyph.Pixel(x, 0) = kInk;
   glyph.Width = static_cast<std::uint8_t>(c.width);

@@ -1,6 +1,6 @@
-// A line of text in a Unicode font as the code-page text line draws it: the characters the line
-// uses at codes from 32 on, control characters as themselves, missing ones as boxes, and no
-// more than a line font holds.
+// A line of text in a Unicode font as the text line draws it: the characters the line uses at
+// codes from 32 on, control characters as themselves, missing ones as boxes, as many different
+// characters as the line holds.
 #include "font/unicode_line_font.h"
 
 #include <gtest/gtest.h>
@@ -28,38 +28,36 @@ TEST(UnicodeLineFont, NumbersTheLineCharactersInOrderOfFirstUse) {
   font.Set(U'\u0416', Mark(3, 4));
   font.Set(U'\u20AC', Mark(5, 6));
 
-  FontDocument doc;
-  EncodedText text;
-  EXPECT_EQ(MakeUnicodeLineFont(font, U"\u0416A\nA?\u20AC\u0416", doc, text), 0);
-  EXPECT_EQ(text.Codes, (std::vector<int>{32, 33, 10, 33, kNotInCodePage, 34, 32}));
-  EXPECT_EQ(text.Missing, U"?");
-  EXPECT_EQ(BitsOf(doc.Glyph(32)), *font.Find(U'\u0416'));
-  EXPECT_EQ(BitsOf(doc.Glyph(33)), *font.Find(U'A'));
-  EXPECT_EQ(BitsOf(doc.Glyph(34)), *font.Find(U'\u20AC'));
-  EXPECT_EQ(doc.Params.CellWidth, 7);
-  EXPECT_EQ(doc.Params.CellHeight, 9);
-  EXPECT_EQ(doc.Settings, font.Settings);
+  const UnicodeLine line = MakeUnicodeLine(font, U"\u0416A\nA?\u20AC\u0416");
+  EXPECT_EQ(line.Text.Codes, (std::vector<int>{32, 33, 10, 33, kNotInCodePage, 34, 32}));
+  EXPECT_EQ(line.Text.Missing, U"?");
+  ASSERT_EQ(line.Glyphs.size(), 3u);
+  EXPECT_EQ(line.Glyphs[0], *font.Find(U'\u0416'));
+  EXPECT_EQ(line.Glyphs[1], *font.Find(U'A'));
+  EXPECT_EQ(line.Glyphs[2], *font.Find(U'\u20AC'));
 
   // A second line starts afresh.
-  EXPECT_EQ(MakeUnicodeLineFont(font, U"\u20AC", doc, text), 0);
-  EXPECT_EQ(text.Codes, (std::vector<int>{32}));
-  EXPECT_TRUE(text.Missing.empty());
+  const UnicodeLine second = MakeUnicodeLine(font, U"\u20AC");
+  EXPECT_EQ(second.Text.Codes, (std::vector<int>{32}));
+  EXPECT_TRUE(second.Text.Missing.empty());
 }
 
-TEST(UnicodeLineFont, CharactersBeyondWhatALineFontHoldsAreBoxes) {
+// More different characters than a code page has: every one of them is drawn.
+TEST(UnicodeLineFont, TakesEveryDifferentCharacterOfTheLine) {
   UnicodeFont font;
-  std::u32string line;
-  for (char32_t code = 0x4E00; code < 0x4E00 + 230; ++code) {
-    font.Set(code, Mark(0, 0));
-    line += code;
+  std::u32string text;
+  for (char32_t code = 0x4E00; code < 0x4E00 + 1000; ++code) {
+    font.Set(code, Mark(static_cast<int>(code % 5), 0));
+    text += code;
   }
-  FontDocument doc;
-  EncodedText text;
-  EXPECT_EQ(MakeUnicodeLineFont(font, line, doc, text), 6);
-  ASSERT_EQ(text.Codes.size(), 230u);
-  EXPECT_EQ(text.Codes[223], kLastExportedCode);
-  for (std::size_t i = 224; i < 230; ++i) EXPECT_EQ(text.Codes[i], kNotInCodePage);
-  EXPECT_EQ(text.Missing.size(), 6u);
+  const UnicodeLine line = MakeUnicodeLine(font, text);
+  ASSERT_EQ(line.Text.Codes.size(), 1000u);
+  ASSERT_EQ(line.Glyphs.size(), 1000u);
+  for (std::size_t i = 0; i < 1000; ++i) {
+    EXPECT_EQ(line.Text.Codes[i], kFirstExportedCode + static_cast<int>(i));
+    EXPECT_EQ(line.Glyphs[i], *font.Find(static_cast<char32_t>(0x4E00 + i)));
+  }
+  EXPECT_TRUE(line.Text.Missing.empty());
 }
 
 }  // namespace

@@ -347,3 +347,44 @@ TEST(TextPreviewPartTest, APartOfTheLargestPictureTakesOnlyThePartsMemory) {
 
 }  // namespace
 }  // namespace tobrin::draw
+
+namespace tobrin::draw {
+namespace {
+
+// A line font of more glyphs than a code page has: every code from 32 on draws its own glyph,
+// at its own pen position, and none is a box.
+TEST(LineFontTest, DrawsEveryGlyphOfALineOfManyCharacters) {
+  FontDocument header;
+  header.Params.CellWidth = 3;
+  header.Params.CellHeight = 4;
+  std::vector<GlyphBits> glyphs(400);
+  std::vector<int> codes;
+  for (int i = 0; i < 400; ++i) {
+    glyphs[static_cast<std::size_t>(i)].SetInk(i % 3, i % 4, true);
+    codes.push_back(32 + i);
+  }
+  const LineFont font(header, glyphs);
+  const AdvanceRule rule{.Pitch = Spacing::Fixed, .FixedAdvance = 3, .Gap = 1, .SpaceAdvance = 1};
+  const TextPreview preview =
+      RenderTextPreview(font, codes, rule, {.DisplayWidth = 1200, .DisplayHeight = 4});
+  ASSERT_EQ(preview.Layout.Glyphs.size(), 400u);
+  for (int i = 0; i < 400; ++i) {
+    const PlacedGlyph& placed = preview.Layout.Glyphs[static_cast<std::size_t>(i)];
+    EXPECT_FALSE(placed.Box()) << i;
+    EXPECT_EQ(placed.X, 3 * i);
+    EXPECT_EQ(placed.Columns, i % 3 + 1);
+    // The glyph's one ink pixel, and only it, in its three columns.
+    for (int x = 0; x < 3; ++x) {
+      for (int y = 0; y < 4; ++y) {
+        const bool ink = x == i % 3 && y == i % 4;
+        EXPECT_EQ(preview.Picture.Pixel(ScreenOf(3 * i + x, {}), ScreenOf(y, {})) == kInk, ink)
+            << "glyph " << i << " at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_FALSE(font.Draws(32 + 400));
+  EXPECT_FALSE(font.Draws(31));
+}
+
+}  // namespace
+}  // namespace tobrin::draw

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "export/bdf_writer.h"
+#include "font/unicode_font_file.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -85,6 +86,31 @@ TEST_F(BdfExportTest, NamesTheGlyphsWrittenInThePrivateUseBlock) {
   EXPECT_EQ(window->StatusBar1->currentMessage(),
             QStringLiteral("Wrote font.bdf, %1 bytes. Note: codes 0x7F, 0x98 stand for no "
                            "character of the code page; written at U+F07F, U+F098.")
+                .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(written.size()))));
+}
+
+// A Unicode font opened after the code-page font: its characters go out at their code points,
+// and the status bar names no code of the font before.
+TEST_F(BdfExportTest, AUnicodeFontOpenedAfterwardsNamesNoCodesOfTheFontBefore) {
+  UnicodeFont font;
+  font.Params.CellWidth = 6;
+  font.Params.CellHeight = 8;
+  GlyphBits glyph;
+  glyph.SetInk(1, 2, true);
+  MeasureGlyph(font, glyph);
+  font.Set(U'\u0416', glyph);
+  ASSERT_EQ(WriteUnicodeFontFile(font, dir / "unicode.tbrn", "GUI_Unicode.c"),
+            WriteResult::Written);
+  window->OpenRecentFile(PathOf("unicode.tbrn"));
+  ASSERT_TRUE(window->Session().HoldsUnicode());
+
+  dialogs.saveAnswers = {PathOf("font.bdf")};
+  ChooseExportBdf();
+  const std::string written = ReadWholeFile(dir / "font.bdf");
+  ASSERT_NE(written.find("\nENCODING 1046\n"), std::string::npos);
+  EXPECT_EQ(written.find("\nENCODING 61567\n"), std::string::npos);
+  EXPECT_EQ(window->StatusBar1->currentMessage(),
+            QStringLiteral("Wrote font.bdf, %1 bytes")
                 .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(written.size()))));
 }
 

@@ -117,10 +117,11 @@ TEST_F(WindowTest, LabelsShowTheGlyphMeasuredInTheCurrentCell) {
 
   // W set to 10: ink in column 15 no longer counts. Set in the document, as the spin edit
   // would first ask about the ink it cuts.
+  const std::uint8_t stored = doc->Glyph(0).Width;
   doc->Params.CellWidth = 10;
   window->RedrawEditor();
-  EXPECT_EQ(doc->Glyph(0).Width, 4);
   EXPECT_EQ(window->lSymSX->text(), "W : 4");
+  EXPECT_EQ(doc->Glyph(0).Width, stored);  // showing the glyph writes nothing into it
 }
 
 struct EditorClick {

@@ -10,6 +10,7 @@
 
 #include "export/file_formats.h"
 #include "export/rom_table.h"
+#include "font/exported_glyphs.h"
 #include "main_futil/preview_window.h"
 #include "main_futil/unicode_char_map.h"
 #include "platform/widgets/spin_edit.h"
@@ -83,7 +84,9 @@ TEST_F(UnicodeWindowTest, ConvertTurnsTheCodePageFontIntoAUnicodeOneUntilUndone)
   EXPECT_EQ(Status(*window),
             QStringLiteral("Converted to a Unicode font of %1 characters").arg(font.Size()));
   ASSERT_TRUE(font.Contains(U'A'));
-  EXPECT_EQ(*font.Find(U'A'), BitsOf(a));
+  // The glyph as every export takes it: its ink inside the cell, measured.
+  EXPECT_EQ(*font.Find(U'A'), CellGlyphOf(a, 8, 12));
+  EXPECT_NE(BitsOf(a), CellGlyphOf(a, 8, 12));  // the fixture holds ink past the cell
   EXPECT_FALSE(window->unicodeMap->isHidden());
   EXPECT_TRUE(window->imgABC->isHidden());
   EXPECT_TRUE(window->GoToCharacter1->isEnabled());

@@ -236,6 +236,52 @@ TEST_F(CliUnicode, InfoExportAndRenderTakeAUnicodeFont) {
   EXPECT_TRUE(fs::exists(dir_ / "r.png"));
 }
 
+// A line of more different characters than a code page has is drawn whole: every character
+// is the font's glyph, none a box, none refused.
+TEST_F(CliUnicode, RenderDrawsALineOfMoreCharactersThanACodePageHas) {
+  UnicodeFont font;
+  font.Params.CellWidth = 4;
+  font.Params.CellHeight = 6;
+  std::string text;
+  for (char32_t code = 0x4E00; code < 0x4E00 + 300; ++code) {
+    GlyphBits glyph;
+    glyph.SetInk(static_cast<int>(code % 4), static_cast<int>(code % 6), true);
+    MeasureGlyph(font, glyph);
+    font.Set(code, glyph);
+    text += static_cast<char>(0xE0 | (code >> 12));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  ASSERT_EQ(WriteUnicodeFontFile(font, dir_ / "many.tbrn", "many.c"), WriteResult::Written);
+  std::ofstream(dir_ / "line.txt", std::ios::binary) << text;
+  const auto render = Cli("render " + Path("many.tbrn") + " --text-file " + Path("line.txt") +
+                          " --display 1600x8 -o " + Path("many.png"));
+  EXPECT_EQ(render.ExitCode, 0) << render.Err;
+  EXPECT_EQ(render.Err, "");
+  EXPECT_TRUE(fs::exists(dir_ / "many.png"));
+}
+
+// The code page's characters imported once into a code-page font and once into a Unicode
+// font go out alike: the formats numbered by Unicode write the same bytes for both.
+TEST_F(CliUnicode, ACodePageAndAUnicodeImportOfItsCharactersExportAlike) {
+  fs::create_directories(dir_ / "a");
+  fs::create_directories(dir_ / "u");
+  const std::string face = "import --family 'DejaVu Sans' --size 10 ";
+  ASSERT_EQ(Cli(face + "-o " + Path("a/f.tbrn")).ExitCode, 0);
+  ASSERT_EQ(Cli(face + "--chars cp1252 -o " + Path("u/f.tbrn")).ExitCode, 0);
+  for (const std::string id : {"bdf", "u8g2", "lvgl"}) {
+    for (const char* kind : {"a", "u"}) {
+      const std::string folder = Path(kind);
+      const auto run = Cli("export --format " + id + " --tag 1 --no-timestamp " + folder +
+                           "/f.tbrn " + folder + "/out." + id);
+      ASSERT_EQ(run.ExitCode, 0) << kind << " " << id << ": " << run.Err;
+    }
+    const std::string codePage = testing::ReadWholeFile(dir_ / "a" / ("out." + id));
+    ASSERT_FALSE(codePage.empty());
+    EXPECT_TRUE(codePage == testing::ReadWholeFile(dir_ / "u" / ("out." + id))) << id;
+  }
+}
+
 struct BadLine {
   const char* name;
   const char* arguments;

@@ -1,7 +1,8 @@
 // 10,000 commands drawn at random (seeded, so every run is the same) on one session. After
 // each, Undo must give the bytes from before a command that made a step, and Redo then the
 // very bytes the command left (the .tbrn bytes); and the
-// session's invariants must hold: the selection inside the table and measured in the cell,
+// session's invariants must hold: the selection inside the table and shown measured in the
+// cell, a selection leaving every byte as it was,
 // the cell within the user's limits, the history within its bound and the enabled-when rules
 // agreeing with the state. A second run starts on a Unicode font and also adds characters,
 // converts code-page fonts and opens and saves either kind.
@@ -11,7 +12,9 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 
+#include "font/exported_glyphs.h"
 #include "session/command_rules.h"
 #include "session/font_commands.h"
 #include "session/glyph_commands.h"
@@ -83,8 +86,11 @@ void CheckInvariants(const EditSession& session, const std::string& step) {
   if (session.FontLoaded()) {
     const auto [w, h] =
         Extent(session.SelectedGlyph(), doc.Params.CellWidth, doc.Params.CellHeight);
-    ASSERT_EQ(session.SelectedGlyph().Width, w) << step << ": the glyph shown is measured";
-    ASSERT_EQ(session.SelectedGlyph().Height, h) << step;
+    // The extent the editor shows and the exports take is the ink's, whatever is stored.
+    const GlyphBits shown =
+        CellGlyphOf(session.SelectedGlyph(), doc.Params.CellWidth, doc.Params.CellHeight);
+    ASSERT_EQ(shown.Width, w) << step << ": the glyph shown is measured";
+    ASSERT_EQ(shown.Height, h) << step;
   }
   ASSERT_LE(session.History().UndoCount(), UndoSteps::kDefaultStepLimit) << step;
   ASSERT_EQ(IsEnabled(session, CommandId::Undo), session.History().UndoCount() > 0) << step;
@@ -128,6 +134,9 @@ void RunRandomCommands(EditSession& session, const std::vector<Command>& command
     CheckInvariants(session, step);
     if (::testing::Test::HasFatalFailure()) return;
     std::vector<std::byte> after = bytes();
+    if (std::string_view(commands[c].name) == "select") {
+      ASSERT_TRUE(SameFileBytes(after, before)) << step << ": selecting writes nothing";
+    }
     if (session.CanUndo()) {
       const bool madeStep = session.History().Pushed() != pushed;
       const bool modified = session.Modified();

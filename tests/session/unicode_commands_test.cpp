@@ -294,6 +294,8 @@ TEST_F(SessionTest, ConvertToUnicodeIsOneStepThatUndoTurnsBack) {
   session.Select(0x41);
   changes.clear();
   const std::vector<std::byte> before = Bytes();
+  const GlyphBits euro = BitsOf(Doc().Glyph(0x80));
+  const GlyphBits a = BitsOf(Doc().Glyph(0x41));
   ASSERT_TRUE(CanConvertToUnicode(session));
   ASSERT_TRUE(ConvertToUnicode(session));
   EXPECT_TRUE(OnlyChange().Has(Changed::FontKind));
@@ -304,8 +306,10 @@ TEST_F(SessionTest, ConvertToUnicodeIsOneStepThatUndoTurnsBack) {
   EXPECT_TRUE(session.CurrentFile().empty()) << "Save must not overwrite the code-page file";
   // Windows-1252 (the fixture's character set 0) puts 0x80 at the euro sign.
   ASSERT_NE(session.Unicode().Find(0x20AC), nullptr);
-  EXPECT_EQ(*session.Unicode().Find(0x20AC), BitsOf(Doc().Glyph(0x80)));
-  EXPECT_EQ(*session.Unicode().Find(U'A'), BitsOf(Doc().Glyph(0x41)));
+  EXPECT_EQ(*session.Unicode().Find(0x20AC), euro);
+  EXPECT_EQ(*session.Unicode().Find(U'A'), a);
+  // The session holds one font: the code-page glyphs are in the undo step, not beside it.
+  EXPECT_EQ(BitsOf(Doc().Glyph(0x41)), GlyphBits{});
   EXPECT_EQ(session.Unicode().Params.CellHeight, kHeight);
   const std::vector<std::byte> converted = SerializeUnicodeFontFile(session.Unicode());
 

@@ -212,13 +212,15 @@ std::string Check32BitSize(const std::filesystem::path& dir,
 }
 
 ExportResult ExportAs(const FontDocument& doc, std::string_view formatId,
-                      const std::string& outputName, const FormatOptions& options) {
+                      const std::string& outputName, const FormatOptions& options,
+                      const UnicodeFont* unicode) {
   const FileFormat* format = FindFileFormat(formatId);
   if (format == nullptr) return Refused("no format " + std::string(formatId));
   ExportJob job;
   job.Doc = &doc;
   job.OutputName = outputName;
   job.Options = options;
+  job.Unicode = unicode;
   return format->Write(job);
 }
 

@@ -103,8 +103,10 @@ std::string Check32BitSize(const std::filesystem::path& dir,
                            const std::string& includes, const std::string& sizeExpression,
                            long long bytes, const std::vector<std::string>& flags = {});
 
-// The document exported through the table of formats, as the command line does it.
+// The document exported through the table of formats, as the command line does it (with
+// `unicode`, that Unicode font instead of the document's glyphs).
 ExportResult ExportAs(const FontDocument& doc, std::string_view formatId,
-                      const std::string& outputName, const FormatOptions& options = {});
+                      const std::string& outputName, const FormatOptions& options = {},
+                      const UnicodeFont* unicode = nullptr);
 
 }  // namespace tobrin::testing

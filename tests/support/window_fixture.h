@@ -64,6 +64,9 @@ class WindowFixture : public ::testing::Test {
     fill(*doc);
     doc->Params.CellWidth = cellWidth;
     doc->Params.CellHeight = cellHeight;
+    // Sizes that match the ink, as every imported or edited font has them: showing a glyph
+    // does not measure it.
+    for (GlyphRecord& glyph : doc->Glyphs) MeasureGlyph(*doc, glyph);
     window->EnterFontLoaded();
   }
 

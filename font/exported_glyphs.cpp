@@ -1,0 +1,62 @@
+#include "font/exported_glyphs.h"
+
+#include <algorithm>
+
+#include "font/code_pages.h"
+#include "font/exported_codes.h"
+
+namespace tobrin {
+
+GlyphBits CellGlyphOf(const GlyphBits& glyph, int cellWidth, int cellHeight) {
+  const int columns = std::clamp(cellWidth, 0, kGlyphSide);
+  const int rows = std::clamp(cellHeight, 0, kGlyphSide);
+  const std::uint32_t rowMask =
+      rows >= kGlyphSide ? ~std::uint32_t{0} : (std::uint32_t{1} << rows) - 1;
+  GlyphBits cut;
+  int width = 0;
+  std::uint32_t used = 0;
+  for (int x = 0; x < columns; ++x) {
+    const std::uint32_t column = glyph.Columns[static_cast<std::size_t>(x)] & rowMask;
+    cut.Columns[static_cast<std::size_t>(x)] = column;
+    if (column != 0) width = x + 1;
+    used |= column;
+  }
+  int height = 0;
+  while (height < kGlyphSide && (used >> height) != 0) ++height;
+  cut.Width = static_cast<std::uint8_t>(width);
+  cut.Height = static_cast<std::uint8_t>(height);
+  return cut;
+}
+
+GlyphBits CellGlyphOf(const GlyphRecord& record, int cellWidth, int cellHeight) {
+  return CellGlyphOf(BitsOf(record), cellWidth, cellHeight);
+}
+
+GlyphBits CellGlyphOf(const FontDocument& doc, int code) {
+  return CellGlyphOf(doc.Glyph(code), doc.CellColumns(), doc.CellRows());
+}
+
+GlyphBits CellGlyphOf(const UnicodeFont& font, const GlyphBits& glyph) {
+  return CellGlyphOf(glyph, font.CellColumns(), font.CellRows());
+}
+
+std::vector<CodeCharacter> UnicodeCharactersOf(const FontDocument& doc) {
+  std::vector<CodeCharacter> out;
+  out.reserve(kExportedCodeCount);
+  for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
+    const bool hasInk = CellGlyphOf(doc, code).Width > 0;
+    const std::optional<char32_t> character = UnicodeOfCode(doc.Params.Charset, code, hasInk);
+    if (character) out.push_back({code, *character});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const CodeCharacter& a, const CodeCharacter& b) {
+    return a.Character < b.Character;
+  });
+  out.erase(std::unique(out.begin(), out.end(),
+                        [](const CodeCharacter& a, const CodeCharacter& b) {
+                          return a.Character == b.Character;
+                        }),
+            out.end());
+  return out;
+}
+
+}  // namespace tobrin
