@@ -55,6 +55,14 @@ class EditSession {
   const UnicodeFont& Unicode() const { return unicode_; }
   // Unicode: the selected character (0 while the font holds none).
   char32_t SelectedChar() const { return selectedChar_; }
+  // The glyphs the font holds: the 256 codes of a code-page font, else one per character.
+  std::size_t GlyphCount() const;
+  // The Unicode font the exports and the preview take beside the document, or none for a
+  // code-page font.
+  const UnicodeFont* HeldUnicodeFont() const { return holdsUnicode_ ? &unicode_ : nullptr; }
+  // The font as Save writes it now, in its own file layout, even in the middle of a command
+  // (the document's parameters, names and settings and the selected glyph as they are).
+  std::vector<std::byte> FileImage() const;
   // The cell size as drawing and clicks use it: never outside 1..32.
   CellSize Cell() const { return CellSize::Of(doc_.Params.CellWidth, doc_.Params.CellHeight); }
   // What the cell-size fields show: the cell within the user's limits.
@@ -87,6 +95,8 @@ class EditSession {
   void Select(int code);
   // Unicode: selects a character the font holds and measures it; any other does nothing.
   void SelectChar(char32_t code);
+  // Selects the font's first glyph: code 0, or a Unicode font's first character.
+  void SelectFirst();
 
   // --- the machinery the commands use ---
   // A command runs between Begin and Finish: the observers hear of it once, at the outermost
