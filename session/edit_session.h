@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/stroke.h"
@@ -119,6 +120,21 @@ class EditSession {
   // Runs a change of the Unicode font's characters (font-wide commands, Add characters):
   // the selected glyph is written back before and shown anew after. Record the step first.
   void ChangeUnicode(const std::function<void(UnicodeFont&)>& change);
+  // Runs `change` on the glyphs the font holds, whichever kind it is: the document's 256, or
+  // the Unicode font's characters as ChangeUnicode runs it. Record the step first.
+  template <class Change>
+  void ChangeGlyphs(Change&& change) {
+    if (holdsUnicode_) {
+      ChangeUnicode([&change](UnicodeFont& font) { change(font); });
+    } else {
+      change(doc_);
+    }
+  }
+  // Asks `question` of the glyphs the font holds, whichever kind it is.
+  template <class Question>
+  auto AskGlyphs(Question&& question) const {
+    return holdsUnicode_ ? question(unicode_) : question(std::as_const(doc_));
+  }
   // Measures the selected glyph in the cell: what the editor shows is measured.
   void MeasureSelected();
   void SetModified(bool modified);
