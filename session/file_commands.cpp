@@ -22,9 +22,7 @@ ReadResult OpenUnicodeBytes(EditSession& session, std::span<const std::byte> byt
     if (reason != nullptr) *reason = error;
     return ReadResult::NotFontFile;
   }
-  SessionCommand command(session);
-  session.TakeUnicodeFont(std::move(font));
-  EnterOpenedFont(session, file, name);
+  EnterOpenedUnicodeFont(session, std::move(font), file, name);
   return ReadResult::Read;
 }
 
@@ -53,6 +51,13 @@ void EnterOpenedFont(EditSession& session, const std::filesystem::path& file,
   session.SetCurrentFile(file);
   session.SetDocumentName(name);
   session.SetModified(false);
+}
+
+void EnterOpenedUnicodeFont(EditSession& session, UnicodeFont font,
+                            const std::filesystem::path& file, const std::string& name) {
+  SessionCommand command(session);
+  session.TakeUnicodeFont(std::move(font));
+  EnterOpenedFont(session, file, name);
 }
 
 bool CanSave(const EditSession& session) { return session.FontLoaded(); }
