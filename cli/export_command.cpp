@@ -370,16 +370,12 @@ std::optional<int> TakeStoredName(FontExport& font, bool mustBeWritable) {
 
 // Reads the font and settles where it goes and under which name.
 std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
-  std::unique_ptr<UnicodeFont> unicode;
   if (font.image) {
-    if (auto failed =
-            OpenAnyFontOrReport(*font.image, font.fontPath, {}, font.font.Session(), unicode))
+    if (auto failed = OpenAnyFontOrReport(*font.image, font.fontPath, {}, font.font.Session()))
       return failed;
-  } else if (auto failed = ReadAnyFontOrReport(font.fontPath, font.font.Session(), unicode)) {
+  } else if (auto failed = ReadAnyFontOrReport(font.fontPath, font.font.Session())) {
     return failed;
   }
-  // A Unicode font goes into the session too: both kinds go out by one path.
-  if (unicode) EnterOpenedUnicodeFont(font.font.Session(), std::move(*unicode), {}, font.fontPath);
   font.storedName = font.font.Session().OutputName();
   font.format = request.format ? request.format
                 : request.out  ? &FileFormatOfPath(*request.out)
