@@ -65,14 +65,14 @@ int RunAddCommand(int argc, char** argv) {
   if (auto failed = ReadChosenCharacters(line, codes)) return *failed;
 
   FontSession codePageFont;
-  std::unique_ptr<UnicodeFont> read;
-  if (auto failed = ReadAnyFontOrReport(fontPath, codePageFont.Session(), read)) return *failed;
-  if (!read) {
+  if (auto failed = ReadAnyFontOrReport(fontPath, codePageFont.Session())) return *failed;
+  const UnicodeFont* read = codePageFont.Session().HeldUnicodeFont();
+  if (read == nullptr) {
     return Failure(InputName(fontPath),
                    "a font of one code page takes no other characters; make it a "
                    "Unicode font first with 'tobrin-cli convert --unicode'");
   }
-  UnicodeFont& font = *read;
+  UnicodeFont font = *read;
   ChosenFace face;
   if (auto failed = OpenChosenFace(line, "add", face)) return *failed;
 

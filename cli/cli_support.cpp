@@ -175,39 +175,38 @@ std::optional<int> ReadInputOrReport(const std::string& path, std::size_t limit,
                            std::strerror(error));
 }
 
-std::optional<int> ReadAnyFontOrReport(const std::string& path, EditSession& session,
-                                       std::unique_ptr<UnicodeFont>& unicode) {
+std::optional<int> ReadAnyFontOrReport(const std::string& path, EditSession& session) {
   std::vector<std::byte> bytes;
   if (auto failed = ReadInputOrReport(path, kFontFileReadLimit, bytes)) return failed;
   const std::filesystem::path file =
       path == kStandardStream ? std::filesystem::path() : std::filesystem::path(path);
-  return OpenAnyFontOrReport(bytes, InputName(path), file, session, unicode);
+  return OpenAnyFontOrReport(bytes, InputName(path), file, session);
 }
 
 std::optional<int> OpenAnyFontOrReport(std::span<const std::byte> bytes, const std::string& name,
-                                       const std::filesystem::path& file, EditSession& session,
-                                       std::unique_ptr<UnicodeFont>& unicode) {
+                                       const std::filesystem::path& file, EditSession& session) {
+  // The session names a file by its file name, as the window's Open does.
+  const std::string shown = file.empty() ? name : file.filename().string();
   if (HasUnicodeSignature(bytes)) {
-    auto font = std::make_unique<UnicodeFont>();
+    // Read here for the reader's own message, which names the input.
+    UnicodeFont font;
     std::string error;
-    if (!ReadUnicodeFontBytes(*font, bytes, &error)) return Failure(name, error);
-    unicode = std::move(font);
+    if (!ReadUnicodeFontBytes(font, bytes, &error)) return Failure(name, error);
+    EnterOpenedUnicodeFont(session, std::move(font), file, shown);
     return std::nullopt;
   }
   std::string reason;
-  // The session names a file by its file name, as the window's Open does.
-  const std::string shown = file.empty() ? name : file.filename().string();
   const ReadResult result = OpenFontBytes(session, bytes, file, shown, &reason);
   if (result == ReadResult::Read) return std::nullopt;
   return FailureWithReason(name, ResultMessage(result), PrintableText(reason));
 }
 
 std::optional<int> ReadFontOrReport(EditSession& session, const std::string& path) {
-  std::unique_ptr<UnicodeFont> unicode;
-  if (auto failed = ReadAnyFontOrReport(path, session, unicode)) return failed;
+  if (auto failed = ReadAnyFontOrReport(path, session)) return failed;
   // The commands that read through here work on a font of one code page; a Unicode font has
   // commands of its own.
-  if (unicode) return Failure(InputName(path), ResultMessage(ReadResult::UnicodeFontFile));
+  if (session.HeldUnicodeFont() != nullptr)
+    return Failure(InputName(path), ResultMessage(ReadResult::UnicodeFontFile));
   return std::nullopt;
 }
 

@@ -74,17 +74,14 @@ std::optional<int> ReadInputOrReport(const std::string& path, std::size_t limit,
 // The name an input goes by in messages: "standard input" for "-", else the path as printed.
 std::string InputName(const std::string& path);
 
-// Reads FONT.tbrn ("-": standard input) once and opens it by its layout: a code-page font in
-// the session as the window's Open does, a Unicode font into `unicode` as it is stored. On
-// failure prints the error and its reason and returns the exit code.
-std::optional<int> ReadAnyFontOrReport(const std::string& path, EditSession& session,
-                                       std::unique_ptr<UnicodeFont>& unicode);
+// Reads FONT.tbrn ("-": standard input) once and opens it in the session by its layout, as
+// the window's Open does. On failure prints the error and its reason and returns the exit code.
+std::optional<int> ReadAnyFontOrReport(const std::string& path, EditSession& session);
 
 // The same on a font file's bytes already read; `name` names them in messages, `file` is the
 // session's current file (empty for bytes from a stream or made in memory).
 std::optional<int> OpenAnyFontOrReport(std::span<const std::byte> bytes, const std::string& name,
-                                       const std::filesystem::path& file, EditSession& session,
-                                       std::unique_ptr<UnicodeFont>& unicode);
+                                       const std::filesystem::path& file, EditSession& session);
 
 // While one lives, what the command line writes to standard output ("-") through
 // WriteOutputOrReport is kept in Bytes instead: export runs import on it to export a face in

@@ -32,6 +32,7 @@
 #include "font/char_list.h"
 #include "font/file_names.h"
 #include "font/unicode_font_file.h"
+#include "session/file_commands.h"
 #include "session/stream_commands.h"
 
 namespace tobrin::cli {
@@ -123,8 +124,7 @@ struct ExportRequest {
 struct FontExport {
   std::string fontPath;
   std::optional<std::vector<std::byte>> image;  // the font's file in memory, for a face imported
-  FontSession font;                             // opened as the window opens it
-  std::unique_ptr<UnicodeFont> unicode;         // instead of the session's font for a Unicode font
+  FontSession font;                             // opened as the window opens it, either kind
   std::string storedName;                       // the output name stored in the font
   std::string outPath;
   std::string outputName;
@@ -371,14 +371,12 @@ std::optional<int> TakeStoredName(FontExport& font, bool mustBeWritable) {
 // Reads the font and settles where it goes and under which name.
 std::optional<int> PrepareFont(const ExportRequest& request, FontExport& font) {
   if (font.image) {
-    if (auto failed =
-            OpenAnyFontOrReport(*font.image, font.fontPath, {}, font.font.Session(), font.unicode))
+    if (auto failed = OpenAnyFontOrReport(*font.image, font.fontPath, {}, font.font.Session()))
       return failed;
-  } else if (auto failed = ReadAnyFontOrReport(font.fontPath, font.font.Session(), font.unicode)) {
+  } else if (auto failed = ReadAnyFontOrReport(font.fontPath, font.font.Session())) {
     return failed;
   }
-  font.storedName =
-      font.unicode ? TextOf(font.unicode->OutFileName) : font.font.Session().OutputName();
+  font.storedName = font.font.Session().OutputName();
   font.format = request.format ? request.format
                 : request.out  ? &FileFormatOfPath(*request.out)
                                : &FileFormats().front();
@@ -409,9 +407,7 @@ std::string TagFor(const TagRule& rule, const FontExport& font, std::uint32_t cl
     case TagRule::Kind::Given:
       return FormatExportTag(rule.given);
     case TagRule::Kind::FromContents:
-      return FormatExportTag(
-          ContentTag(font.outputName, font.unicode ? SerializeUnicodeFontFile(*font.unicode)
-                                                   : SerializeFontFile(font.font.Document())));
+      return FormatExportTag(ContentTag(font.outputName, font.font.Session().FileImage()));
     case TagRule::Kind::FromClock:
       return FormatExportTag(clockTag);
   }
@@ -447,15 +443,13 @@ int RunExportCommand(int argc, char** argv) {
     if (auto failed = PrepareFont(request, font)) return *failed;
     // Several fonts in one millisecond still get tags of their own.
     const std::string tag = TagFor(request.tag, font, clock + static_cast<std::uint32_t>(i));
-    ExportJob job{&font.font.Document(), font.outputName, tag,
-                  request.timeStamp,     request.spacing, request.options};
-    job.Unicode = font.unicode.get();
-    ExportResult result = font.unicode
-                              ? font.format->Write(job)
-                              : *ExportDocumentBytes(font.font.Session(), *font.format, job);
+    const ExportJob job{nullptr,           font.outputName, tag,
+                        request.timeStamp, request.spacing, request.options};
+    ExportResult result = *ExportDocumentBytes(font.font.Session(), *font.format, job);
     if (!result.Ok()) return Failure(PrintableText(font.fontPath), result.Refusal);
     font.source = std::move(result.Bytes);
-    if (!font.unicode && font.format->Id == "bdf")
+    // The codes a code-page font's BDF gives no character.
+    if (font.font.Session().HeldUnicodeFont() == nullptr && font.format->Id == "bdf")
       font.privateUseCodes = BdfPrivateUseCodes(font.font.Document());
   }
   std::vector<PlannedOutput> planned;

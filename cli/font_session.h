@@ -15,10 +15,8 @@ class FontSession {
       : doc_(std::make_unique<FontDocument>()), session_(std::make_unique<EditSession>(*doc_)) {}
 
   EditSession& Session() { return *session_; }
+  const EditSession& Session() const { return *session_; }
   const FontDocument& Document() const { return *doc_; }
-  // The document itself, for a command that fills it other than through the session (render's
-  // line font of a Unicode font).
-  FontDocument& Scratch() { return *doc_; }
 
  private:
   std::unique_ptr<FontDocument> doc_;

@@ -61,10 +61,10 @@ int RunInfoCommand(int argc, char** argv) {
   FormatOptions options;
   if (auto failed = ReadChosenRanges(line, options.Chars)) return *failed;
   FontSession font;
-  std::unique_ptr<UnicodeFont> unicode;
-  if (auto failed = ReadAnyFontOrReport(line.operands[0], font.Session(), unicode)) return *failed;
+  if (auto failed = ReadAnyFontOrReport(line.operands[0], font.Session())) return *failed;
+  const UnicodeFont* unicode = font.Session().HeldUnicodeFont();
   if (rom) {
-    std::cout << RomTableText(FormatCosts(font.Document(), options, unicode.get()));
+    std::cout << RomTableText(FormatCosts(font.Document(), options, unicode));
     return kExitOk;
   }
   std::cout << (unicode ? UnicodeInfoText(*unicode) : InfoText(font.Document()));

@@ -6,6 +6,7 @@
 #include "cli/printable_text.h"
 #include "export/c_source_writer.h"
 #include "font/advance_rule.h"
+#include "font/cell_size.h"
 
 namespace tobrin::cli {
 namespace {
@@ -35,8 +36,8 @@ std::string SettingsText(const FontSettings& settings, const AdvanceRule& rule) 
 namespace {
 
 bool HasInkInCell(const GlyphRecord& record, const FontParams& params) {
-  const int width = std::clamp(params.CellWidth, 0, kGlyphSide);
-  const int height = std::clamp(params.CellHeight, 0, kGlyphSide);
+  const int width = std::clamp(params.CellWidth, 0, kMaxCellSide);
+  const int height = std::clamp(params.CellHeight, 0, kMaxCellSide);
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y)
       if (record.IsInk(x, y)) return true;

@@ -193,18 +193,15 @@ int RunRenderCommand(int argc, char** argv) {
     typed = Unescaped(line.operands[1]);
   }
   EncodedText text;
-  std::unique_ptr<UnicodeFont> unicodeFont;
-  if (auto failed = ReadAnyFontOrReport(fontPath, font.Session(), unicodeFont)) return *failed;
+  if (auto failed = ReadAnyFontOrReport(fontPath, font.Session())) return *failed;
+  const UnicodeFont* unicodeFont = font.Session().HeldUnicodeFont();
   const bool unicode = unicodeFont != nullptr;
   UnicodeLine unicodeLine;
   if (unicode) {
-    // The characters of the text with their glyphs; the document gives the cell and settings.
+    // The characters of the text with their glyphs; the document, which the session gave the
+    // font's cell, names and settings, gives the rest.
     unicodeLine = UnicodeLineOf(*unicodeFont, typed);
     text = unicodeLine.Text;
-    FontDocument& header = font.Scratch();
-    header.Params = unicodeFont->Params;
-    header.Settings = unicodeFont->Settings;
-    header.FontName = unicodeFont->FontName;
   } else {
     text = EncodeText(font.Document().Params.Charset, typed);
   }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "font/glyph_record.h"
+#include "font/cell_size.h"
 
 namespace tobrin::draw {
 
 // The cell size W x H the map and the editor draw with, each 1..32.
 struct CellSize {
-  int width = kGlyphSide;
-  int height = kGlyphSide;
+  int width = kMaxCellSide;
+  int height = kMaxCellSide;
 };
 
 // The character map: 16 x 16 cells, each glyph at its real size between grid lines, so that
@@ -17,7 +17,7 @@ struct CellSize {
 inline constexpr int kMapCellsPerSide = 16;
 constexpr int MapPitch(int side) { return side + 1; }
 constexpr int MapSide(int side) { return kMapCellsPerSide * MapPitch(side) + 1; }
-inline constexpr int kMapSurfaceSide = MapSide(kGlyphSide);  // 529, the largest map
+inline constexpr int kMapSurfaceSide = MapSide(kMaxCellSide);  // 529, the largest map
 // The map's picture is never smaller than this, so the window keeps one layout for every
 // cell up to 30 pixels and for the map without a font.
 inline constexpr int kMapLeastSide = 512;
@@ -29,10 +29,10 @@ constexpr int MapViewSide(int side) {
 // and the closing grid line is the last pixel column and row.
 inline constexpr int kEditorZoom = 15;
 constexpr int EditorSide(int cells) { return kEditorZoom * cells + 1; }
-inline constexpr int kEditorSurfaceSide = EditorSide(kGlyphSide);  // 481, the largest editor
+inline constexpr int kEditorSurfaceSide = EditorSide(kMaxCellSide);  // 481, the largest editor
 
 // The preview: glyph pixel (x, y) is the 2 x 2 block at (2x, 2y).
 inline constexpr int kPreviewScale = 2;
-inline constexpr int kPreviewSide = kPreviewScale * kGlyphSide;
+inline constexpr int kPreviewSide = kPreviewScale * kMaxCellSide;
 
 }  // namespace tobrin::draw

@@ -43,6 +43,10 @@ void InvertPixels(GlyphRecord& record) {
   for (std::uint8_t& pixel : record.Pixels) pixel = pixel == kInk ? kPaper : kInk;
 }
 
+void MeasureAllGlyphs(FontDocument& doc) {
+  for (GlyphRecord& glyph : doc.Glyphs) MeasureGlyph(doc, glyph);
+}
+
 void InvertAllGlyphs(FontDocument& doc) {
   for (GlyphRecord& record : doc.Glyphs) InvertPixels(record);
 }

@@ -25,6 +25,8 @@ void InvertPixels(GlyphRecord& record);
 
 // InvertPixels on all 256 records of the document.
 void InvertAllGlyphs(FontDocument& doc);
+// Every glyph measured again in the document's cell.
+void MeasureAllGlyphs(FontDocument& doc);
 
 // The paper the editor paints, a toggled-off pixel's value; any non-zero byte is paper.
 inline constexpr std::uint8_t kToggledPaper = 1;

@@ -21,8 +21,8 @@ namespace tobrin {
 
 void TMainForm::FormCreate(QObject*) {
   ClearGlyphTable(doc_);
-  doc_.Params.CellWidth = kGlyphSide;
-  doc_.Params.CellHeight = kGlyphSide;
+  doc_.Params.CellWidth = kMaxCellSide;
+  doc_.Params.CellHeight = kMaxCellSide;
 
   ShowCellSizeQuietly();
 

@@ -19,7 +19,7 @@ void TMainForm::btnUndoClick(QObject*) { Undo(session_); }
 // A Unicode font inverts each of its characters.
 void TMainForm::sbInvertABCClick(QObject*) {
   InvertAll(session_);
-  const std::size_t glyphs = session_.HoldsUnicode() ? session_.Unicode().Size() : kGlyphCount;
+  const std::size_t glyphs = session_.GlyphCount();
   ShowStatus(QStringLiteral("Inverted all %1").arg(GlyphCountText(glyphs)));
 }
 

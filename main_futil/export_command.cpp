@@ -140,9 +140,7 @@ std::optional<TMainForm::ExportStamp> TMainForm::StampOfExport(const std::string
     stamp.timeStamp = ExportTimeStampSource ? ExportTimeStampSource() : LocalTimeStamp();
   }
   if (epoch || !stamped) {
-    const std::vector<std::byte> image = session_.HoldsUnicode()
-                                             ? SerializeUnicodeFontFile(session_.Unicode())
-                                             : SerializeFontFile(doc_);
+    const std::vector<std::byte> image = session_.FileImage();
     stamp.tag = FormatExportTag(ContentTag(outputName, image));
   } else {
     stamp.tag = FormatExportTag(ExportTickSource ? ExportTickSource() : ExportTickCount());

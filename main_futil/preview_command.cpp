@@ -11,11 +11,7 @@ namespace tobrin {
 void TMainForm::PreviewAndSpacing1Click(QObject*) {
   if (previewWindow_ == nullptr) {
     previewWindow_ = new PreviewWindow(
-        doc_,
-        [this]() -> const UnicodeFont* {
-          return session_.HoldsUnicode() ? &session_.Unicode() : nullptr;
-        },
-        this);
+        doc_, [this]() -> const UnicodeFont* { return session_.HeldUnicodeFont(); }, this);
     previewWindow_->OnSettingsEdited = [this](const FontSettings& settings) {
       SetSettings(session_, settings);
     };

@@ -51,7 +51,7 @@ void TMainForm::RefreshPreviewSettings() {
 }
 
 void TMainForm::ShowImportStatus(const FontChoice& drawn) {
-  const std::size_t glyphs = session_.HoldsUnicode() ? session_.Unicode().Size() : kGlyphCount;
+  const std::size_t glyphs = session_.GlyphCount();
   ShowStatus(ImportStatus(drawn, glyphs, doc_.Params.CellWidth, doc_.Params.CellHeight));
 }
 

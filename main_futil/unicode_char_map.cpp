@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "font/cell_size.h"
 #include "font/char_list.h"
 #include "session/edit_session.h"
 
@@ -35,7 +36,7 @@ UnicodeCharMap::UnicodeCharMap(EditSession& session, QWidget* parent)
 
 int UnicodeCharMap::WidthFor(int cellWidth) {
   const int scrollBar = QScrollBar(Qt::Vertical).sizeHint().width();
-  return std::max(kLabelWidth + draw::MapSide(std::clamp(cellWidth, 1, kGlyphSide)) + scrollBar,
+  return std::max(kLabelWidth + draw::MapSide(std::clamp(cellWidth, 1, kMaxCellSide)) + scrollBar,
                   draw::kMapLeastSide);
 }
 

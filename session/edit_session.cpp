@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "font/font_file.h"
 #include "font/glyph_bits.h"
+#include "font/unicode_font_file.h"
 
 namespace tobrin {
 
@@ -29,6 +31,29 @@ void EditSession::SelectChar(char32_t code) {
   selectedChar_ = code;
   LoadSelectedChar();
   Tell(Changed::Selection);
+}
+
+void EditSession::SelectFirst() {
+  if (!holdsUnicode_) {
+    Select(0);
+  } else if (unicode_.Size() > 0) {
+    SelectChar(unicode_.Chars().front().Code);
+  }
+}
+
+std::size_t EditSession::GlyphCount() const {
+  return holdsUnicode_ ? unicode_.Size() : static_cast<std::size_t>(kGlyphCount);
+}
+
+std::vector<std::byte> EditSession::FileImage() const {
+  if (!holdsUnicode_) return SerializeFontFile(doc_);
+  UnicodeFont font = unicode_;
+  font.Params = doc_.Params;
+  font.FontName = doc_.FontName;
+  font.OutFileName = doc_.OutFileName;
+  font.Settings = doc_.Settings;
+  if (GlyphBits* glyph = font.Find(selectedChar_)) *glyph = BitsOf(unicodeGlyph_);
+  return SerializeUnicodeFontFile(font);
 }
 
 void EditSession::Begin() { ++depth_; }

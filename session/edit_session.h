@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/stroke.h"
@@ -55,6 +56,14 @@ class EditSession {
   const UnicodeFont& Unicode() const { return unicode_; }
   // Unicode: the selected character (0 while the font holds none).
   char32_t SelectedChar() const { return selectedChar_; }
+  // The glyphs the font holds: the 256 codes of a code-page font, else one per character.
+  std::size_t GlyphCount() const;
+  // The Unicode font the exports and the preview take beside the document, or none for a
+  // code-page font.
+  const UnicodeFont* HeldUnicodeFont() const { return holdsUnicode_ ? &unicode_ : nullptr; }
+  // The font as Save writes it now, in its own file layout, even in the middle of a command
+  // (the document's parameters, names and settings and the selected glyph as they are).
+  std::vector<std::byte> FileImage() const;
   // The cell size as drawing and clicks use it: never outside 1..32.
   CellSize Cell() const { return CellSize::Of(doc_.Params.CellWidth, doc_.Params.CellHeight); }
   // What the cell-size fields show: the cell within the user's limits.
@@ -87,6 +96,8 @@ class EditSession {
   void Select(int code);
   // Unicode: selects a character the font holds and measures it; any other does nothing.
   void SelectChar(char32_t code);
+  // Selects the font's first glyph: code 0, or a Unicode font's first character.
+  void SelectFirst();
 
   // --- the machinery the commands use ---
   // A command runs between Begin and Finish: the observers hear of it once, at the outermost
@@ -109,6 +120,21 @@ class EditSession {
   // Runs a change of the Unicode font's characters (font-wide commands, Add characters):
   // the selected glyph is written back before and shown anew after. Record the step first.
   void ChangeUnicode(const std::function<void(UnicodeFont&)>& change);
+  // Runs `change` on the glyphs the font holds, whichever kind it is: the document's 256, or
+  // the Unicode font's characters as ChangeUnicode runs it. Record the step first.
+  template <class Change>
+  void ChangeGlyphs(Change&& change) {
+    if (holdsUnicode_) {
+      ChangeUnicode([&change](UnicodeFont& font) { change(font); });
+    } else {
+      change(doc_);
+    }
+  }
+  // Asks `question` of the glyphs the font holds, whichever kind it is.
+  template <class Question>
+  auto AskGlyphs(Question&& question) const {
+    return holdsUnicode_ ? question(unicode_) : question(std::as_const(doc_));
+  }
   // Measures the selected glyph in the cell: what the editor shows is measured.
   void MeasureSelected();
   void SetModified(bool modified);

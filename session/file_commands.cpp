@@ -5,6 +5,7 @@
 #include <span>
 
 #include "export/file_formats.h"
+#include "font/safe_file_writer.h"
 #include "font/unicode_font_file.h"
 #include "session/edit_session.h"
 
@@ -21,18 +22,18 @@ ReadResult OpenUnicodeBytes(EditSession& session, std::span<const std::byte> byt
     if (reason != nullptr) *reason = error;
     return ReadResult::NotFontFile;
   }
-  SessionCommand command(session);
-  session.TakeUnicodeFont(std::move(font));
-  EnterOpenedFont(session, file, name);
+  EnterOpenedUnicodeFont(session, std::move(font), file, name);
   return ReadResult::Read;
 }
 
-// The Unicode font in its own layout; the document keeps the output name stored, as the
-// code-page writer leaves it.
-WriteResult WriteUnicodeDocument(EditSession& session, const std::filesystem::path& path) {
-  UnicodeFont font = session.Unicode();
-  const WriteResult written = WriteUnicodeFontFile(font, path, session.OutputName());
-  if (written == WriteResult::Written) session.MutableDocument().OutFileName = font.OutFileName;
+// The font in its own layout; the document keeps the new output name only once the file is
+// written.
+WriteResult WriteDocumentFile(EditSession& session, const std::filesystem::path& path) {
+  TextField& stored = session.MutableDocument().OutFileName;
+  const TextField previous = stored;
+  StoreText(stored, session.OutputName());
+  const WriteResult written = WriteFileSafely(path, session.FileImage());
+  if (written != WriteResult::Written) stored = previous;
   return written;
 }
 
@@ -46,14 +47,17 @@ void EnterOpenedFont(EditSession& session, const std::filesystem::path& file,
   session.SetOutputNameValue(TextOf(session.Document().OutFileName));
   session.SetFontLoaded(true);
   session.StartNewHistory();
-  if (session.HoldsUnicode()) {
-    session.SelectChar(session.Unicode().Size() == 0 ? 0 : session.Unicode().Chars().front().Code);
-  } else {
-    session.Select(0);
-  }
+  session.SelectFirst();
   session.SetCurrentFile(file);
   session.SetDocumentName(name);
   session.SetModified(false);
+}
+
+void EnterOpenedUnicodeFont(EditSession& session, UnicodeFont font,
+                            const std::filesystem::path& file, const std::string& name) {
+  SessionCommand command(session);
+  session.TakeUnicodeFont(std::move(font));
+  EnterOpenedFont(session, file, name);
 }
 
 bool CanSave(const EditSession& session) { return session.FontLoaded(); }
@@ -107,9 +111,7 @@ ReadResult OpenDocument(EditSession& session, const std::filesystem::path& path,
 }
 
 WriteResult SaveDocumentAs(EditSession& session, const std::filesystem::path& path) {
-  const WriteResult written =
-      session.HoldsUnicode() ? WriteUnicodeDocument(session, path)
-                             : WriteFontFile(session.MutableDocument(), path, session.OutputName());
+  const WriteResult written = WriteDocumentFile(session, path);
   if (written != WriteResult::Written) return written;
   SessionCommand command(session);
   session.SetCurrentFile(path);
@@ -167,7 +169,7 @@ std::optional<FormatExportOutcome> ExportDocumentAs(EditSession& session, const 
         job.Tag = tag;
         job.TimeStamp = timeStamp;
         job.Options = options;
-        if (session.HoldsUnicode()) job.Unicode = &session.Unicode();
+        job.Unicode = session.HeldUnicodeFont();
         outcome.Result = format.Write(job);
         if (!outcome.Result.Ok()) return WriteResult::Written;  // nothing to write
         const std::string bytes = std::move(outcome.Result.Bytes);

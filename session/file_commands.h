@@ -11,6 +11,7 @@
 #include "export/export_result.h"
 #include "font/font_file.h"
 #include "font/safe_file_writer.h"
+#include "font/unicode_font.h"
 
 // New, Open, Save, Save as, the output name and Export. The questions around them (unsaved
 // changes, the overwrite question, the file dialog) belong to the caller: these run once the
@@ -57,6 +58,9 @@ ReadResult OpenFontBytes(EditSession& session, std::span<const std::byte> bytes,
 // modified; `file` becomes the current file (empty for bytes from a stream), `name` the name shown.
 void EnterOpenedFont(EditSession& session, const std::filesystem::path& file,
                      const std::string& name);
+// Open of a Unicode font already read: the session holds `font` as EnterOpenedFont leaves it.
+void EnterOpenedUnicodeFont(EditSession& session, UnicodeFont font,
+                            const std::filesystem::path& file, const std::string& name);
 
 // Writes the font with the session's output name to `path` (a Unicode font in its own layout),
 // replacing any file there only once all of it is on disk; once written it is the current file, its

@@ -45,31 +45,25 @@ void SetCellHeight(EditSession& session, int value) {
 }
 
 int GlyphsLosingInkOnShift(const EditSession& session, ShiftDirection direction) {
-  if (session.HoldsUnicode()) return GlyphsLosingInk(session.Unicode(), direction);
-  return GlyphsLosingInk(session.Document(), direction);
+  return session.AskGlyphs(
+      [direction](const auto& font) { return GlyphsLosingInk(font, direction); });
 }
 
 int GlyphsCutByCellSize(const EditSession& session, int columns, int rows) {
-  if (session.HoldsUnicode()) return GlyphsCutByCell(session.Unicode(), columns, rows);
-  return GlyphsCutByCell(session.Document(), columns, rows);
+  return session.AskGlyphs(
+      [columns, rows](const auto& font) { return GlyphsCutByCell(font, columns, rows); });
 }
 
 void ShiftFont(EditSession& session, ShiftDirection direction) {
   if (!CanEditFont(session)) return;
   SessionCommand command(session);
   RecordFontWide(session, TouchedParts::AllGlyphs());
-  if (session.HoldsUnicode()) {
-    session.ChangeUnicode([direction](UnicodeFont& font) { ShiftAllGlyphs(font, direction); });
-  } else {
-    ShiftAllGlyphs(session.MutableDocument(), direction);
-  }
+  session.ChangeGlyphs([direction](auto& font) { ShiftAllGlyphs(font, direction); });
   session.MeasureSelected();
 }
 
 TrimPlan PlanTrim(const EditSession& session) {
-  const bool unicode = session.HoldsUnicode();
-  const EmptyRows rows =
-      unicode ? FindEmptyRows(session.Unicode()) : FindEmptyRows(session.Document());
+  const EmptyRows rows = session.AskGlyphs([](const auto& font) { return FindEmptyRows(font); });
   TrimPlan plan{rows.top, rows.bottom, 0};
   const int height = session.Cell().Height();
   const int shortBy = kMinCellHeight - (height - plan.top - plan.bottom);
@@ -79,9 +73,8 @@ TrimPlan PlanTrim(const EditSession& session) {
     plan.top = std::max(plan.top - (shortBy - keptAtBottom), 0);
   }
   if (!plan.Empty()) {
-    plan.glyphsLosingInk = unicode
-                               ? GlyphsLosingInk(session.Unicode(), ShiftDirection::Up, plan.top)
-                               : GlyphsLosingInk(session.Document(), ShiftDirection::Up, plan.top);
+    plan.glyphsLosingInk = session.AskGlyphs(
+        [&plan](const auto& font) { return GlyphsLosingInk(font, ShiftDirection::Up, plan.top); });
   }
   return plan;
 }
@@ -94,24 +87,17 @@ bool TrimEmptyRows(EditSession& session) {
   RecordFontWide(session, TouchedParts::AllGlyphs().WithParams().WithSettings());
   FontDocument& doc = session.MutableDocument();
   const int height = session.Cell().Height();
-  if (session.HoldsUnicode()) {
-    session.ChangeUnicode([&plan](UnicodeFont& font) {
-      for (int i = 0; i < plan.top; ++i) ShiftAllGlyphs(font, ShiftDirection::Up);
-    });
-  } else {
-    for (int i = 0; i < plan.top; ++i) ShiftAllGlyphs(doc, ShiftDirection::Up);
-  }
+  session.ChangeGlyphs([&plan](auto& font) {
+    for (int i = 0; i < plan.top; ++i) ShiftAllGlyphs(font, ShiftDirection::Up);
+  });
   // The baseline stays under the same ink: it moves up with the rows above it.
   if (std::optional<int>& baseline = doc.Settings.BaselineRow) {
     baseline = std::max(*baseline - plan.top, 0);
     session.Tell(Changed::Settings);
   }
   doc.Params.CellHeight = height - plan.top - plan.bottom;
-  if (session.HoldsUnicode()) {
-    session.ChangeUnicode(MeasureAllGlyphs);  // in the cell the document now holds
-  } else {
-    for (GlyphRecord& glyph : doc.Glyphs) MeasureGlyph(doc, glyph);
-  }
+  // In the cell the document now holds.
+  session.ChangeGlyphs([](auto& font) { MeasureAllGlyphs(font); });
   session.Tell(Changed::CellSize);
   return true;
 }

@@ -47,7 +47,7 @@ void ShiftRecord(GlyphRecord& record, ShiftDirection direction) {
 
 // A Unicode font may hold no character at all: then there is no glyph to edit.
 bool CanEditGlyph(const EditSession& session) {
-  return session.FontLoaded() && (!session.HoldsUnicode() || session.Unicode().Size() > 0);
+  return session.FontLoaded() && session.GlyphCount() > 0;
 }
 bool CanPaste(const EditSession& session) {
   return CanEditGlyph(session) && session.HasClipboard();

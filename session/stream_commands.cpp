@@ -11,27 +11,19 @@ ReadResult OpenDocumentBytes(EditSession& session, std::span<const std::byte> by
   return OpenFontBytes(session, bytes, {}, name, reason);
 }
 
+// The font in its own layout, as SaveDocumentAs writes it.
 std::vector<std::byte> SaveDocumentBytes(EditSession& session) {
-  if (session.HoldsUnicode()) {
-    // A Unicode font in its own layout, as SaveDocumentAs writes it.
-    UnicodeFont font = session.Unicode();
-    StoreText(font.OutFileName, session.OutputName());
-    session.MutableDocument().OutFileName = font.OutFileName;
-    SessionCommand command(session);
-    session.SetModified(false);
-    return SerializeUnicodeFontFile(font);
-  }
   StoreText(session.MutableDocument().OutFileName, session.OutputName());
   SessionCommand command(session);
   session.SetModified(false);
-  return SerializeFontFile(session.Document());
+  return session.FileImage();
 }
 
 std::optional<ExportResult> ExportDocumentBytes(const EditSession& session,
                                                 const FileFormat& format, ExportJob job) {
   if (!CanExport(session)) return std::nullopt;
   job.Doc = &session.Document();
-  job.Unicode = session.HoldsUnicode() ? &session.Unicode() : nullptr;
+  job.Unicode = session.HeldUnicodeFont();
   return format.Write(job);
 }
 

@@ -13,6 +13,8 @@
 #include "export/c_source_writer.h"
 #include "export/export_stamp.h"
 #include "font/font_file.h"
+#include "font/glyph_bits.h"
+#include "font/unicode_font_file.h"
 #include "tests/support/c_roundtrip.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -147,6 +149,24 @@ TEST_F(ReproducibleExportTest, TheContentTagSetsFontsAndNamesApart) {
   auto read = std::make_unique<FontDocument>();
   ASSERT_EQ(ReadFontFile(*read, dir_ / "western.tbrn"), ReadResult::Read);
   EXPECT_EQ(westernTag, ContentTagOf(*read, "font.c"));
+}
+
+// A Unicode font's content tag is taken over its own file's bytes, as a code-page font's is.
+TEST_F(ReproducibleExportTest, AUnicodeFontIsTaggedByTheBytesOfItsFile) {
+  UnicodeFont font;
+  font.Params = western_->Params;
+  font.FontName = western_->FontName;
+  font.Set(U'A', BitsOf(western_->Glyph('A')));
+  font.Set(U'\u0416', BitsOf(western_->Glyph('A')));
+  ASSERT_EQ(WriteUnicodeFontFile(font, dir_ / "unicode.tbrn", "GUI_Demo_9_U.c"),
+            WriteResult::Written);
+  const ProgramResult run =
+      Cli({}, {"export", "--tag", "auto", "--no-timestamp", "unicode.tbrn", "u.c"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  const std::string file = ReadWholeFile(dir_ / "unicode.tbrn");
+  const std::string tag =
+      FormatExportTag(ContentTag("u.c", std::as_bytes(std::span(file.data(), file.size()))));
+  EXPECT_NE(ReadWholeFile(dir_ / "u.c").find("_" + tag + "_"), std::string::npos) << tag;
 }
 
 TEST_F(ReproducibleExportTest, DashWritesTheFileToStandardOutputUnderTheStoredName) {

@@ -76,5 +76,66 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"UnicodeCharacterStoredTooWide", true, {0x416, 'A'}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
+// What the session gives without being asked the kind of font: its glyphs, its first glyph and
+// its file image, for a code-page font and a Unicode font alike.
+struct HeldFontCase {
+  const char* Name;
+  bool Unicode;
+  std::size_t Glyphs;
+  int First;
+  int Other;
+};
+void PrintTo(const HeldFontCase& c, std::ostream* os) { *os << c.Name; }
+
+class HeldFontTest : public ::testing::TestWithParam<HeldFontCase> {
+ protected:
+  void SetUp() override {
+    file = GetParam().Unicode ? UnicodeFile() : CodePageFile();
+    ASSERT_EQ(OpenDocumentBytes(session, file, "standard input"), ReadResult::Read);
+    ASSERT_EQ(session.HoldsUnicode(), GetParam().Unicode);
+  }
+
+  std::vector<std::byte> file;
+  std::unique_ptr<FontDocument> doc = std::make_unique<FontDocument>();
+  EditSession session{*doc};
+};
+
+TEST_P(HeldFontTest, CountsItsGlyphsAndGivesTheUnicodeFontOnlyWhenItHoldsOne) {
+  EXPECT_EQ(session.GlyphCount(), GetParam().Glyphs);
+  EXPECT_EQ(session.HeldUnicodeFont() != nullptr, GetParam().Unicode);
+  if (session.HeldUnicodeFont() != nullptr) {
+    EXPECT_EQ(session.HeldUnicodeFont(), &session.Unicode());
+  }
+}
+
+TEST_P(HeldFontTest, SelectsItsFirstGlyph) {
+  session.Select(GetParam().Other);
+  ASSERT_EQ(session.SelectedCode(), GetParam().Other);
+  session.SelectFirst();
+  EXPECT_EQ(session.SelectedCode(), GetParam().First);
+  EXPECT_FALSE(session.Modified());
+}
+
+TEST_P(HeldFontTest, FileImageIsTheFileItWasOpenedFrom) {
+  EXPECT_TRUE(session.FileImage() == file);
+}
+
+// Inside a command the edited glyph is not yet written back into a Unicode font: the image
+// holds it all the same, as it holds it once the command has finished.
+TEST_P(HeldFontTest, FileImageInsideACommandHoldsTheEditedGlyph) {
+  session.Begin();
+  std::uint8_t& pixel = session.MutableSelectedGlyph().Pixel(0, 0);
+  pixel = pixel == kInk ? kPaper : kInk;
+  const std::vector<std::byte> inside = session.FileImage();
+  session.Finish();
+  EXPECT_FALSE(inside == file);
+  EXPECT_TRUE(inside == session.FileImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, HeldFontTest,
+                         ::testing::Values(HeldFontCase{"CodePage", false, 256, 0, 'B'},
+                                           HeldFontCase{"Unicode", true, 2, 'A', 0x416}),
+                         [](const auto& test) { return std::string(test.param.Name); });
+
 }  // namespace
 }  // namespace tobrin
