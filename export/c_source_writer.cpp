@@ -179,7 +179,7 @@ int BitmapBytes(const FontDocument& doc, const GlyphRecord& record) {
 RomCost ExportRomCost(const FontDocument& doc) {
   RomCost cost;
   for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
-    cost.Bitmaps += BitmapBytes(doc, CellRecordOf(doc, code));
+    cost.Bitmaps += ByteWidthBits(CellInkColumns(doc, code)) / 8 * doc.CellRows();
   }
   cost.CharInfo = kExportedCodeCount * kCharInfoEntryBytes;
   return cost;

@@ -29,7 +29,26 @@ GlyphBits CellGlyphOf(const GlyphBits& glyph, int cellWidth, int cellHeight) {
 }
 
 GlyphBits CellGlyphOf(const GlyphRecord& record, int cellWidth, int cellHeight) {
-  return CellGlyphOf(BitsOf(record), cellWidth, cellHeight);
+  // Only the cell's pixels are read: the preview asks this for every character it draws.
+  const int columns = std::clamp(cellWidth, 0, kGlyphSide);
+  const int rows = std::clamp(cellHeight, 0, kGlyphSide);
+  GlyphBits cut;
+  int width = 0;
+  std::uint32_t used = 0;
+  for (int x = 0; x < columns; ++x) {
+    const std::uint8_t* pixels = &record.Pixels[static_cast<std::size_t>(x * kGlyphSide)];
+    std::uint32_t column = 0;
+    for (int y = 0; y < rows; ++y)
+      if (pixels[y] == kInk) column |= std::uint32_t{1} << y;
+    cut.Columns[static_cast<std::size_t>(x)] = column;
+    if (column != 0) width = x + 1;
+    used |= column;
+  }
+  int height = 0;
+  while (height < kGlyphSide && (used >> height) != 0) ++height;
+  cut.Width = static_cast<std::uint8_t>(width);
+  cut.Height = static_cast<std::uint8_t>(height);
+  return cut;
 }
 
 GlyphBits CellGlyphOf(const FontDocument& doc, int code) {
@@ -40,11 +59,20 @@ GlyphBits CellGlyphOf(const UnicodeFont& font, const GlyphBits& glyph) {
   return CellGlyphOf(glyph, font.CellColumns(), font.CellRows());
 }
 
+int CellInkColumns(const FontDocument& doc, int code) {
+  const GlyphRecord& record = doc.Glyph(code);
+  const int rows = doc.CellRows();
+  for (int x = doc.CellColumns() - 1; x >= 0; --x)
+    for (int y = 0; y < rows; ++y)
+      if (record.IsInk(x, y)) return x + 1;
+  return 0;
+}
+
 std::vector<CodeCharacter> UnicodeCharactersOf(const FontDocument& doc) {
   std::vector<CodeCharacter> out;
   out.reserve(kExportedCodeCount);
   for (int code = kFirstExportedCode; code <= kLastExportedCode; ++code) {
-    const bool hasInk = CellGlyphOf(doc, code).Width > 0;
+    const bool hasInk = CellInkColumns(doc, code) > 0;
     const std::optional<char32_t> character = UnicodeOfCode(doc.Params.Charset, code, hasInk);
     if (character) out.push_back({code, *character});
   }

@@ -21,6 +21,9 @@ GlyphBits CellGlyphOf(const GlyphRecord& record, int cellWidth, int cellHeight);
 GlyphBits CellGlyphOf(const FontDocument& doc, int code);
 // A Unicode font's glyph, cut to its cell.
 GlyphBits CellGlyphOf(const UnicodeFont& font, const GlyphBits& glyph);
+// CellGlyphOf(doc, code).Width without making the glyph: the columns the exported glyph
+// draws, found from the right, for the cost table and the codes' ink on every edit.
+int CellInkColumns(const FontDocument& doc, int code);
 
 // A byte code of a code-page font and the character it goes out as.
 struct CodeCharacter {
