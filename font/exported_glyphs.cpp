@@ -7,16 +7,16 @@
 
 namespace tobrin {
 
-GlyphBits CellGlyphOf(const GlyphBits& glyph, int cellWidth, int cellHeight) {
-  const int columns = std::clamp(cellWidth, 0, kGlyphSide);
-  const int rows = std::clamp(cellHeight, 0, kGlyphSide);
-  const std::uint32_t rowMask =
-      rows >= kGlyphSide ? ~std::uint32_t{0} : (std::uint32_t{1} << rows) - 1;
+namespace {
+
+// The glyph of the first `columns` columns that `columnOf(x)` gives as row masks, measured.
+template <typename ColumnOf>
+GlyphBits CutToCell(int columns, ColumnOf columnOf) {
   GlyphBits cut;
   int width = 0;
   std::uint32_t used = 0;
   for (int x = 0; x < columns; ++x) {
-    const std::uint32_t column = glyph.Columns[static_cast<std::size_t>(x)] & rowMask;
+    const std::uint32_t column = columnOf(x);
     cut.Columns[static_cast<std::size_t>(x)] = column;
     if (column != 0) width = x + 1;
     used |= column;
@@ -28,27 +28,26 @@ GlyphBits CellGlyphOf(const GlyphBits& glyph, int cellWidth, int cellHeight) {
   return cut;
 }
 
+}  // namespace
+
+GlyphBits CellGlyphOf(const GlyphBits& glyph, int cellWidth, int cellHeight) {
+  const int rows = std::clamp(cellHeight, 0, kGlyphSide);
+  const std::uint32_t rowMask =
+      rows >= kGlyphSide ? ~std::uint32_t{0} : (std::uint32_t{1} << rows) - 1;
+  return CutToCell(std::clamp(cellWidth, 0, kGlyphSide),
+                   [&](int x) { return glyph.Columns[static_cast<std::size_t>(x)] & rowMask; });
+}
+
 GlyphBits CellGlyphOf(const GlyphRecord& record, int cellWidth, int cellHeight) {
   // Only the cell's pixels are read: the preview asks this for every character it draws.
-  const int columns = std::clamp(cellWidth, 0, kGlyphSide);
   const int rows = std::clamp(cellHeight, 0, kGlyphSide);
-  GlyphBits cut;
-  int width = 0;
-  std::uint32_t used = 0;
-  for (int x = 0; x < columns; ++x) {
+  return CutToCell(std::clamp(cellWidth, 0, kGlyphSide), [&](int x) {
     const std::uint8_t* pixels = &record.Pixels[static_cast<std::size_t>(x * kGlyphSide)];
     std::uint32_t column = 0;
     for (int y = 0; y < rows; ++y)
       if (pixels[y] == kInk) column |= std::uint32_t{1} << y;
-    cut.Columns[static_cast<std::size_t>(x)] = column;
-    if (column != 0) width = x + 1;
-    used |= column;
-  }
-  int height = 0;
-  while (height < kGlyphSide && (used >> height) != 0) ++height;
-  cut.Width = static_cast<std::uint8_t>(width);
-  cut.Height = static_cast<std::uint8_t>(height);
-  return cut;
+    return column;
+  });
 }
 
 GlyphBits CellGlyphOf(const FontDocument& doc, int code) {
