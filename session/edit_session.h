@@ -94,7 +94,7 @@ class EditSession {
   // Selects `code` (0..255) and measures it in the cell, as the editor shows it. For a
   // Unicode font it is SelectChar(code).
   void Select(int code);
-  // Unicode: selects a character the font holds and measures it; any other does nothing.
+  // Unicode: selects a character the font holds (only shows it); any other does nothing.
   void SelectChar(char32_t code);
   // Selects the font's first glyph: code 0, or a Unicode font's first character.
   void SelectFirst();
